@@ -1,0 +1,35 @@
+# Thin wrapper around CMake. `make` builds the release programs, `make test`
+# builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
+# runs every test, `make demo` starts korval on a demo program, `make bench`
+# runs the benchmarks.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+CMAKE ?= cmake
+
+.PHONY: all release test demo bench deps clean
+
+all: release
+
+release:
+	$(CMAKE) -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DKORVAL_TESTS=OFF
+	$(CMAKE) --build build/release -j $(JOBS)
+
+deps:
+	@sh scripts/deps.sh
+
+test: deps
+	$(CMAKE) -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DKORVAL_SANITIZE=ON -DKORVAL_TESTS=ON
+	$(CMAKE) --build build/test -j $(JOBS)
+	cd build/test && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS) --timeout 300
+
+demo: release
+	@sh scripts/demo.sh
+
+bench:
+	$(CMAKE) -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DKORVAL_TESTS=OFF -DKORVAL_BENCH=ON
+	$(CMAKE) --build build/bench -j $(JOBS)
+	@for b in build/bench/bench/korval_bench build/bench/asm/zeb_bench; do \
+	  if [ -x $$b ]; then echo "== $$b"; $$b || exit 1; fi; done
+
+clean:
+	rm -rf build

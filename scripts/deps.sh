@@ -1,0 +1,17 @@
+#!/bin/sh
+# Installs the Debian packages the build and the tests need, when missing.
+# googletest, Google Benchmark, cmake and tmux come with the stock toolchain;
+# srecord supplies the independent S-record tools the file-format tests use.
+need=""
+command -v srec_cat >/dev/null 2>&1 || need="$need srecord"
+command -v tmux >/dev/null 2>&1 || need="$need tmux"
+[ -f /usr/include/gtest/gtest.h ] || need="$need libgtest-dev"
+[ -f /usr/include/benchmark/benchmark.h ] || need="$need libbenchmark-dev"
+[ -z "$need" ] && exit 0
+echo "installing:$need"
+SUDO=""
+[ "$(id -u)" -ne 0 ] && command -v sudo >/dev/null 2>&1 && SUDO="sudo"
+$SUDO apt-get update -qq >/dev/null 2>&1 || true
+$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $need >/dev/null 2>&1 \
+  || echo "warning: could not install$need; tests that need it will fail" >&2
+exit 0

@@ -1,0 +1,59 @@
+// The simulated processor's state: registers, the instruction being executed,
+// the cycle count and the run-control flags. One global instance.
+#pragma once
+#include <cstdint>
+
+struct MachineState {
+  uint8_t A = 0;
+  uint8_t B = 0;
+  uint16_t X = 0;
+  uint16_t Y = 0;
+  uint16_t SP = 0xFFF0;
+  uint16_t PC = 0;
+  uint16_t CCR = 0xC0;  // low 8 bits: S X H I N Z V C
+  uint8_t CodePage = 1; // 1 none, 2 prefix 18, 3 prefix 1A, 4 prefix CD
+  uint8_t CurrentOpcode = 0;
+  uint8_t BaseCycles = 2;  // 2 imm/accA, 3 dir/accB, 4 ext, 5 ind X, 6 ind Y
+  uint32_t CycleCount = 0;
+  uint16_t RecentPc[2] = {0, 0};  // older, newer
+  // Run control, set from the keyboard hook and the timer tick.
+  uint8_t NmiRequest = 0;
+  uint16_t StopRequest = 0;
+  uint8_t AbortRequest = 0;
+  uint8_t ResetRequest = 0;
+  uint16_t AbortFlag = 0;
+
+  uint16_t D() const { return static_cast<uint16_t>(A << 8 | B); }
+  void set_D(uint16_t d) {
+    A = static_cast<uint8_t>(d >> 8);
+    B = static_cast<uint8_t>(d);
+  }
+};
+
+extern MachineState Machine;
+
+// CCR bits.
+namespace ccr {
+inline constexpr uint8_t C = 0x01, V = 0x02, Z = 0x04, N = 0x08, I = 0x10, H = 0x20, X = 0x40,
+                         S = 0x80;
+}
+
+enum : uint8_t { Cpu6800 = 0, Cpu6801 = 1, Cpu68HC11 = 3 };
+extern uint8_t CpuVariant;
+extern const char* CpuName;  // "6800", "6801/6803", "68HC11"
+
+extern uint32_t CycleLimit;      // 0 = none
+extern bool IllegalOpcodeHalt;   // default on
+
+// The variant switch.
+void install_trap_opcodes();
+void enable_6801_opcodes(bool on);
+void enable_68hc11_opcodes(bool on);
+// Sets CpuVariant and CpuName and reconfigures the OpcodeTable. from_parameters
+// selects the Parameters screen's form (6800 also turns the 68HC11 layer off
+// and sets CCR bits 6 and 7).
+void select_cpu_variant(uint8_t variant, bool from_parameters);
+
+// Puts the machine state and the opcode table back to their start-up values
+// (registers, flags, counts, 6800 layer with the traps). Used at start-up.
+void machine_reset_state();

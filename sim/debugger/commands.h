@@ -1,0 +1,35 @@
+// Entry points of the commands that dispatch_command calls. Each reads its
+// arguments from CommandLine.
+#pragma once
+#include <cstdint>
+
+// Execution (G, T, TS, I, R, RESET)
+void go_command();
+void trace_command(bool show_each);
+void show_after_instruction(uint16_t address);
+void show_previous_instructions();
+void set_register_command();
+void reset_cpu();
+
+// Breakpoints (B, B C) and their arming around runs
+void set_or_list_breakpoints();
+void remove_breakpoints();
+void arm_breakpoints();
+void disarm_breakpoints();
+void clear_breakpoint_list();  // start-up: the list made empty
+
+// Files (L, W) and the start-up load
+void load_object_file();
+void startup_load();  // the program file named on korval's command line
+void write_memory_image();
+
+// Unassemble (U)
+void unassemble_command();
+
+// System handlers
+void install_interrupt_handlers();
+void remove_interrupt_handlers();
+void report_stack_limit();
+void ctrl_break_handler();
+void exit_handler();
+extern bool InstallHandlers;

@@ -1,0 +1,46 @@
+// The fixed screen: eight numbered regions, the register panel with its fast
+// field refresh straight into screen memory, the run indicator, and the
+// rectangle and frame operations the pop-up screens use.
+#pragma once
+#include <cstdint>
+
+enum ScreenRegion : int {
+  RegionFull = 0,
+  RegionCommand = 1,
+  RegionOutput = 2,
+  RegionRegisters = 3,
+  RegionPia = 4,
+  RegionPopupFrame = 5,
+  RegionPopupText = 6,
+  RegionObserver = 7,
+};
+
+extern int CurrentRegion;
+extern int OpenObserverCount;  // 0-2; region 2 ends at row 21 while non-zero
+extern uint16_t StackLimit;    // 0 = no check
+
+void select_region(int region);
+void reset_regions();  // start-up: all remembered cursors (0,0), region 1 current
+
+void draw_fixed_screen();    // title box, frames, junctions, help hint, PIA texts
+void draw_register_panel();  // ends with region 1 selected
+
+enum RegisterField : int { FieldPC = 0, FieldIX = 1, FieldIY = 2, FieldSP = 3, FieldA = 4, FieldB = 5, FieldCCR = 7 };
+void refresh_register_field(int field);
+void show_run_indicator(bool on);
+
+extern const char HexPairTable[513];
+
+struct Cell {
+  uint8_t ch;
+  uint8_t attr;
+};
+void save_rectangle(int left, int top, int right, int bottom, Cell* buffer);
+void restore_rectangle(int left, int top, int right, int bottom, const Cell* buffer);
+void fill_rectangle(int left, int top, int right, int bottom, Cell value);
+void draw_double_frame(int left, int top, int right, int bottom, uint8_t attr);
+void draw_frame_in_region(int top, int left, int bottom, int right);
+
+// Observers watching a register get their start moved on refresh; the
+// observer module sets this hook (register field 1, 2 or 3 in).
+extern void (*ObserverRegisterHook)(int field);

@@ -1,0 +1,36 @@
+// Headless console for tests: the same korval core, with keys from a script
+// and no terminal. A test resets the platform, queues keys, runs korval's
+// entry point, and then reads screen cells, the machine state and files.
+#pragma once
+#include <string>
+#include <string_view>
+#include "platform/keyboard.h"
+
+namespace plat {
+
+// Switches to headless mode and resets all platform state: screen, keys,
+// hooks, virtual clock, exit request.
+void headless_reset();
+bool headless();
+
+// Queues terminal bytes, decoded as the terminal's would be ("\r" Enter,
+// "\x1b[A" Up, "\x01" Ctrl+A ...). A lone Esc at the end of one call is
+// delivered as the Esc key.
+void script_bytes(std::string_view bytes);
+// Queues one key event as decoded (for keys a terminal cannot send).
+void script_key(const KeyEvent& key);
+// Queues a pause: no further key is delivered until the virtual clock has
+// advanced by `ms` (run loops advance it while they poll).
+void script_pause(unsigned ms);
+// Keys are handed over one at a time, only when the key queue is empty, as a
+// typist would. When the script is exhausted and korval waits for a key,
+// request_exit(0) ends the program and script_exhausted() becomes true.
+bool script_exhausted();
+
+// Screen reading helpers (full-screen, 1-based).
+std::string row_text(int row);                       // 80 characters, raw CP437 bytes
+std::string region_text(int left, int top, int right, int bottom);  // rows joined by '\n'
+uint8_t char_at(int col, int row);
+uint8_t attr_at(int col, int row);
+
+}  // namespace plat

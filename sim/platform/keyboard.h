@@ -1,0 +1,74 @@
+// Keyboard: terminal byte sequences decoded into PC keys, a keyboard-hook
+// filter that sees every key first (the PC's keyboard interrupt), and the key
+// queue that ordinary keyboard input reads (the BIOS keyboard buffer).
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+namespace plat {
+
+// One key press as the PC keyboard would give it. `code` is the character
+// code, or 0 for an extended key; `scan` is the PC scan code (set for every
+// key that has one: 1Eh for A, 13h for R, 31h for N, 3Bh-44h for F1-F10,
+// 47h Home, 48h Up, 49h PgUp, 4Bh Left, 4Dh Right, 4Fh End, 50h Down,
+// 51h PgDn, 52h Ins, 53h Del, 30h with code 0 for Alt+B, ...). `ctrl` is the
+// Ctrl state (known for F1-F10 and for Ctrl+letter bytes 01-1A).
+struct KeyEvent {
+  uint8_t code = 0;
+  uint8_t scan = 0;
+  bool ctrl = false;
+};
+
+// Scan codes of the keys korval names.
+namespace scan {
+inline constexpr uint8_t Home = 0x47, Up = 0x48, PgUp = 0x49, Left = 0x4B, Right = 0x4D,
+                         End = 0x4F, Down = 0x50, PgDn = 0x51, Ins = 0x52, Del = 0x53,
+                         F1 = 0x3B, F10 = 0x44, AltB = 0x30, F11 = 0x85, F12 = 0x86;
+}
+
+// The keyboard hook: called for every decoded key before it reaches the
+// queue. Returns true to swallow the key. nullptr removes the hook.
+using KeyboardHook = bool (*)(const KeyEvent& key);
+void set_keyboard_hook(KeyboardHook hook);
+KeyboardHook keyboard_hook();
+
+// Scroll Lock cannot be read from a terminal: F12 toggles this state instead
+// (F12 itself is swallowed by the platform and never reaches hook or queue).
+bool scroll_lock();
+
+// Key queue (what passed the hook). key_waiting() polls first (see poll()).
+bool key_waiting();
+// Waits for a key (polling, flushing the screen, running timer ticks while
+// it waits) and returns it like getch(): the character code, or 0 and then,
+// on the next call, the scan code. Returns 27 at once while exit_requested().
+int get_key();
+void flush_keys();  // empties the queue
+
+// Decoder for the terminal's bytes: xterm/tmux CSI and SS3 forms, the Linux
+// console's forms, UTF-8 bytes passed on as they come. Exposed for tests.
+class KeyDecoder {
+ public:
+  // Feeds bytes; complete keys are delivered through deliver(). An Esc that
+  // may start a sequence is held until more bytes come or flush_pending().
+  void feed(std::string_view bytes);
+  // Called when no byte has come for the Esc timeout: a held lone Esc (or an
+  // incomplete sequence) becomes the Esc key.
+  void flush_pending();
+  bool has_pending() const { return len_ != 0; }
+
+ private:
+  void feed_byte(uint8_t b);
+  bool try_decode();
+  uint8_t buf_[16] = {};
+  int len_ = 0;
+};
+
+// Where decoded keys go: F12 toggles Scroll Lock, Ctrl+C calls the
+// break handler, the hook may swallow, the rest enters the queue.
+void deliver_key(const KeyEvent& key);
+
+// The Ctrl-Break handler (Ctrl+C): called when the key is decoded.
+using BreakHandler = void (*)();
+void set_break_handler(BreakHandler handler);
+
+}  // namespace plat

@@ -1,0 +1,10 @@
+// Buffered line input (the DOS "read line" service): echoes at the cursor of
+// the current window, Backspace removes the last character, Enter ends the
+// line; at most `max_len` characters are accepted. Returns the length, or
+// -1 when exit_requested() ended the input.
+#pragma once
+#include <string>
+
+namespace plat {
+int read_line(std::string& out, int max_len);
+}  // namespace plat

@@ -1,0 +1,29 @@
+// Process-level services: ending the program, the memory figure, the shell.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace plat {
+
+// Ending the program. request_exit() asks every loop to end: waits return at
+// once (get_key() gives 27, key_waiting() true, line input ends), and the
+// command loop ends the program with the given status. Every loop that waits
+// for input or runs the simulated CPU must test exit_requested().
+void request_exit(int status);
+bool exit_requested();
+int exit_status();
+
+// Size of the largest free memory block in bytes: the figure for the
+// simulated RAM. Defaults to enough for 64 KB of RAM; the environment
+// variable KORVAL_FREE_MEMORY (decimal) sets it.
+uint32_t largest_free_block();
+
+// Runs the user's command interpreter (COMSPEC, else SHELL, else /bin/sh)
+// with the terminal in its normal mode, then takes the terminal back.
+// Returns false when no interpreter is set (nothing is run).
+bool run_shell();
+
+// Environment lookup (nullptr when unset).
+const char* get_env(const char* name);
+
+}  // namespace plat

@@ -1,0 +1,76 @@
+// Text screen: a 64 KB array stands for the PC's display segment B000h.
+// The 80x25 page of (character, attribute) cells starts at VideoBase: 0 for
+// the monochrome adapter (video mode 7), 8000h for colour. Two output paths
+// write the same cells: direct cell writes, and a conio-style text window
+// (the "video BIOS" path) with cursor, attribute, clearing and scrolling.
+#pragma once
+#include <cstdint>
+
+namespace plat {
+
+inline constexpr int ScreenCols = 80;
+inline constexpr int ScreenRows = 25;
+
+extern uint8_t VideoSegment[65536];
+extern uint16_t VideoBase;
+
+// Current video mode: 7 (monochrome) when the environment sets NO_COLOR,
+// else 3 (80x25 colour). choose_video_base() sets VideoBase from it.
+int video_mode();
+void choose_video_base();
+
+// Cell access, 1-based column and row of the full screen.
+inline uint8_t* cell(int col, int row) {
+  return &VideoSegment[static_cast<uint16_t>(VideoBase + 2 * ((row - 1) * ScreenCols + (col - 1)))];
+}
+inline void put_cell(int col, int row, uint8_t ch, uint8_t attr) {
+  uint8_t* c = cell(col, row);
+  c[0] = ch;
+  c[1] = attr;
+}
+inline void put_char_cell(int col, int row, uint8_t ch) { cell(col, row)[0] = ch; }
+
+// ---- conio-style text window (coordinates of the window are absolute,
+// ---- cursor coordinates are relative to the window, 1-based) ----
+void set_window(int left, int top, int right, int bottom);
+void get_window(int& left, int& top, int& right, int& bottom);
+void goto_xy(int x, int y);  // ignored when outside the window
+int where_x();
+int where_y();
+void set_text_attr(uint8_t attr);
+uint8_t text_attr();
+void set_text_color(uint8_t fg);       // low four bits, background kept
+void set_text_background(uint8_t bg);  // bits 4-6
+void high_video();                     // intensity bit on
+void low_video();                      // intensity bit off
+// Selects the output path: true writes cells directly, false goes through
+// the BIOS-style teletype path. Both give identical cells.
+void set_direct_video(bool direct);
+
+// Character output in the window: \r to column 1, \n down one row (scroll at
+// the bottom), \b one column left (not past column 1), \a rings the bell,
+// other bytes are drawn at the cursor with the text attribute and the cursor
+// advances, wrapping at the right edge.
+void put_char(uint8_t c);
+void put_string(const char* s);
+int print(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+void clear_window();   // fills with blanks in the text attribute, cursor to (1,1)
+void clear_to_eol();   // from the cursor to the window's right edge
+void insert_line();    // at the cursor row; lines below move down
+void delete_line();    // at the cursor row; lines below move up
+void scroll_up();      // the whole window one row up, bottom row blanked
+
+// Where the terminal's cursor is shown (absolute, 1-based); follows the
+// window cursor unless hidden.
+void cursor_absolute(int& col, int& row);
+void set_cursor_visible(bool visible);
+bool cursor_visible();
+
+// Number of times the bell was rung (the renderer sends BEL for each).
+unsigned bell_count();
+
+// Resets the whole screen state: segment cleared, window full screen,
+// attribute 7, cursor (1,1). Used at start-up.
+void video_reset();
+
+}  // namespace plat
