@@ -17,6 +17,9 @@ void remove_breakpoints();
 void arm_breakpoints();
 void disarm_breakpoints();
 void clear_breakpoint_list();  // start-up: the list made empty
+// The breakpoint steps of the $00 trap for the 00 byte at `address`: false
+// when no breakpoint is set there (the stop trap then just stops the run).
+bool breakpoint_trap(uint16_t address);
 
 // Files (L, W) and the start-up load
 void load_object_file();
