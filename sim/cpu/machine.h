@@ -45,6 +45,9 @@ extern const char* CpuName;  // "6800", "6801/6803", "68HC11"
 extern uint32_t CycleLimit;      // 0 = none
 extern bool IllegalOpcodeHalt;   // default on
 
+// Writes the whole CCR by the variant's rule and refreshes the CCR field.
+void write_ccr(uint8_t value);
+
 // The variant switch.
 void install_trap_opcodes();
 void enable_6801_opcodes(bool on);
