@@ -1,0 +1,24 @@
+// RESET (also the RESET key, from the timer tick): ends a running G, loads
+// PC from the two bytes at the top of RAM and puts the stack, the PIA and the
+// vector stub back. A, B, IX, IY, the cycle count and the limit stay.
+#include "cpu/machine.h"
+#include "cpu/memory.h"
+#include "debugger/commands.h"
+#include "debugger/exec_state.h"
+#include "debugger/screen.h"
+
+void reset_cpu() {
+  Machine.ResetRequest = 0;
+  Machine.StopRequest = 1;
+  Machine.CCR = static_cast<uint16_t>(Machine.CCR | ccr::I | ccr::X | ccr::S);
+  refresh_register_field(FieldCCR);
+  Machine.NmiRequest = 0;
+  disarm_breakpoints();
+  const uint8_t high = read_memory(static_cast<uint16_t>(TopOfRam - 1));
+  const uint8_t low = read_memory(TopOfRam);
+  Machine.PC = static_cast<uint16_t>(high << 8 | low);
+  refresh_register_field(FieldPC);
+  Machine.SP = 0xFFF0;
+  store_vector_stub();
+  draw_register_panel();
+}
