@@ -4,10 +4,12 @@
 #include <cstdint>
 
 // Fills `text` (at least 21 bytes: 20 characters and a terminator) with the
-// instruction at `address` and returns its length (1-3, up to 5 on the
-// 68HC11 with a prefix).
+// instruction at `address` and returns its length, 1 to 3. The 68HC11 page
+// prefixes are not decoded: a prefix byte shows as an illegal instruction of
+// length 1. The three bytes are read with read_memory, as the CPU reads them.
 int format_instruction(uint16_t address, char* text);
-// Prints `length` bytes from `address` and then the text of the last
-// format_instruction, at the cursor of the current region.
+// Prints `length` bytes from `address` (as "%02X ", padded to 3 columns, 5
+// on the 68HC11) and then the text of the last format_instruction, at the
+// cursor of the current region (or into the U command's listing file).
 void print_instruction_line(uint16_t address, int length);
 bool is_illegal_opcode(uint8_t value);

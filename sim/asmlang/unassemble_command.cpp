@@ -1,0 +1,112 @@
+// U [start [end]]: lists instructions from the listing position, a fixed
+// number of lines or a range, on the screen or appended to a file.
+#include <cctype>
+#include <cstdio>
+#include <string>
+
+#include "asmlang/disassembler.h"
+#include "asmlang/listing_output.h"
+#include "asmlang/unassembler.h"
+#include "cpu/machine.h"
+#include "debugger/command.h"
+#include "debugger/commands.h"
+#include "debugger/screen.h"
+#include "platform/files.h"
+#include "platform/line_input.h"
+#include "platform/system.h"
+#include "platform/video.h"
+
+uint16_t UnassembleAddress = 0;
+
+void reset_unassembler() {
+  UnassembleAddress = 0;
+  if (ListingFile) std::fclose(ListingFile);
+  ListingFile = nullptr;
+  ListingToFile = false;
+}
+
+namespace {
+
+bool listing_stopped() { return Machine.AbortFlag != 0 || plat::exit_requested(); }
+
+// Waits for Y or N (either case); 0 when the wait was ended by ABORT or by
+// the program ending.
+char ask_yes_no() {
+  plat::put_string("Output to a file? (Y/N): ");
+  for (;;) {
+    int key = read_key();
+    if (listing_stopped()) return 0;
+    int up = std::toupper(key);
+    if (up == 'Y' || up == 'N') {
+      plat::print("%c\r\n", up);
+      return static_cast<char>(up);
+    }
+  }
+}
+
+void open_listing_file() {
+  plat::put_string("File: ");
+  std::string name;
+  int len = plat::read_line(name, 29);
+  if (len <= 0 || name.empty()) return;
+  std::FILE* f = plat::open_file(name, "a");
+  if (!f) {
+    plat::put_string("\r\nCan't open that file.\r\n");
+    return;
+  }
+  ListingFile = f;
+  ListingToFile = true;
+}
+
+int list_one_line() {
+  listing_print("%04X  ", UnassembleAddress);
+  int length = format_instruction(UnassembleAddress, nullptr);
+  print_instruction_line(UnassembleAddress, length);
+  UnassembleAddress = static_cast<uint16_t>(UnassembleAddress + length);
+  return length;
+}
+
+}  // namespace
+
+void unassemble_command() {
+  // Dispatch normally turns PC into the program counter; doing it here too
+  // keeps the command whole when it is called directly.
+  if (CommandLine.arg1 == "PC") {
+    char pc[8];
+    std::snprintf(pc, sizeof pc, "%X", Machine.PC);
+    CommandLine.arg1 = pc;
+  }
+  uint16_t start = 0, end = 0;
+  int have_start = parse_hex_argument(CommandLine.arg1, start, MsgSyntax);
+  if (have_start < 0) return;
+  int have_end = 0;
+  if (have_start > 0) {
+    have_end = parse_hex_argument(CommandLine.arg2, end, MsgSyntax);
+    if (have_end < 0) return;
+    UnassembleAddress = start;
+  }
+  bool range = have_start > 0 && have_end > 0;
+
+  char answer = ask_yes_no();
+  if (answer == 0) return;
+  if (answer == 'Y') open_listing_file();
+
+  select_region(RegionOutput);
+  plat::put_string("\r\n");
+  if (range) {
+    // A 32-bit position, so that a listing running past FFFF ends instead of
+    // starting again at the bottom of memory.
+    uint32_t position = UnassembleAddress;
+    while (position <= end && !listing_stopped()) position += list_one_line();
+  } else {
+    int lines = OpenObserverCount > 0 ? 6 : 10;
+    for (int i = 0; i < lines && !listing_stopped(); ++i) list_one_line();
+  }
+
+  if (ListingToFile) {
+    std::fputs("\n", ListingFile);
+    std::fclose(ListingFile);
+    ListingFile = nullptr;
+    ListingToFile = false;
+  }
+}
