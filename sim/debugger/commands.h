@@ -36,3 +36,11 @@ void report_stack_limit();
 void ctrl_break_handler();
 void exit_handler();
 extern bool InstallHandlers;
+// The hooks at start-up: the keyboard hook first, then the timer hook.
+void install_startup_hooks();
+// ABORT (from the timer tick): ends a run or a listing with the ABORT banner.
+void abort_run();
+// Shows "*** ABORT ***" or "*** RESET ***" on the top line of the register
+// panel's frame for 600 ms, then puts the cells back.
+enum BannerKind : int { BannerAbort = 0, BannerReset = 1 };
+void show_banner(int kind);

@@ -27,6 +27,8 @@ void draw_register_panel();  // ends with region 1 selected
 
 enum RegisterField : int { FieldPC = 0, FieldIX = 1, FieldIY = 2, FieldSP = 3, FieldA = 4, FieldB = 5, FieldCCR = 7 };
 void refresh_register_field(int field);
+// Start-up: forgets the SP the stack-limit check last reported.
+void reset_stack_limit_check();
 void show_run_indicator(bool on);
 
 extern const char HexPairTable[513];

@@ -1,0 +1,61 @@
+// The command loop and the reading of one command line at the prompt.
+#include "debugger/command_loop.h"
+
+#include "cpu/machine.h"
+#include "debugger/command.h"
+#include "debugger/commands.h"
+#include "debugger/history.h"
+#include "debugger/line_editor.h"
+#include "platform/system.h"
+#include "platform/video.h"
+
+namespace {
+
+constexpr int CommandLineLength = 29;
+
+}  // namespace
+
+void read_command() {
+  const uint8_t saved = plat::text_attr();
+  plat::set_text_attr(14);
+  plat::put_string("command >");
+  plat::set_text_attr(saved);
+  plat::clear_to_eol();
+
+  std::string buffer;
+  recall_from_end();
+  int result;
+  for (;;) {
+    result = edit_line(buffer, CommandLineLength);
+    if (plat::exit_requested()) return;
+    if (result == KeyUp)
+      recall_older(buffer);
+    else if (result == KeyDown)
+      recall_newer(buffer);
+    else
+      break;
+  }
+
+  if (result == 0) {
+    // '?' without a usable help file: the line is given up and nothing runs.
+    CommandLine.letter = 0;
+    split_command("");
+  } else {
+    fold_case_outside_quotes(buffer);
+    split_command(buffer);
+  }
+  plat::put_string("\r\n");
+  plat::clear_to_eol();
+  if (result > 1) store_history_line(buffer);
+  recall_from_end();
+}
+
+void run_command_loop() {
+  while (CommandLine.letter != 'Q' && !plat::exit_requested()) {
+    disarm_breakpoints();
+    read_command();
+    if (plat::exit_requested()) break;
+    Machine.AbortFlag = 0;
+    dispatch_command();
+  }
+}

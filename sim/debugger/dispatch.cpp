@@ -1,0 +1,88 @@
+// The command table: which action a command letter (and, for some letters,
+// the first argument) selects, and the prompts asked for empty fields before
+// the action runs.
+#include "debugger/basic_commands.h"
+#include "debugger/command.h"
+#include "debugger/commands.h"
+#include "debugger/exec_register.h"
+#include "debugger/screen.h"
+#include "platform/video.h"
+
+namespace {
+
+void trace_each() { trace_command(true); }
+void trace_last() { trace_command(false); }
+
+// R: the register name is asked for and checked before the value is asked.
+void register_command() {
+  if (CommandLine.arg1.empty()) prompt_argument("  register/flag: ", CommandLine.arg1);
+  if (!is_register_name(CommandLine.arg1)) {
+    plat::print("  Unknown register name - %s.\r\n", CommandLine.arg1.c_str());
+    return;
+  }
+  if (CommandLine.arg2.empty()) prompt_argument("  new value: ", CommandLine.arg2);
+  set_register_command();
+}
+
+struct CommandEntry {
+  char letter;
+  const char* arg1;     // nullptr: any first argument
+  const char* prompt1;  // asked when the first argument is empty
+  const char* prompt2;  // asked when the second argument is empty
+  void (*action)();     // nullptr: the command comes later and does nothing yet
+};
+
+// The first entry that matches wins, so the forms with a fixed first
+// argument stand before their letter's general form.
+const CommandEntry CommandTable[] = {
+    {'A', nullptr, "  address: ", nullptr, nullptr},  // line assembler
+    {'B', "C", nullptr, nullptr, remove_breakpoints},
+    {'B', nullptr, nullptr, nullptr, set_or_list_breakpoints},
+    {'C', nullptr, nullptr, nullptr, nullptr},  // calculator
+    {'D', "IR", nullptr, nullptr, nullptr},     // directory browser
+    {'D', "EL", nullptr, nullptr, nullptr},     // delete a file
+    {'D', nullptr, nullptr, nullptr, nullptr},  // memory display
+    {'E', nullptr, nullptr, nullptr, nullptr},  // DOS shell
+    {'F', nullptr, nullptr, nullptr, nullptr},  // fill memory
+    {'G', nullptr, nullptr, nullptr, go_command},
+    {'H', "ELP", nullptr, nullptr, nullptr},    // help viewer
+    {'H', nullptr, nullptr, nullptr, do_nothing},
+    {'I', nullptr, nullptr, nullptr, show_previous_instructions},
+    {'L', nullptr, "  filename: ", nullptr, load_object_file},
+    {'M', "L", nullptr, nullptr, show_cycle_limit},
+    {'M', nullptr, nullptr, nullptr, cycle_command},
+    {'O', nullptr, nullptr, nullptr, nullptr},  // observers
+    {'P', nullptr, nullptr, nullptr, nullptr},  // parameters
+    {'Q', nullptr, nullptr, nullptr, quit_command},
+    {'R', "ESET", nullptr, nullptr, reset_cpu},
+    {'R', nullptr, nullptr, nullptr, register_command},
+    {'S', nullptr, "  address: ", nullptr, nullptr},  // set memory
+    {'T', "S", nullptr, nullptr, trace_last},
+    {'T', nullptr, nullptr, nullptr, trace_each},
+    {'U', nullptr, nullptr, nullptr, unassemble_command},
+    {'W', nullptr, "  start address: ", "  end   address: ", write_memory_image},
+    {'Y', nullptr, nullptr, nullptr, show_iy},
+};
+
+const CommandEntry* find_command(char letter, const std::string& arg1) {
+  for (const CommandEntry& e : CommandTable)
+    if (e.letter == letter && (!e.arg1 || arg1 == e.arg1)) return &e;
+  return nullptr;
+}
+
+}  // namespace
+
+void dispatch_command() {
+  CommandLineFields& line = CommandLine;
+  if (line.letter != 0) {
+    const CommandEntry* e = find_command(line.letter, line.arg1);
+    if (!e) {
+      plat::print("Unknown command.\r\n\n");
+    } else if (e->action) {
+      if (e->prompt1 && line.arg1.empty()) prompt_argument(e->prompt1, line.arg1);
+      if (e->prompt2 && line.arg2.empty()) prompt_argument(e->prompt2, line.arg2);
+      e->action();
+    }
+  }
+  draw_register_panel();
+}

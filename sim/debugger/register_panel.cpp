@@ -1,0 +1,188 @@
+// The register panel (region 3): the full redraw after each command, and the
+// single-field refresh that the instruction handlers call on every register
+// change. The refresh writes characters straight into screen memory and
+// leaves the attributes as the redraw set them.
+#include "cpu/machine.h"
+#include "debugger/commands.h"
+#include "debugger/screen.h"
+#include "platform/video.h"
+
+namespace {
+
+// The panel's top-left cell, so that (x, y) within the panel is screen
+// column PanelLeft + x, row PanelTop + y.
+constexpr int PanelLeft = 54;
+constexpr int PanelTop = 1;
+
+inline uint8_t* panel_cell(int x, int y) { return plat::cell(PanelLeft + x, PanelTop + y); }
+
+inline void write_hex8(int x, int y, uint8_t v) {
+  const char* pair = &HexPairTable[2 * v];
+  panel_cell(x, y)[0] = static_cast<uint8_t>(pair[0]);
+  panel_cell(x + 1, y)[0] = static_cast<uint8_t>(pair[1]);
+}
+
+inline void write_hex16(int x, int y, uint16_t v) {
+  write_hex8(x, y, static_cast<uint8_t>(v >> 8));
+  write_hex8(x + 2, y, static_cast<uint8_t>(v));
+}
+
+inline void write_binary8(int x, int y, uint8_t v) {
+  for (int bit = 7; bit >= 0; --bit, ++x) panel_cell(x, y)[0] = (v >> bit & 1) ? '1' : '0';
+}
+
+inline uint8_t shown_character(uint8_t v) { return v >= 0x20 && v <= 0x7E ? v : 0xFE; }
+
+// The stack-limit check remembers the SP it last reported so that the
+// message comes once per distinct SP value below the limit. A separate flag
+// (not SP 0 meaning "none") lets SP 0000 be reported too.
+bool StackReported = false;
+uint16_t LastReportedSp = 0;
+
+void check_stack_limit(uint16_t sp) {
+  if (sp < StackLimit) {
+    if (!StackReported || sp != LastReportedSp) {
+      StackReported = true;
+      LastReportedSp = sp;
+      report_stack_limit();
+    }
+  } else {
+    StackReported = false;
+    LastReportedSp = 0;
+  }
+}
+
+void label(int x, int y, const char* text) {
+  plat::goto_xy(x, y);
+  plat::put_string(text);
+}
+
+}  // namespace
+
+// Two upper-case hexadecimal digits for every byte value, in order: the
+// digits of v are at 2v and 2v + 1.
+const char HexPairTable[513] =
+    "000102030405060708090A0B0C0D0E0F"
+    "101112131415161718191A1B1C1D1E1F"
+    "202122232425262728292A2B2C2D2E2F"
+    "303132333435363738393A3B3C3D3E3F"
+    "404142434445464748494A4B4C4D4E4F"
+    "505152535455565758595A5B5C5D5E5F"
+    "606162636465666768696A6B6C6D6E6F"
+    "707172737475767778797A7B7C7D7E7F"
+    "808182838485868788898A8B8C8D8E8F"
+    "909192939495969798999A9B9C9D9E9F"
+    "A0A1A2A3A4A5A6A7A8A9AAABACADAEAF"
+    "B0B1B2B3B4B5B6B7B8B9BABBBCBDBEBF"
+    "C0C1C2C3C4C5C6C7C8C9CACBCCCDCECF"
+    "D0D1D2D3D4D5D6D7D8D9DADBDCDDDEDF"
+    "E0E1E2E3E4E5E6E7E8E9EAEBECEDEEEF"
+    "F0F1F2F3F4F5F6F7F8F9FAFBFCFDFEFF";
+
+uint16_t StackLimit = 0;
+void (*ObserverRegisterHook)(int field) = nullptr;
+
+void reset_stack_limit_check() {
+  StackReported = false;
+  LastReportedSp = 0;
+}
+
+void refresh_register_field(int field) {
+  switch (field) {
+    case FieldPC:
+      write_hex16(21, 5, Machine.PC);
+      break;
+    case FieldIX:
+      write_hex16(7, 4, Machine.X);
+      if (ObserverRegisterHook) ObserverRegisterHook(FieldIX);
+      break;
+    case FieldIY:
+      write_hex16(21, 4, Machine.Y);
+      if (ObserverRegisterHook) ObserverRegisterHook(FieldIY);
+      break;
+    case FieldSP:
+      write_hex16(7, 5, Machine.SP);
+      check_stack_limit(Machine.SP);
+      if (ObserverRegisterHook) ObserverRegisterHook(FieldSP);
+      break;
+    case FieldA:
+      panel_cell(6, 2)[0] = shown_character(Machine.A);
+      write_hex8(9, 2, Machine.A);
+      write_binary8(3, 3, Machine.A);
+      break;
+    case FieldB:
+      panel_cell(20, 2)[0] = shown_character(Machine.B);
+      write_hex8(23, 2, Machine.B);
+      write_binary8(17, 3, Machine.B);
+      break;
+    case FieldCCR:
+      write_hex8(7, 6, static_cast<uint8_t>(Machine.CCR));
+      write_binary8(17, 6, static_cast<uint8_t>(Machine.CCR));
+      break;
+    default:
+      break;
+  }
+}
+
+void draw_register_panel() {
+  if (CurrentRegion != RegionRegisters) select_region(RegionRegisters);
+  plat::set_text_attr(7);
+  plat::clear_window();
+
+  plat::set_text_attr(0x70);
+  plat::goto_xy(7, 1);
+  plat::print("CPU: %s", CpuName);
+
+  const bool hc11 = CpuVariant == Cpu68HC11;
+  plat::set_text_attr(0x0B);
+  label(2, 2, "A: ( )");
+  label(16, 2, "B: ( )");
+  label(2, 3, "%");
+  label(16, 3, "%");
+  refresh_register_field(FieldA);
+  refresh_register_field(FieldB);
+
+  label(2, 4, "IX:");
+  refresh_register_field(FieldIX);
+  if (hc11) {
+    label(16, 4, "IY:");
+    refresh_register_field(FieldIY);
+  }
+
+  label(2, 5, "SP:");
+  refresh_register_field(FieldSP);
+  label(16, 5, "PC:");
+  refresh_register_field(FieldPC);
+
+  label(2, 6, "CCR:");
+  label(9, 6, "-------%");
+  refresh_register_field(FieldCCR);
+
+  plat::set_text_attr(0x05);
+  plat::goto_xy(16, 7);
+  plat::put_char(0xB3);
+  plat::set_text_attr(0x0B);
+  plat::put_string(hc11 ? "SXHINZVC" : "  HINZVC");
+
+  label(2, 7, "[");
+  plat::set_text_attr(7);
+  plat::print("%10lu", static_cast<unsigned long>(Machine.CycleCount));
+  plat::set_text_attr(0x0B);
+  plat::put_string("]mc");
+
+  select_region(RegionCommand);
+}
+
+void show_run_indicator(bool on) {
+  select_region(RegionRegisters);
+  plat::goto_xy(24, 1);
+  if (on) {
+    plat::set_text_attr(0x8D);
+    plat::put_char(0xFE);
+    plat::set_text_attr(7);
+  } else {
+    plat::set_text_attr(7);
+    plat::put_char(' ');
+  }
+  select_region(RegionCommand);
+}

@@ -1,0 +1,115 @@
+// Program entry: the start-up sequence in its order, then the command loop.
+// The switches are read after the fixed screen is drawn, and the register
+// panel is drawn after the switches, so that it shows the chosen CPU.
+#include "debugger/startup.h"
+
+#include <cctype>
+#include <string>
+
+#include "cpu/machine.h"
+#include "cpu/memory.h"
+#include "cpu/pia_hooks.h"
+#include "debugger/command.h"
+#include "debugger/command_loop.h"
+#include "debugger/commands.h"
+#include "debugger/exec_state.h"
+#include "debugger/history.h"
+#include "debugger/screen.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+#include "platform/system.h"
+#include "platform/video.h"
+
+namespace {
+
+constexpr size_t FileNameLength = 79;
+
+std::string upper_case(const char* text) {
+  std::string s = text;
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Each argument in order; unknown switches are ignored without a message.
+void read_switches(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = upper_case(argv[i]);
+    if (arg.empty() || arg[0] != '/')
+      CommandLine.arg1 = arg.substr(0, FileNameLength);
+    else if (arg == "/I-")
+      InstallHandlers = false;
+    else if (arg == "/I+")
+      InstallHandlers = true;
+    else if (arg == "/IS00")
+      select_cpu_variant(Cpu6800, false);
+    else if (arg == "/IS01" || arg == "/IS03")
+      select_cpu_variant(Cpu6801, false);
+    else if (arg == "/ISHC11")
+      select_cpu_variant(Cpu68HC11, false);
+  }
+}
+
+// What lives for the whole run starts afresh (the tests start korval many
+// times in one process).
+void reset_session_state() {
+  CommandLine = CommandLineFields{};
+  reset_history();
+  InstallHandlers = true;
+  StackLimit = 0;
+  reset_stack_limit_check();
+  ObserverRegisterHook = nullptr;
+  PiaBase = 0x8004;
+  reset_execution_settings();
+}
+
+}  // namespace
+
+int korval_main(int argc, const char* const* argv) {
+  reset_session_state();
+
+  plat::video_reset();
+  plat::choose_video_base();
+  machine_reset_state();
+  install_trap_opcodes();
+  reset_regions();
+  Machine.CycleCount = 0;
+  clear_breakpoint_list();
+  write_ccr(0);
+  Machine.SP = 0xFFF0;
+
+  plat::set_window(1, 1, plat::ScreenCols, plat::ScreenRows);
+  plat::set_text_attr(7);
+  plat::clear_window();
+  if (allocate_ram() < 0) return 1;
+  store_vector_stub();
+
+  draw_fixed_screen();
+  plat::set_text_attr(3);
+  select_region(RegionCommand);
+
+  plat::set_break_handler(ctrl_break_handler);
+  if (argc > 1) read_switches(argc, argv);
+  draw_register_panel();
+  install_startup_hooks();
+
+  if (!CommandLine.arg1.empty()) {
+    if (plat::file_exists(CommandLine.arg1))
+      startup_load();
+    else
+      plat::print("Can't access %s\r\n", CommandLine.arg1.c_str());
+  }
+
+  run_command_loop();
+
+  if (CommandLine.letter == 'Q' && !plat::exit_requested()) {
+    exit_handler();
+    return 0;
+  }
+  // Ctrl-Break has run the exit handler already; any other exit request
+  // (a signal, the end of a test script) leaves the screen as it is.
+  plat::set_break_handler(nullptr);
+  plat::set_timer_hook(nullptr);
+  plat::set_keyboard_hook(nullptr);
+  return plat::exit_status();
+}

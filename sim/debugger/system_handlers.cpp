@@ -1,0 +1,76 @@
+// The system handlers: taking and giving back the keyboard and timer hooks,
+// the Ctrl-Break and exit handlers, ABORT with its banner, and the report of
+// an exceeded stack limit.
+#include "cpu/machine.h"
+#include "cpu/pia_hooks.h"
+#include "debugger/commands.h"
+#include "debugger/screen.h"
+#include "platform/clock.h"
+#include "platform/keyboard.h"
+#include "platform/system.h"
+#include "platform/video.h"
+
+bool InstallHandlers = true;
+
+void install_startup_hooks() {
+  if (!InstallHandlers) return;
+  plat::set_keyboard_hook(keyboard_hook);
+  plat::set_timer_hook(timer_hook);
+}
+
+// After a pop-up screen or the shell: the timer hook first, then the keyboard.
+void install_interrupt_handlers() {
+  if (!InstallHandlers) return;
+  plat::set_timer_hook(timer_hook);
+  plat::set_keyboard_hook(keyboard_hook);
+}
+
+void remove_interrupt_handlers() {
+  if (!InstallHandlers) return;
+  plat::set_keyboard_hook(nullptr);
+  plat::set_timer_hook(nullptr);
+}
+
+void exit_handler() {
+  if (InstallHandlers) {
+    plat::set_timer_hook(nullptr);
+    plat::set_keyboard_hook(nullptr);
+  }
+  plat::clear_window();
+  select_region(RegionFull);
+  plat::clear_window();
+}
+
+// Ctrl-Break ends the program at once: the exit handler runs here, and the
+// loops that are waiting or running see the exit request and end.
+void ctrl_break_handler() {
+  exit_handler();
+  plat::request_exit(0);
+}
+
+void report_stack_limit() {
+  const int previous = CurrentRegion;
+  select_region(RegionOutput);
+  plat::high_video();
+  plat::print("Stack limit exceeded\r\n");
+  plat::low_video();
+  select_region(previous);
+  Machine.StopRequest = 1;
+}
+
+void abort_run() {
+  Machine.AbortRequest = 0;
+  Machine.AbortFlag = 1;
+  Machine.StopRequest = 1;
+  show_banner(BannerAbort);
+}
+
+void show_banner(int kind) {
+  constexpr int Left = 61, Right = 73, Row = 1;
+  const char* text = kind == BannerReset ? "*** RESET ***" : "*** ABORT ***";
+  Cell saved[Right - Left + 1];
+  save_rectangle(Left, Row, Right, Row, saved);
+  for (int col = Left; col <= Right; ++col) plat::put_cell(col, Row, static_cast<uint8_t>(text[col - Left]), 0x0C);
+  plat::delay_ms(600);
+  restore_rectangle(Left, Row, Right, Row, saved);
+}
