@@ -27,6 +27,9 @@ void script_pause(unsigned ms);
 // request_exit(0) ends the program and script_exhausted() becomes true.
 bool script_exhausted();
 
+// Number of times run_shell() was called (no interpreter runs headless).
+unsigned headless_shell_runs();
+
 // Screen reading helpers (full-screen, 1-based).
 std::string row_text(int row);                       // 80 characters, raw CP437 bytes
 std::string region_text(int left, int top, int right, int bottom);  // rows joined by '\n'

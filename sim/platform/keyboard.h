@@ -46,22 +46,35 @@ void flush_keys();  // empties the queue
 
 // Decoder for the terminal's bytes: xterm/tmux CSI and SS3 forms, the Linux
 // console's forms, UTF-8 bytes passed on as they come. Exposed for tests.
+// Keys go to `sink` (deliver_key when none is given). A CR followed by LF
+// is one Enter; plain bytes carry the scan code of their key.
+using KeySink = void (*)(const KeyEvent& key);
 class KeyDecoder {
  public:
+  explicit KeyDecoder(KeySink sink = nullptr) : sink_(sink) {}
   // Feeds bytes; complete keys are delivered through deliver(). An Esc that
   // may start a sequence is held until more bytes come or flush_pending().
   void feed(std::string_view bytes);
-  // Called when no byte has come for the Esc timeout: a held lone Esc (or an
-  // incomplete sequence) becomes the Esc key.
+  // Called when no byte has come for the Esc timeout: a held lone Esc becomes
+  // the Esc key, a held Esc O becomes Alt+O, a held Esc [ the Esc key and
+  // '['; a longer incomplete sequence becomes the Esc key.
   void flush_pending();
   bool has_pending() const { return len_ != 0; }
+  void reset() { len_ = 0; last_cr_ = false; }
 
  private:
   void feed_byte(uint8_t b);
   bool try_decode();
+  void deliver(const KeyEvent& key);
+  void plain_byte(uint8_t b);
+  KeySink sink_ = nullptr;
   uint8_t buf_[16] = {};
   int len_ = 0;
+  bool last_cr_ = false;
 };
+
+// The PC scan code of the key that types the ASCII character `c` (0 if none).
+uint8_t ascii_scan_code(uint8_t c);
 
 // Where decoded keys go: F12 toggles Scroll Lock, Ctrl+C calls the
 // break handler, the hook may swallow, the rest enters the queue.

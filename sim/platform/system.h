@@ -19,9 +19,14 @@ int exit_status();
 uint32_t largest_free_block();
 
 // Runs the user's command interpreter (COMSPEC, else SHELL, else /bin/sh)
-// with the terminal in its normal mode, then takes the terminal back.
-// Returns false when no interpreter is set (nothing is run).
+// with the terminal in its normal mode and main screen, then takes the
+// terminal back (the screen is drawn again in full). Returns false when the
+// interpreter could not be started.
 bool run_shell();
+// The same, writing `message` on the normal screen before the interpreter
+// starts. In headless mode nothing is started: the call is counted
+// (headless_shell_runs()) and returns true.
+bool run_shell(const char* message);
 
 // Environment lookup (nullptr when unset).
 const char* get_env(const char* name);

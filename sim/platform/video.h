@@ -39,7 +39,7 @@ int where_x();
 int where_y();
 void set_text_attr(uint8_t attr);
 uint8_t text_attr();
-void set_text_color(uint8_t fg);       // low four bits, background kept
+void set_text_color(uint8_t fg);       // low four bits and blink, background kept
 void set_text_background(uint8_t bg);  // bits 4-6
 void high_video();                     // intensity bit on
 void low_video();                      // intensity bit off

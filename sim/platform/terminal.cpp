@@ -1,0 +1,230 @@
+// The real terminal: raw mode, the alternate screen, input bytes, drawing,
+// and putting everything back on every way out (normal exit, signals).
+#include "platform/terminal.h"
+
+#include <errno.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/internal.h"
+#include "platform/keyboard.h"
+#include "platform/renderer.h"
+#include "platform/video.h"
+
+namespace plat {
+
+namespace {
+
+constexpr uint64_t EscTimeoutUs = 50000;
+constexpr uint64_t FrameUs = 33000;  // at most about 30 frames a second
+
+// Taking over: alternate screen, no autowrap (the last column must not
+// scroll), cursor hidden until the first frame places it.
+constexpr char EnterSequence[] = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J";
+constexpr char LeaveSequence[] = "\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l";
+
+termios Saved{};
+termios Raw{};
+volatile sig_atomic_t Active = 0;
+volatile sig_atomic_t Resized = 0;
+volatile sig_atomic_t Continued = 0;
+bool AtExitRegistered = false;
+
+KeyDecoder Decoder;
+uint64_t LastByteUs = 0;
+uint64_t LastFrameUs = 0;
+bool FrameDrawn = false;
+
+void write_all(const char* data, size_t len) {
+  while (len > 0) {
+    ssize_t n = ::write(STDOUT_FILENO, data, len);
+    if (n < 0) {
+      if (errno == EINTR || errno == EAGAIN) continue;
+      return;
+    }
+    data += n;
+    len -= static_cast<size_t>(n);
+  }
+}
+
+void on_terminate(int sig) {
+  terminal_stop();
+  _exit(128 + sig);
+}
+
+void on_fatal(int sig) {
+  terminal_stop();
+  signal(sig, SIG_DFL);
+  raise(sig);
+}
+
+void on_resize(int) { Resized = 1; }
+void on_continue(int) { Continued = 1; }
+
+void set_handler(int sig, void (*handler)(int), int flags) {
+  struct sigaction sa {};
+  sa.sa_handler = handler;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = flags;
+  sigaction(sig, &sa, nullptr);
+}
+
+void install_signal_handlers() {
+  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) set_handler(sig, on_terminate, 0);
+  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) set_handler(sig, on_fatal, SA_RESETHAND);
+  set_handler(SIGWINCH, on_resize, SA_RESTART);
+  set_handler(SIGCONT, on_continue, SA_RESTART);
+}
+
+bool query_size(int& cols, int& rows) {
+  winsize ws{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0 || ws.ws_row == 0) return false;
+  cols = ws.ws_col;
+  rows = ws.ws_row;
+  return true;
+}
+
+void update_size() {
+  int cols = ScreenCols, rows = ScreenRows;
+  if (query_size(cols, rows)) render::set_terminal_size(cols, rows);
+}
+
+void enter_screen() {
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &Raw);
+  write_all(EnterSequence, sizeof EnterSequence - 1);
+  update_size();
+  render::invalidate();
+}
+
+void handle_signals_seen() {
+  if (Continued) {  // back from a stop: the shell may have changed the terminal
+    Continued = 0;
+    enter_screen();
+  }
+  if (Resized) {
+    Resized = 0;
+    update_size();
+    render::invalidate();
+  }
+}
+
+}  // namespace
+
+int terminal_start() {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::fprintf(stderr, "korval: standard input and output must be a terminal\n");
+    return 2;
+  }
+  int cols = 0, rows = 0;
+  if (query_size(cols, rows) && (cols < ScreenCols || rows < ScreenRows)) {
+    std::fprintf(stderr, "korval: the terminal is %dx%d; korval needs at least %dx%d\n", cols, rows,
+                 ScreenCols, ScreenRows);
+    return 3;
+  }
+  if (tcgetattr(STDIN_FILENO, &Saved) != 0) {
+    std::fprintf(stderr, "korval: standard input and output must be a terminal\n");
+    return 2;
+  }
+  Raw = Saved;
+  Raw.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INLCR | IGNCR | INPCK | ISTRIP | IXON | IXOFF);
+  Raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  Raw.c_cflag |= CS8;
+  Raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN | ISIG);
+  Raw.c_cc[VMIN] = 0;  // reads return at once with what is there
+  Raw.c_cc[VTIME] = 0;
+  install_signal_handlers();
+  if (!AtExitRegistered) {
+    std::atexit(terminal_stop);
+    AtExitRegistered = true;
+  }
+  Decoder = KeyDecoder();
+  FrameDrawn = false;
+  Active = 1;
+  enter_screen();
+  return 0;
+}
+
+void terminal_stop() {
+  if (!Active) return;
+  Active = 0;
+  write_all(LeaveSequence, sizeof LeaveSequence - 1);
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &Saved);
+}
+
+bool terminal_active() { return Active != 0; }
+
+namespace detail {
+
+void terminal_suspend() {
+  if (!Active) return;
+  write_all(LeaveSequence, sizeof LeaveSequence - 1);
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &Saved);
+}
+
+void terminal_resume() {
+  if (!Active) return;
+  enter_screen();
+  Decoder.reset();
+}
+
+void terminal_write(const char* text, size_t len) { write_all(text, len); }
+
+void terminal_read_input() {
+  if (!Active) return;
+  handle_signals_seen();
+  char buf[256];
+  bool got = false;
+  for (;;) {
+    ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+    if (n <= 0) break;
+    got = true;
+    Decoder.feed(std::string_view(buf, static_cast<size_t>(n)));
+  }
+  uint64_t now = clock_us();
+  if (got) {
+    LastByteUs = now;
+  } else if (Decoder.has_pending() && now - LastByteUs >= EscTimeoutUs) {
+    Decoder.flush_pending();
+  }
+}
+
+void terminal_wait(unsigned max_ms) {
+  if (!Active) {
+    timespec ts{static_cast<time_t>(max_ms / 1000), static_cast<long>(max_ms % 1000) * 1000000L};
+    nanosleep(&ts, nullptr);
+    return;
+  }
+  int timeout = static_cast<int>(max_ms);
+  if (Decoder.has_pending()) {
+    uint64_t since = clock_us() - LastByteUs;
+    int left = since >= EscTimeoutUs ? 0 : static_cast<int>((EscTimeoutUs - since + 999) / 1000);
+    if (left < timeout) timeout = left;
+  }
+  pollfd pfd{STDIN_FILENO, POLLIN, 0};
+  ::poll(&pfd, 1, timeout);
+}
+
+void terminal_render(bool force) {
+  if (!Active) return;
+  handle_signals_seen();
+  uint64_t now = clock_us();
+  if (!force && FrameDrawn && now - LastFrameUs < FrameUs) return;
+  LastFrameUs = now;
+  FrameDrawn = true;
+  std::string out;
+  render::draw(out);
+  if (!out.empty()) write_all(out.data(), out.size());
+}
+
+}  // namespace detail
+
+}  // namespace plat
