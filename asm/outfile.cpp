@@ -1,0 +1,81 @@
+// Buffered text output with DOS line ends: each '\n' becomes CR LF.
+#include <cstdlib>
+#include <cstring>
+
+#include "zeb.h"
+
+namespace zeb {
+
+static constexpr size_t FlushAt = 1 << 16;
+
+static bool reserve(OutFile& o, size_t more) {
+  if (o.len + more <= o.cap) return true;
+  size_t cap = o.cap ? o.cap : FlushAt + 512;
+  while (cap < o.len + more) cap *= 2;
+  char* b = static_cast<char*>(std::realloc(o.buf, cap));
+  if (!b) return false;
+  o.buf = b;
+  o.cap = cap;
+  return true;
+}
+
+void out_open_file(OutFile& o, FILE* f) {
+  o.file = f;
+  o.len = 0;
+  o.open = true;
+  o.keep = false;
+}
+
+void out_open_memory(OutFile& o) {
+  o.file = nullptr;
+  o.len = 0;
+  o.open = true;
+  o.keep = true;
+}
+
+void out_flush(OutFile& o) {
+  if (o.file && o.len) std::fwrite(o.buf, 1, o.len, o.file);
+  if (!o.keep) o.len = 0;
+}
+
+void out_write(OutFile& o, const char* s, size_t n) {
+  if (!o.open) return;
+  // each '\n' may grow into two characters
+  if (!reserve(o, 2 * n)) return;
+  char* d = o.buf + o.len;
+  const char* end = s + n;
+  while (s < end) {
+    const char* nl = static_cast<const char*>(std::memchr(s, '\n', size_t(end - s)));
+    size_t run = nl ? size_t(nl - s) : size_t(end - s);
+    std::memcpy(d, s, run);
+    d += run;
+    s += run;
+    if (nl) {
+      *d++ = '\r';
+      *d++ = '\n';
+      ++s;
+    }
+  }
+  o.len = size_t(d - o.buf);
+  if (!o.keep && o.len >= FlushAt) out_flush(o);
+}
+
+void out_str(OutFile& o, const char* s) { out_write(o, s, std::strlen(s)); }
+
+void out_char(OutFile& o, char c) { out_write(o, &c, 1); }
+
+void out_close(OutFile& o) {
+  if (!o.open) return;
+  out_flush(o);
+  if (o.file) std::fclose(o.file);
+  o.file = nullptr;
+  o.open = false;
+  if (!o.keep) {
+    std::free(o.buf);
+    o.buf = nullptr;
+    o.cap = 0;
+    o.len = 0;
+  }
+}
+
+}  // namespace zeb

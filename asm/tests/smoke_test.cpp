@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "zeb.h"
+TEST(Smoke, Builds) { EXPECT_NE(zeb::find_mnemonic("ldaa"), nullptr); }
