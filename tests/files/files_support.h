@@ -1,0 +1,89 @@
+// Shared set-up for the file command tests: a fresh temporary directory as
+// the working directory, a test RAM of chosen size, the headless screen, and
+// readers for what the commands printed.
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "cpu/machine.h"
+#include "cpu/memory.h"
+#include "debugger/command.h"
+#include "files/load_type.h"
+#include "platform/headless.h"
+#include "platform/video.h"
+
+namespace files_test {
+
+inline uint8_t TestRam[65536];
+inline constexpr uint8_t Fill = 0xEE;  // what untouched memory holds
+
+// Makes the test RAM the simulated memory: TopOfRam + 1 bytes, all Fill.
+inline void use_test_ram(uint16_t top = 0xFFFF) {
+  SimMemory = TestRam;
+  TopOfRam = top;
+  MemoryHook = MemoryHooks{};
+  std::memset(TestRam, Fill, sizeof TestRam);
+}
+
+inline void write_file(const std::string& name, const std::string& bytes) {
+  std::ofstream out(name, std::ios::binary);
+  out << bytes;
+}
+
+inline std::string read_file(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Screen rows with trailing blanks removed, trailing empty rows dropped.
+inline std::vector<std::string> screen_lines() {
+  std::vector<std::string> rows;
+  for (int r = 1; r <= plat::ScreenRows; ++r) {
+    std::string row = plat::row_text(r);
+    row.erase(row.find_last_not_of(' ') + 1);
+    rows.push_back(row);
+  }
+  while (!rows.empty() && rows.back().empty()) rows.pop_back();
+  return rows;
+}
+
+inline bool screen_contains(const std::string& text) {
+  for (int r = 1; r <= plat::ScreenRows; ++r)
+    if (plat::row_text(r).find(text) != std::string::npos) return true;
+  return false;
+}
+
+// A fresh directory per test as the working directory; the screen cleared
+// and the settings back to their start-up values.
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_dir_ = std::filesystem::current_path();
+    char pattern[] = "/tmp/korval_files_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    std::filesystem::current_path(dir_);
+    plat::headless_reset();
+    plat::video_reset();
+    use_test_ram();
+    reset_file_load_settings();
+    CpuVariant = Cpu6800;
+    Machine.AbortFlag = 0;
+    CommandLine = CommandLineFields{};
+  }
+  void TearDown() override {
+    std::filesystem::current_path(old_dir_);
+    std::filesystem::remove_all(dir_);
+  }
+  std::filesystem::path old_dir_, dir_;
+};
+
+}  // namespace files_test

@@ -1,0 +1,167 @@
+// L on S-record files: the reader's messages, what reaches memory and what
+// does not, one table row per file.
+#include <cctype>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "debugger/commands.h"
+#include "files/srecord.h"
+#include "files_support.h"
+
+using namespace files_test;
+
+namespace {
+
+// 16 bytes 10..1F at 0000.
+const std::string R16 = "S1130000101112131415161718191A1B1C1D1E1F74";
+const std::string S9 = "S9030000FC";
+
+struct Bytes {
+  uint16_t address;
+  std::vector<uint8_t> values;
+};
+
+struct LoadCase {
+  const char* label;
+  std::string file;
+  const char* offset;
+  uint8_t load_type;
+  std::vector<std::string> messages;  // screen rows after the announcement
+  std::vector<Bytes> stored;
+  std::vector<uint16_t> untouched;
+};
+
+std::vector<uint8_t> run(uint8_t first, int n) {
+  std::vector<uint8_t> v;
+  for (int i = 0; i < n; ++i) v.push_back(static_cast<uint8_t>(first + i));
+  return v;
+}
+
+const std::vector<LoadCase> Cases = {
+    {"assembler output", R16 + "\r\nS1050020ABCD62\r\n" + S9 + "\r\n", "", LoadAutomatic, {},
+     {{0x0000, run(0x10, 16)}, {0x0020, {0xAB, 0xCD}}}, {0x0010, 0x0022}},
+    {"assembler output under S1-RECORD", R16 + "\r\n" + S9 + "\r\n", "", LoadS1Record, {},
+     {{0x0000, run(0x10, 16)}}, {0x0010}},
+    {"offset 1000", R16 + "\n" + S9 + "\n", "1000", LoadAutomatic, {},
+     {{0x1000, run(0x10, 16)}}, {0x0000, 0x1010}},
+    {"offset wraps past FFFF", R16 + "\n" + S9 + "\n", "FFF8", LoadAutomatic, {},
+     {{0xFFF8, run(0x10, 8)}, {0x0000, run(0x18, 8)}}, {0xFFF7, 0x0008}},
+    {"count 03 holds no data but counts as data record", "S1030000FC\n" + S9 + "\n", "",
+     LoadAutomatic, {}, {}, {0x0000}},
+    {"lower-case mark in a later line", R16 + "\ns1050020ABCD62\n" + S9 + "\n", "", LoadAutomatic,
+     {"ERROR: S-record expected", " but not found.", "", "WARNING: S9 not found"},
+     {{0x0000, run(0x10, 16)}}, {0x0020}},
+    {"lower-case hex digits", "S1050020abcd62\nS9030000fc\n", "", LoadAutomatic, {},
+     {{0x0020, {0xAB, 0xCD}}}, {}},
+    {"leading blanks and blank lines", "  S1050020ABCD62\r\n\r\n\t\v\f \r\n   " + S9 + "\r\n", "",
+     LoadAutomatic, {}, {{0x0020, {0xAB, 0xCD}}}, {}},
+    {"trailing blank after the checksum", "S1050020ABCD62 \n" + S9 + "\n", "", LoadAutomatic,
+     {"ERROR: illegal character", " in file"}, {}, {0x0020}},
+    {"NUL inside a record", std::string("S1050020AB\0CD62\n", 16) + S9 + "\n", "", LoadAutomatic,
+     {"ERROR: illegal character", " in file"}, {}, {0x0020}},
+    {"extra digits after the checksum", "S1050020ABCD620123\n" + S9 + "\n", "", LoadAutomatic, {},
+     {{0x0020, {0xAB, 0xCD}}}, {}},
+    {"bad checksum keeps the data and goes on", "S1050020ABCD63\nS10400405566\n" + S9 + "\n", "",
+     LoadAutomatic, {"WARNING: checksum error"}, {{0x0020, {0xAB, 0xCD}}, {0x0040, {0x55}}}, {}},
+    {"records after S9", R16 + "\n" + S9 + "\nS10400405566\n", "", LoadAutomatic,
+     {"WARNING: File continues after", " last record (S9)"}, {{0x0000, run(0x10, 16)}},
+     {0x0040}},
+    {"blank lines after S9", R16 + "\n" + S9 + "\n\n  \n", "", LoadAutomatic, {},
+     {{0x0000, run(0x10, 16)}}, {}},
+    {"S0 first is ignored whole", "S00Fnot examined at all!\n" + R16 + "\n" + S9 + "\n", "",
+     LoadAutomatic, {}, {{0x0000, run(0x10, 16)}}, {}},
+    {"S0 after the first record", R16 + "\nS0030000FC\n" + S9 + "\n", "", LoadAutomatic,
+     {"WARNING: S0 (header) record", " found after first S-record"}, {{0x0000, run(0x10, 16)}},
+     {}},
+    {"S5 ends the load", R16 + "\nS5030001FB\nS10400405566\n" + S9 + "\n", "", LoadAutomatic,
+     {"ERROR: Unsuppoted S-record", " (viz. S5) found."}, {{0x0000, run(0x10, 16)}}, {0x0040}},
+    {"S alone on a line", R16 + "\nS\n" + S9 + "\n", "", LoadAutomatic,
+     {"ERROR: Unsuppoted S-record", " (viz. S) found."}, {{0x0000, run(0x10, 16)}}, {}},
+    {"S1 too short", "S1030000\n" + S9 + "\n", "", LoadAutomatic, {"ERROR: S1-record too short"},
+     {}, {}},
+    {"S9 too short only warns", R16 + "\nS903\n", "", LoadAutomatic,
+     {"WARNING: S9-record too short"}, {{0x0000, run(0x10, 16)}}, {}},
+    {"data missing keeps the earlier bytes", "S11300001011121314\n" + S9 + "\n", "",
+     LoadAutomatic, {"ERROR: data missing"}, {{0x0000, run(0x10, 4)}}, {0x0004}},
+    {"checksum missing keeps the data", "S1130000101112131415161718191A1B1C1D1E1F\n" + S9 + "\n",
+     "", LoadAutomatic, {"ERROR: checksum corrupted."}, {{0x0000, run(0x10, 16)}}, {0x0010}},
+    {"no data records", "S0030000FC\n" + S9 + "\n", "", LoadAutomatic,
+     {"ERROR: no S1 (data)", " records found"}, {}, {0x0000}},
+    {"no S9 record", R16 + "\n", "", LoadAutomatic, {"WARNING: S9 not found"},
+     {{0x0000, run(0x10, 16)}}, {}},
+    {"S9 data bytes are stored", "S1030000FC\nS90500007788FB\n", "", LoadAutomatic, {},
+     {{0x0000, {0x77, 0x88}}}, {0x0002}},
+    {"Ctrl-Z ends the file", R16 + "\r\n" + S9 + "\r\n\x1AS5 anything", "", LoadAutomatic, {},
+     {{0x0000, run(0x10, 16)}}, {}},
+    {"a line of exactly 255 characters", R16 + std::string(213, '0') + "\n" + S9 + "\n", "",
+     LoadAutomatic, {}, {{0x0000, run(0x10, 16)}}, {}},
+    {"a line of 256 characters is read in two pieces", R16 + std::string(214, '0') + "\n" + S9 + "\n",
+     "", LoadAutomatic,
+     {"ERROR: S-record expected", " but not found.", "", "WARNING: S9 not found"},
+     {{0x0000, run(0x10, 16)}}, {}},
+};
+
+class SRecordLoad : public FilesTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(SRecordLoad, MessagesAndMemory) {
+  const LoadCase& c = GetParam();
+  write_file("PROG.M68", c.file);
+  FileLoadType = c.load_type;
+  CommandLine.arg1 = "PROG.M68";
+  CommandLine.arg2 = c.offset;
+  load_object_file();
+
+  std::string offset = *c.offset ? c.offset : "0000";
+  std::vector<std::string> expected = {"Loading: PROG.M68 (S) with offset " + offset};
+  if (!c.messages.empty()) expected.push_back("");
+  expected.insert(expected.end(), c.messages.begin(), c.messages.end());
+  EXPECT_EQ(screen_lines(), expected);
+  for (const Bytes& b : c.stored)
+    for (size_t i = 0; i < b.values.size(); ++i)
+      EXPECT_EQ(TestRam[static_cast<uint16_t>(b.address + i)], b.values[i])
+          << "at " << std::hex << b.address + i;
+  for (uint16_t a : c.untouched) EXPECT_EQ(TestRam[a], Fill) << "at " << std::hex << a;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SRecordLoad, ::testing::ValuesIn(Cases),
+                         [](const ::testing::TestParamInfo<LoadCase>& info) {
+                           std::string name;
+                           for (const char* p = info.param.label; *p; ++p)
+                             if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+                           return name;
+                         });
+
+// Every stored byte goes through write_memory, so the observers see it.
+unsigned ObservedWrites;
+void count_write(uint16_t, uint16_t) { ++ObservedWrites; }
+
+TEST_F(FilesTest, StoredBytesGoThroughWriteMemory) {
+  write_file("PROG.M68", R16 + "\n" + S9 + "\n");
+  ObservedWrites = 0;
+  MemoryHook.observer_write = count_write;
+  CommandLine.arg1 = "PROG.M68";
+  load_object_file();
+  EXPECT_EQ(ObservedWrites, 16u);
+}
+
+// The record store on its own: the flags it reads and clears.
+TEST_F(FilesTest, StoreRecordFlags) {
+  SRecordState = SRecordFlags{};
+  EXPECT_EQ(store_s_record("030000FC\n", 0), 1);
+  EXPECT_FALSE(SRecordState.no_data);
+
+  // An S9 record never clears the no-data flag, also when it holds data.
+  SRecordState = SRecordFlags{};
+  SRecordState.s9_seen = true;
+  EXPECT_EQ(store_s_record("0500007788FB", 0), 1);
+  EXPECT_TRUE(SRecordState.no_data);
+  EXPECT_EQ(TestRam[0], 0x77);
+  EXPECT_EQ(store_s_record("03", 0), 1);  // too short, but only a warning for S9
+
+  SRecordState = SRecordFlags{};
+  EXPECT_EQ(store_s_record("03", 0), -1);
+  EXPECT_TRUE(SRecordState.no_data);
+}
+
+}  // namespace
