@@ -1,0 +1,122 @@
+// Condition codes: the Motorola bit equations, each in one function.
+//
+// The flag:: functions are pure: they take the operands and the result and
+// return the bits they define (the caller knows which bits those are). The
+// named routines below apply them to CCR, leave every other bit alone, and
+// rewrite the CCR field of the register panel when CCR changed.
+#pragma once
+#include <cstdint>
+
+#include "cpu/machine.h"
+#include "debugger/screen.h"
+
+namespace flag {
+using namespace ccr;
+
+constexpr uint8_t bit(unsigned n, unsigned value) { return (value >> n) & 1u; }
+
+constexpr uint8_t nz8(unsigned r) {
+  r &= 0xFF;
+  return static_cast<uint8_t>((r & 0x80 ? N : 0) | (r == 0 ? Z : 0));
+}
+constexpr uint8_t nz16(unsigned r) {
+  r &= 0xFFFF;
+  return static_cast<uint8_t>((r & 0x8000 ? N : 0) | (r == 0 ? Z : 0));
+}
+
+// Carry and overflow of an addition from the sign (or bit 3) of the two
+// operands and of the result: the equations hold with a carry-in too, as
+// they look at the final result only.
+constexpr bool add_carry(unsigned a, unsigned m, unsigned r, unsigned n) {
+  bool a7 = bit(n, a), m7 = bit(n, m), r7 = bit(n, r);
+  return (a7 && m7) || (m7 && !r7) || (a7 && !r7);
+}
+constexpr bool add_overflow(unsigned a, unsigned m, unsigned r, unsigned n) {
+  bool a7 = bit(n, a), m7 = bit(n, m), r7 = bit(n, r);
+  return (a7 && m7 && !r7) || (!a7 && !m7 && r7);
+}
+constexpr bool sub_borrow(unsigned a, unsigned m, unsigned r, unsigned n) {
+  bool a7 = bit(n, a), m7 = bit(n, m), r7 = bit(n, r);
+  return (!a7 && m7) || (m7 && r7) || (r7 && !a7);
+}
+constexpr bool sub_overflow(unsigned a, unsigned m, unsigned r, unsigned n) {
+  bool a7 = bit(n, a), m7 = bit(n, m), r7 = bit(n, r);
+  return (a7 && !m7 && !r7) || (!a7 && m7 && r7);
+}
+
+// H N Z V C of an 8-bit addition.
+constexpr uint8_t add8(unsigned a, unsigned m, unsigned r) {
+  return static_cast<uint8_t>((add_carry(a, m, r, 3) ? H : 0) | nz8(r) |
+                              (add_overflow(a, m, r, 7) ? V : 0) | (add_carry(a, m, r, 7) ? C : 0));
+}
+// N Z V C of a 16-bit addition.
+constexpr uint8_t add16(unsigned a, unsigned m, unsigned r) {
+  return static_cast<uint8_t>(nz16(r) | (add_overflow(a, m, r, 15) ? V : 0) |
+                              (add_carry(a, m, r, 15) ? C : 0));
+}
+// N Z V C of an 8-bit subtraction a - m = r.
+constexpr uint8_t sub8(unsigned a, unsigned m, unsigned r) {
+  return static_cast<uint8_t>(nz8(r) | (sub_overflow(a, m, r, 7) ? V : 0) |
+                              (sub_borrow(a, m, r, 7) ? C : 0));
+}
+// N Z V C of a 16-bit subtraction.
+constexpr uint8_t sub16(unsigned a, unsigned m, unsigned r) {
+  return static_cast<uint8_t>(nz16(r) | (sub_overflow(a, m, r, 15) ? V : 0) |
+                              (sub_borrow(a, m, r, 15) ? C : 0));
+}
+// Shifts and rotates: C is the bit shifted out, N and Z come from the
+// result, V = N xor C.
+constexpr uint8_t shift8(unsigned r, bool carry) {
+  uint8_t nz = nz8(r);
+  bool n = nz & N;
+  return static_cast<uint8_t>(nz | (carry ? C : 0) | (n != carry ? V : 0));
+}
+constexpr uint8_t shift16(unsigned r, bool carry) {
+  uint8_t nz = nz16(r);
+  bool n = nz & N;
+  return static_cast<uint8_t>(nz | (carry ? C : 0) | (n != carry ? V : 0));
+}
+
+// The whole CCR written by TAP, RTI and at start-up. The 6800 and the
+// 6801/6803 hold bits 6 and 7 at 1; the 68HC11 takes S as given and lets
+// software clear X but never set it.
+constexpr uint16_t written_ccr(uint8_t variant, uint16_t old, uint8_t v) {
+  if (variant != Cpu68HC11) return static_cast<uint16_t>((v & 0x3F) | 0xC0);
+  return static_cast<uint16_t>((old & 0xFF00) | (v & 0xBF) | (old & v & X));
+}
+}  // namespace flag
+
+// Replaces the bits of `mask` in CCR by `bits`.
+inline void update_ccr(uint8_t mask, uint8_t bits) {
+  uint16_t next = static_cast<uint16_t>((Machine.CCR & ~mask) | (bits & mask));
+  if (next != Machine.CCR) {
+    Machine.CCR = next;
+    refresh_register_field(FieldCCR);
+  }
+}
+inline bool ccr_bit(uint8_t mask) { return (Machine.CCR & mask) != 0; }
+
+inline void set_nz8(unsigned r) { update_ccr(ccr::N | ccr::Z, flag::nz8(r)); }
+inline void set_nz16(unsigned r) { update_ccr(ccr::N | ccr::Z, flag::nz16(r)); }
+inline void add8_flags(unsigned a, unsigned m, unsigned r) {
+  update_ccr(ccr::H | ccr::N | ccr::Z | ccr::V | ccr::C, flag::add8(a, m, r));
+}
+inline void add16_flags(unsigned a, unsigned m, unsigned r) {
+  update_ccr(ccr::N | ccr::Z | ccr::V | ccr::C, flag::add16(a, m, r));
+}
+inline void sub8_flags(unsigned a, unsigned m, unsigned r) {
+  update_ccr(ccr::N | ccr::Z | ccr::V | ccr::C, flag::sub8(a, m, r));
+}
+// C is set only on request (CPX on the 6800 leaves it alone).
+inline void sub16_flags(unsigned a, unsigned m, unsigned r, bool with_c) {
+  uint8_t mask = ccr::N | ccr::Z | ccr::V | (with_c ? ccr::C : 0);
+  update_ccr(mask, flag::sub16(a, m, r));
+}
+inline void set_v_n_xor_c() {
+  update_ccr(ccr::V, ccr_bit(ccr::N) != ccr_bit(ccr::C) ? ccr::V : 0);
+}
+// Loads, stores and logic: V cleared, N and Z from the value.
+inline void set_logic8(unsigned r) { update_ccr(ccr::N | ccr::Z | ccr::V, flag::nz8(r)); }
+inline void set_logic16(unsigned r) { update_ccr(ccr::N | ccr::Z | ccr::V, flag::nz16(r)); }
+
+inline uint8_t bit_of(unsigned n, uint8_t byte) { return flag::bit(n, byte); }

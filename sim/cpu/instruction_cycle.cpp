@@ -1,0 +1,108 @@
+// One instruction step: interrupt sampling, the opcode fetch with the
+// 68HC11 page prefixes, and the dispatch through the opcode table.
+#include "cpu/instruction_cycle.h"
+
+#include <array>
+
+#include "cpu/cycle_formulas.h"
+#include "cpu/flags.h"
+#include "cpu/memory_access.h"
+#include "cpu/opcode_table.h"
+#include "cpu/operands.h"
+#include "cpu/registers.h"
+
+namespace {
+// BaseCycles by opcode: bits 5-4 give the column of the Motorola map
+// (immediate 2, direct 3, indexed 5, extended 4; for 40-7F accumulator A 2,
+// accumulator B 3, indexed 5, extended 4). The 68HC11 moves the bit
+// instructions (12-15 direct, 1C-1F indexed) and makes the prefix-18 and
+// prefix-CD indexed forms indexed by Y.
+constexpr uint8_t base_cycles_of(uint8_t op, uint8_t page, bool hc11) {
+  constexpr uint8_t column[4] = {2, 3, 5, 4};
+  uint8_t b = column[(op >> 4) & 3];
+  if (!hc11) return b;
+  bool bit_indexed = op >= 0x1C && op <= 0x1F;
+  switch (page) {
+    case 1:
+      if (bit_indexed) return 5;
+      if (op >= 0x12 && op <= 0x15) return 3;
+      return b;
+    case 2:
+      if (bit_indexed) return 6;
+      return b == 5 ? 6 : b;
+    case 4:
+      return b == 5 ? 6 : b;
+    default:
+      return b;
+  }
+}
+
+struct BaseCycleGrid {
+  uint8_t value[2][5][256];  // [68HC11][page][opcode]
+};
+constexpr BaseCycleGrid make_grid() {
+  BaseCycleGrid g{};
+  for (int hc11 = 0; hc11 < 2; ++hc11)
+    for (int page = 1; page <= 4; ++page)
+      for (int op = 0; op < 256; ++op)
+        g.value[hc11][page][op] = base_cycles_of(static_cast<uint8_t>(op), static_cast<uint8_t>(page), hc11);
+  return g;
+}
+constexpr BaseCycleGrid BaseCycleTable = make_grid();
+}  // namespace
+
+uint8_t base_cycles(uint8_t op) {
+  uint8_t page = Machine.CodePage >= 1 && Machine.CodePage <= 4 ? Machine.CodePage : 1;
+  return base_cycles_of(op, page, CpuVariant == Cpu68HC11);
+}
+
+uint16_t fetch_instruction() {
+  MachineState& m = Machine;
+  m.CodePage = 1;
+  m.RecentPc[0] = m.RecentPc[1];
+  m.RecentPc[1] = m.PC;
+  bool hc11 = CpuVariant == Cpu68HC11;
+  // NMI (XIRQ on the 68HC11, masked by X: the request waits until X is 0).
+  if (m.NmiRequest && (!hc11 || !(m.CCR & ccr::X))) [[unlikely]] {
+    take_interrupt(hc11 ? 0xFFF4 : 0xFFFC);
+    if (hc11) update_ccr(ccr::X, ccr::X);
+    m.NmiRequest = 0;
+  }
+  // The PIA's IRQ is a level: taken at every step while I is 0.
+  if (!(m.CCR & ccr::I) && pia_irq_asserted()) [[unlikely]]
+    take_interrupt(hc11 ? 0xFFF2 : 0xFFF8);
+  uint16_t address = m.PC;
+  uint8_t op = next_byte();
+  if (hc11 && (op == 0x18 || op == 0x1A || op == 0xCD)) [[unlikely]] {
+    m.CodePage = op == 0x18 ? 2 : op == 0x1A ? 3 : 4;
+    op = next_byte();
+  }
+  m.CurrentOpcode = op;
+  show_pc();
+  return address;
+}
+
+// Pages 2-4 share the page-1 table; a second byte its page does not define
+// is illegal before the handler could touch anything.
+void dispatch_instruction(uint8_t op) {
+  MachineState& m = Machine;
+  uint8_t page = m.CodePage;
+  if (page == 1) [[likely]] {
+    m.BaseCycles = BaseCycleTable.value[CpuVariant == Cpu68HC11][1][op];
+    OpcodeTable[op]();
+  } else {
+    if (page > 4) page = 1;
+    m.BaseCycles = BaseCycleTable.value[CpuVariant == Cpu68HC11][page][op];
+    if (page_form_defined(page, op))
+      OpcodeTable[op]();
+    else
+      illegal_instruction();
+  }
+  show_pc();
+}
+
+uint16_t operand_address() { return operand_ea(); }
+uint8_t fetch_operand8() { return operand8(); }
+uint16_t fetch_operand16() { return operand16(); }
+
+void add_standard_cycles() { add_cycles(cycles::standard(Machine.BaseCycles, CpuVariant)); }

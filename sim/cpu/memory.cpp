@@ -1,0 +1,57 @@
+// The simulated RAM, its allocation from the free-memory figure, and the
+// two access paths everybody uses.
+#include "cpu/memory.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "cpu/memory_access.h"
+#include "platform/clock.h"
+#include "platform/system.h"
+#include "platform/video.h"
+
+uint8_t* SimMemory = nullptr;
+uint16_t TopOfRam = 0xFFFF;
+uint16_t PiaPhysicalBase = 0x8004;
+MemoryHooks MemoryHook;
+
+static void* RamBlock = nullptr;  // the allocation; SimMemory is its 16-byte aligned start
+
+uint8_t read_memory(uint16_t address) { return mem_read(address); }
+void write_memory(uint16_t address, uint8_t value) { mem_write(address, value); }
+
+// Bytes the rest of the program keeps, and the least figure that still
+// leaves 2 KB of simulated RAM.
+static constexpr uint32_t ReservedBytes = 8111;
+static constexpr uint32_t LeastFreeBytes = 10159;
+
+int allocate_ram() {
+  free_ram();
+  uint32_t free_bytes = plat::largest_free_block();
+  if (free_bytes < LeastFreeBytes) {
+    plat::print("\r\n\aNot enough memory for simulator RAM\r\n");
+    plat::delay_ms(2000);
+    return -1;
+  }
+  uint32_t size = (free_bytes - ReservedBytes) / 1024 * 1024;
+  if (size > 0x10000) size = 0x10000;
+  TopOfRam = static_cast<uint16_t>(size - 1);
+  RamBlock = std::malloc(size_t{TopOfRam} + 16);
+  if (RamBlock == nullptr) {
+    plat::print("\r\n\aError allocating memory for simulator RAM\r\n");
+    plat::delay_ms(2000);
+    return -1;
+  }
+  uintptr_t start = (reinterpret_cast<uintptr_t>(RamBlock) + 15) & ~uintptr_t{15};
+  SimMemory = reinterpret_cast<uint8_t*>(start);
+  std::memset(SimMemory, 0, size_t{TopOfRam} + 1);
+  if (static_cast<uint32_t>(PiaPhysicalBase) + 3 > TopOfRam)
+    PiaPhysicalBase = static_cast<uint16_t>(PiaPhysicalBase % (TopOfRam + 1u));
+  return 1;
+}
+
+void free_ram() {
+  std::free(RamBlock);
+  RamBlock = nullptr;
+  SimMemory = nullptr;
+}

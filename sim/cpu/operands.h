@@ -1,0 +1,31 @@
+// Operand access for the handlers, driven by BaseCycles: 2 immediate,
+// 3 direct, 4 extended, 5 indexed by X, 6 indexed by Y. Each moves PC past
+// the operand bytes it reads. All address arithmetic wraps in 16 bits.
+#pragma once
+#include <cstdint>
+
+#include "cpu/machine.h"
+#include "cpu/memory_access.h"
+
+inline uint8_t next_byte() { return mem_read(Machine.PC++); }
+inline uint16_t next_word() {
+  uint8_t high = next_byte();
+  return static_cast<uint16_t>(high << 8 | next_byte());
+}
+
+inline uint16_t operand_ea() {
+  switch (Machine.BaseCycles) {
+    case 3: return next_byte();
+    case 4: return next_word();
+    case 5: return static_cast<uint16_t>(Machine.X + next_byte());
+    default: return static_cast<uint16_t>(Machine.Y + next_byte());
+  }
+}
+inline uint8_t operand8() { return Machine.BaseCycles == 2 ? next_byte() : mem_read(operand_ea()); }
+inline uint16_t operand16() { return Machine.BaseCycles == 2 ? next_word() : mem_read16(operand_ea()); }
+
+inline bool indexed() { return Machine.BaseCycles >= 5; }
+inline bool on_6800() { return CpuVariant == Cpu6800; }
+
+// Adds to the 32-bit cycle count (it wraps at 2^32).
+inline void add_cycles(unsigned n) { Machine.CycleCount += n; }
