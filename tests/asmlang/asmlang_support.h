@@ -1,0 +1,30 @@
+// Set-up for the disassembler tests: a 64 KB test RAM and the headless
+// screen.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+
+#include "cpu/machine.h"
+#include "cpu/memory.h"
+#include "platform/headless.h"
+#include "platform/video.h"
+
+namespace asmlang_test {
+
+inline uint8_t TestRam[65536];
+
+inline void use_test_ram(uint16_t top = 0xFFFF) {
+  SimMemory = TestRam;
+  TopOfRam = top;
+  MemoryHook = MemoryHooks{};
+  std::memset(TestRam, 0x01, sizeof TestRam);  // NOPs
+}
+
+inline void poke(uint16_t address, std::initializer_list<uint8_t> bytes) {
+  for (uint8_t b : bytes) TestRam[address++] = b;
+}
+
+}  // namespace asmlang_test

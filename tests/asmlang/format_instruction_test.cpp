@@ -1,0 +1,176 @@
+// The instruction text and length on each CPU variant.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "asmlang/disassembler.h"
+#include "asmlang/mnemonic_map.h"
+#include "asmlang_support.h"
+
+using namespace asmlang_test;
+
+namespace {
+
+const uint8_t Variants[3] = {Cpu6800, Cpu6801, Cpu68HC11};
+
+struct FormatCase {
+  uint16_t address;
+  std::vector<uint8_t> bytes;
+  // Text and length on the 6800, the 6801/6803 and the 68HC11; a null text
+  // means "as on the CPU before".
+  const char* text[3];
+  int length[3];
+};
+
+const char* const Same = nullptr;
+
+const FormatCase Cases[] = {
+    {0x1000, {0x86, 0x41}, {"LDAA  #$41  (= 'A' )", Same, Same}, {2, 2, 2}},
+    {0x1000, {0x20, 0xFE}, {"BRA   $FE   (=$1000)", Same, Same}, {2, 2, 2}},
+    {0x1000, {0xEE, 0x00}, {"LDX   X             ", Same, Same}, {2, 2, 2}},
+    {0x1000, {0x18}, {"Illegal instruction ", Same, Same}, {1, 1, 1}},
+    // Opcodes of the 68HC11 that the map does not name, prefixes included.
+    {0x1000, {0x12, 0x34}, {"Illegal instruction ", Same, Same}, {1, 1, 1}},
+    {0x1000, {0x1A, 0x83}, {"Illegal instruction ", Same, Same}, {1, 1, 1}},
+    {0x1000, {0xCD, 0xA3}, {"Illegal instruction ", Same, Same}, {1, 1, 1}},
+    {0x1000, {0x8F}, {"Illegal instruction ", Same, Same}, {1, 1, 1}},
+    {0x1000, {0xCF}, {"Illegal instruction ", Same, Same}, {1, 1, 1}},
+    {0x1000, {0x02}, {"Illegal instruction ", Same, "IDIV                "}, {1, 1, 1}},
+    {0x1000, {0x03}, {"Illegal instruction ", Same, "FDIV                "}, {1, 1, 1}},
+    {0x1000, {0x21, 0x05}, {"Illegal instruction ", "BRN                 ", Same}, {1, 2, 2}},
+    {0x1000, {0x00}, {"Simulator STOP      ", Same, Same}, {1, 1, 1}},
+    {0x1000, {0x41}, {"Simulator DISPLAY   ", Same, Same}, {1, 1, 1}},
+    {0x1000, {0x51}, {"Simulator INKEY     ", Same, Same}, {1, 1, 1}},
+    // Branch targets in 16-bit arithmetic, both ways round.
+    {0xFFFE, {0x26, 0x10}, {"BNE   $10   (=$0010)", Same, Same}, {2, 2, 2}},
+    {0x0001, {0x2F, 0xFB}, {"BLE   $FB   (=$FFFE)", Same, Same}, {2, 2, 2}},
+    {0x1000, {0x8D, 0x02}, {"BSR   $02   (=$1004)", Same, Same}, {2, 2, 2}},
+    {0x1000, {0x24, 0x00}, {"BCC   $00   (=$1002)", Same, Same}, {2, 2, 2}},
+    // Immediate bytes: printable from 20 to 7E only.
+    {0x1000, {0x86, 0x7F}, {"LDAA  #$7F          ", Same, Same}, {2, 2, 2}},
+    {0x1000, {0xC6, 0x20}, {"LDAB  #$20  (= ' ' )", Same, Same}, {2, 2, 2}},
+    {0x1000, {0x81, 0x7E}, {"CMPA  #$7E  (= '~' )", Same, Same}, {2, 2, 2}},
+    {0x1000, {0x86, 0x1F}, {"LDAA  #$1F          ", Same, Same}, {2, 2, 2}},
+    {0x1000, {0x86, 0xC1}, {"LDAA  #$C1          ", Same, Same}, {2, 2, 2}},
+    {0x1000, {0xCE, 0x12, 0x34}, {"LDX   #$1234        ", Same, Same}, {3, 3, 3}},
+    {0x1000, {0x8C, 0xAB, 0xCD}, {"CPX   #$ABCD        ", Same, Same}, {3, 3, 3}},
+    {0x1000, {0x8E, 0x00, 0xFF}, {"LDS   #$00FF        ", Same, Same}, {3, 3, 3}},
+    {0x1000, {0x83, 0x12, 0x34}, {"Illegal instruction ", "SUBD  #$1234        ", Same}, {1, 3, 3}},
+    {0x1000, {0xCC, 0x00, 0x41}, {"Illegal instruction ", "LDD   #$0041        ", Same}, {1, 3, 3}},
+    // Indexed, direct and extended operands.
+    {0x1000, {0xA6, 0x10}, {"LDAA  $10,X         ", Same, Same}, {2, 2, 2}},
+    {0x1000, {0x6E, 0x00}, {"JMP   X             ", Same, Same}, {2, 2, 2}},
+    {0x1000, {0xED, 0x05}, {"Illegal instruction ", "STD   $05,X         ", Same}, {1, 2, 2}},
+    {0x1000, {0x96, 0x80}, {"LDAA  $80           ", Same, Same}, {2, 2, 2}},
+    {0x1000, {0x9D, 0x40}, {"Illegal instruction ", "JSR   $40           ", Same}, {1, 2, 2}},
+    {0x1000, {0xB6, 0x12, 0x34}, {"LDAA  $1234         ", Same, Same}, {3, 3, 3}},
+    {0x1000, {0x7D, 0x80, 0x04}, {"TST   $8004         ", Same, Same}, {3, 3, 3}},
+    {0x1000, {0xFF, 0xFF, 0xF0}, {"STX   $FFF0         ", Same, Same}, {3, 3, 3}},
+    {0x1000, {0xBD, 0xE0, 0x00}, {"JSR   $E000         ", Same, Same}, {3, 3, 3}},
+    // Inherent instructions, with the 6801 additions.
+    {0x1000, {0x3F}, {"SWI                 ", Same, Same}, {1, 1, 1}},
+    {0x1000, {0x48}, {"ASLA                ", Same, Same}, {1, 1, 1}},
+    {0x1000, {0x05}, {"Illegal instruction ", "ASLD                ", Same}, {1, 1, 1}},
+    {0x1000, {0x3D}, {"Illegal instruction ", "MUL                 ", Same}, {1, 1, 1}},
+    {0x1000, {0x38}, {"Illegal instruction ", "PULX                ", Same}, {1, 1, 1}},
+    {0x1000, {0x3A}, {"Illegal instruction ", "ABX                 ", Same}, {1, 1, 1}},
+    // The operand bytes of an instruction at FFFF come from 0000 and 0001.
+    {0xFFFF, {0xB6}, {"LDAA  $1234         ", Same, Same}, {3, 3, 3}},
+};
+
+TEST(FormatInstruction, ExamplesOnEveryVariant) {
+  use_test_ram();
+  poke(0x0000, {0x12, 0x34});
+  for (const FormatCase& c : Cases) {
+    uint16_t a = c.address;
+    for (uint8_t b : c.bytes) TestRam[a++] = b;
+    const char* text = nullptr;
+    for (int v = 0; v < 3; ++v) {
+      if (c.text[v]) text = c.text[v];
+      CpuVariant = Variants[v];
+      char out[21] = {};
+      int length = format_instruction(c.address, out);
+      EXPECT_EQ(std::string(out), text) << "variant " << int(CpuVariant) << " at " << std::hex
+                                        << c.address << " opcode " << int(c.bytes[0]);
+      EXPECT_EQ(length, c.length[v]) << "variant " << int(CpuVariant) << " opcode " << std::hex
+                                     << int(c.bytes[0]);
+    }
+  }
+  CpuVariant = Cpu6800;
+}
+
+// Across the whole map and odd operand bytes: always 20 characters and a
+// length of 1 to 3.
+TEST(FormatInstruction, EveryOpcodeFillsTwentyCharacters) {
+  use_test_ram();
+  for (uint8_t v : Variants) {
+    CpuVariant = v;
+    for (int op = 0; op < 256; ++op) {
+      for (uint8_t operand : {0x00, 0x20, 0x7F, 0x80, 0xFF}) {
+        poke(0x4000, {static_cast<uint8_t>(op), operand, operand});
+        char out[32];
+        std::memset(out, 'z', sizeof out);
+        int length = format_instruction(0x4000, out);
+        ASSERT_EQ(std::strlen(out), 20u) << std::hex << op;
+        ASSERT_GE(length, 1);
+        ASSERT_LE(length, 3);
+      }
+    }
+  }
+  CpuVariant = Cpu6800;
+}
+
+// Which named opcodes each CPU lacks.
+TEST(FormatInstruction, NamedOpcodesMarkedIllegal) {
+  const std::set<int> expected[3] = {
+      {0x02, 0x03, 0x04, 0x05, 0x21, 0x38, 0x3A, 0x3C, 0x3D, 0x83, 0x93, 0xA3, 0xB3, 0xC3, 0xD3,
+       0xE3, 0xF3, 0xCC, 0xDC, 0xEC, 0xFC, 0xDD, 0xED, 0xFD, 0x9D},
+      {0x02, 0x03},
+      {},
+  };
+  for (int v = 0; v < 3; ++v) {
+    CpuVariant = Variants[v];
+    std::set<int> marked;
+    for (int op = 0; op < 256; ++op)
+      if (has_mnemonic(static_cast<uint8_t>(op)) && is_illegal_opcode(static_cast<uint8_t>(op)))
+        marked.insert(op);
+    EXPECT_EQ(marked, expected[v]) << "variant " << int(CpuVariant);
+  }
+  // The trap opcodes and the prefixes stand in every list.
+  for (int v = 0; v < 3; ++v) {
+    CpuVariant = Variants[v];
+    EXPECT_TRUE(is_illegal_opcode(0x00) && is_illegal_opcode(0x41) && is_illegal_opcode(0x51));
+  }
+  CpuVariant = Cpu6801;
+  EXPECT_TRUE(is_illegal_opcode(0x18) && is_illegal_opcode(0xCD));
+  CpuVariant = Cpu68HC11;
+  EXPECT_FALSE(is_illegal_opcode(0x18) || is_illegal_opcode(0x1A) || is_illegal_opcode(0xCD));
+  CpuVariant = Cpu6800;
+}
+
+// The bytes are read as the CPU reads them: above the top of RAM they fold,
+// and a PIA data register is read through the device.
+unsigned PiaReads;
+uint8_t pia_read(uint16_t) {
+  ++PiaReads;
+  return 0x42;
+}
+
+TEST(FormatInstruction, ReadsThroughReadMemory) {
+  use_test_ram(0x7FFF);
+  poke(0x1000, {0xB6, 0x12, 0x34});
+  char out[21];
+  EXPECT_EQ(format_instruction(0x9000, out), 3);
+  EXPECT_EQ(std::string(out), "LDAA  $1234         ");
+
+  use_test_ram();
+  PiaReads = 0;
+  MemoryHook.pia_read = pia_read;
+  poke(0x8003, {0x86, 0x00});
+  EXPECT_EQ(format_instruction(0x8003, out), 2);
+  EXPECT_EQ(std::string(out), "LDAA  #$42  (= 'B' )");
+  EXPECT_EQ(PiaReads, 1u);
+  MemoryHook = MemoryHooks{};
+}
+
+}  // namespace
