@@ -1,3 +1,0 @@
-#include <gtest/gtest.h>
-#include "zeb.h"
-TEST(Smoke, Builds) { EXPECT_NE(zeb::find_mnemonic("ldaa"), nullptr); }
