@@ -13,6 +13,7 @@ void reset_cpu() {
   Machine.CCR = static_cast<uint16_t>(Machine.CCR | ccr::I | ccr::X | ccr::S);
   refresh_register_field(FieldCCR);
   Machine.NmiRequest = 0;
+  show_banner(BannerReset);
   disarm_breakpoints();
   const uint8_t high = read_memory(static_cast<uint16_t>(TopOfRam - 1));
   const uint8_t low = read_memory(TopOfRam);

@@ -1,0 +1,178 @@
+// G, T and TS: where runs start and stop, the stop address, the cycle limit
+// and the ABORT and RESET keys.
+#include <gmock/gmock.h>
+
+#include "cpu/machine.h"
+#include "cpu/memory.h"
+#include "session.h"
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+// 0100 INCB (2 cycles) / 0101 BRA 0100 (4 cycles)
+const std::vector<uint8_t> Loop = {0x5C, 0x20, 0xFD};
+
+int count_of(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+class Run : public Session {};
+
+TEST_F(Run, GoWithStopAddressStopsThereAndRemovesItsBreakpoint) {
+  // 0100 JMP 0200 / 0200 INCB / 0201 00
+  program(0x100, {0x7E, 0x02, 0x00});
+  program(0x200, {0x5C, 0x00});
+  run("G 100 200\rB\r");
+  EXPECT_THAT(command_window(), HasSubstr("command >G 100 200\n"
+                                          " \xAF\xAF BREAK POINT \xAE\xAE  @ 0200\n"
+                                          "command >B\n"
+                                          "  No breakpoints set.\n"));
+  EXPECT_EQ(Machine.B, 0x01);  // the instruction at the stop address ran
+  EXPECT_EQ(Machine.PC, 0x0201);
+  EXPECT_EQ(peek_memory(0x200), 0x5C);
+}
+
+TEST_F(Run, GoRemovesTheUsersBreakpointAtItsStopAddressAfterAnEarlierStop) {
+  // 0100 INCB / 0101 00: the run ends before it reaches 0200.
+  program(0x100, {0x5C, 0x00});
+  program(0x200, {0x5C});
+  run("B 200 3\rB 300\rG 100 200\rB\r");
+  EXPECT_EQ(Machine.PC, 0x0102);
+  EXPECT_THAT(command_window(), HasSubstr("command >B\n"
+                                          "  BP address \xB3 pass count \xB3 passes so far\n"
+                                          "    0300     \xB3     0      \xB3      0\n"
+                                          "command >"));
+  EXPECT_EQ(peek_memory(0x200), 0x5C);
+}
+
+TEST_F(Run, BadAddressesEndGoBeforeAnythingChanges) {
+  program(0x100, Loop);
+  run("G XYZ\rG 100 ZZ\rB\r");
+  EXPECT_THAT(command_window(), HasSubstr("command >G XYZ\n  Error in address.\n"
+                                          "command >G 100 ZZ\n  Command syntax error.\n"
+                                          "command >B\n  No breakpoints set.\n"));
+  EXPECT_EQ(Machine.PC, 0x0000);
+  EXPECT_EQ(Machine.B, 0x00);
+}
+
+TEST_F(Run, CycleLimitStopsAndGoesOnStoppingUntilTheCountIsReset) {
+  program(0x100, Loop);
+  // 2, 6, 8, 12 cycles: the fourth instruction passes the limit of 10.
+  run("M 10\rG 100\r");
+  EXPECT_EQ(Machine.CycleCount, 12u);
+  EXPECT_EQ(Machine.B, 0x02);
+  EXPECT_EQ(Machine.PC, 0x0100);
+  EXPECT_THAT(command_window(), HasSubstr("command >G 100\nMachine Cycle limit exceeded.\ncommand >"));
+  EXPECT_THAT(output_window(), HasSubstr(" Address: 0101  Instruction: 20 FD    BRA"));
+
+  // The next G executes nothing; its display shows the current PC.
+  run("M 10\rG 100\rG\r");
+  EXPECT_EQ(Machine.CycleCount, 12u);
+  EXPECT_EQ(Machine.B, 0x02);
+  EXPECT_THAT(command_window(), HasSubstr("command >G\nMachine Cycle limit exceeded.\ncommand >"));
+  EXPECT_THAT(rows(21, 25), HasSubstr(" Address: 0100  Instruction: 5C       INCB"));
+
+  // M puts the count back to 0 and the run goes again to the limit.
+  run("M 10\rG 100\rG\rM\rG\r");
+  EXPECT_EQ(Machine.CycleCount, 12u);
+  EXPECT_EQ(Machine.B, 0x04);
+  EXPECT_EQ(command_window(),
+            "command >G 100\n"
+            "Machine Cycle limit exceeded.\n"
+            "command >G\n"
+            "Machine Cycle limit exceeded.\n"
+            "command >M\n"
+            "command >G\n"
+            "Machine Cycle limit exceeded.\n"
+            "command >");
+}
+
+TEST_F(Run, CountExactlyAtTheLimitIsNotReportedAsExceeded) {
+  // Three INCB (6 cycles), then the stop instruction.
+  program(0x100, {0x5C, 0x5C, 0x5C, 0x00});
+  run("M 6\rG 100\r");
+  EXPECT_EQ(Machine.CycleCount, 6u);
+  EXPECT_EQ(Machine.B, 0x03);
+  EXPECT_THAT(command_window(), Not(HasSubstr("limit exceeded")));
+}
+
+TEST_F(Run, TraceCounts) {
+  struct Case {
+    const char* command;
+    uint8_t b;        // INCBs executed
+    uint16_t pc;
+    int displays;     // after-instruction displays shown
+  };
+  const Case cases[] = {
+      {"T", 1, 0x0101, 1},  {"T 0", 0, 0x0100, 0}, {"T 2", 1, 0x0100, 2},
+      {"TS 5", 3, 0x0101, 1}, {"TS", 1, 0x0101, 1},  {"TS 0", 0, 0x0100, 1},
+  };
+  program(0x100, Loop);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    run(std::string("R PC 100\r") + c.command + "\r");
+    EXPECT_EQ(Machine.B, c.b);
+    EXPECT_EQ(Machine.PC, c.pc);
+    EXPECT_EQ(count_of(output_window(), " Address: "), c.displays);
+  }
+}
+
+TEST_F(Run, TraceShowsEachInstructionOrOnlyTheLast) {
+  program(0x100, Loop);
+  run("R PC 100\rTS 3\r");
+  EXPECT_THAT(output_window(), HasSubstr(" Address: 0100  Instruction: 5C       INCB"));
+  EXPECT_THAT(output_window(), Not(HasSubstr("Address: 0101")));
+  run("R PC 100\rT 2\r");
+  EXPECT_THAT(output_window(), HasSubstr(" Address: 0100  Instruction: 5C       INCB"));
+  EXPECT_THAT(output_window(), HasSubstr(" Address: 0101  Instruction: 20 FD    BRA"));
+}
+
+TEST_F(Run, TraceIsNotEndedByTheStopInstruction) {
+  // 0100 00 / 0101 INCB / 0102 INCB
+  program(0x100, {0x00, 0x5C, 0x5C});
+  run("R PC 100\rT 3\r");
+  EXPECT_EQ(Machine.B, 0x02);
+  EXPECT_EQ(Machine.PC, 0x0103);
+}
+
+TEST_F(Run, TraceEndsAtTheCycleLimit) {
+  program(0x100, Loop);
+  run("R PC 100\rM 3\rTS 100\r");
+  // 2, 6: the second instruction passes 3.
+  EXPECT_EQ(Machine.CycleCount, 6u);
+  EXPECT_THAT(command_window(), HasSubstr("command >TS 100\nMachine Cycle limit exceeded.\n"));
+}
+
+TEST_F(Run, BadStepCount) {
+  program(0x100, Loop);
+  run("R PC 100\rT X\rTS QQ\r");
+  EXPECT_THAT(command_window(), HasSubstr("command >T X\n  Error in step number.\n"
+                                          "command >TS QQ\n  Error in step number.\n"));
+  EXPECT_EQ(Machine.B, 0x00);
+}
+
+TEST_F(Run, AbortKeyEndsAnEndlessGoAndTrace) {
+  program(0x100, Loop);
+  for (const char* command : {"G 100\r", "R PC 100\rT 100000\r"}) {
+    SCOPED_TRACE(command);
+    run(std::string(command) + "\x01");
+    EXPECT_GT(Machine.CycleCount, 0u);
+    EXPECT_EQ(Machine.AbortFlag, 1);
+    EXPECT_THAT(rows(15, 25), HasSubstr(" Address: 010"));
+  }
+}
+
+TEST_F(Run, ResetKeyEndsTheRunWithPcFromTheResetVector) {
+  program(0x100, Loop);
+  program(0xFFFE, {0x04, 0x00});
+  run("G 100\r\x12");
+  EXPECT_GT(Machine.CycleCount, 0u);
+  EXPECT_EQ(Machine.PC, 0x0400);
+  EXPECT_EQ(Machine.SP, 0xFFF0);
+}
+
+}  // namespace
