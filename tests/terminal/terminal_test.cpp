@@ -1,0 +1,166 @@
+// The real korval binary on a real terminal: each test starts it in its own
+// tmux server (80x25 unless said otherwise), types at it and reads the pane.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+namespace {
+
+std::string run(const std::string& command) {
+  std::string out;
+  std::FILE* p = ::popen(command.c_str(), "r");
+  if (p == nullptr) return out;
+  char buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  ::pclose(p);
+  return out;
+}
+
+std::string shell_quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+class Terminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static int counter = 0;
+    socket_ = "korval-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    char tmpl[] = "/tmp/korval-term-XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override {
+    run(tmux() + " kill-server 2>/dev/null");
+    std::system(("rm -rf " + shell_quote(dir_)).c_str());
+  }
+  std::string tmux() const { return "tmux -L " + socket_ + " -f /dev/null"; }
+
+  // Starts `shell_command` in a detached session; the pane stays after it
+  // ends so that its last screen can be read.
+  void start(const std::string& shell_command, int cols = 80, int rows = 25) {
+    std::string cmd = tmux() + " new-session -d -x " + std::to_string(cols) + " -y " +
+                      std::to_string(rows) + " -c " + shell_quote(dir_) + " " +
+                      shell_quote("unset NO_COLOR; " + shell_command + "; echo EXIT=$?; sleep 30");
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  }
+  void start_korval(const std::string& args = "") {
+    start("printf 'shell screen before korval\\n'; " + shell_quote(KORVAL_BINARY) + " " + args);
+  }
+  std::string screen() const { return run(tmux() + " capture-pane -p 2>/dev/null"); }
+  std::string pane_flag(const char* flag) const {
+    std::string s = run(tmux() + " display-message -p '#{" + flag + "}' 2>/dev/null");
+    while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
+    return s;
+  }
+  void keys(const std::string& args) const { run(tmux() + " send-keys " + args); }
+
+  // Polls the pane until it shows `text` (at most `ms` milliseconds).
+  bool wait_for(const std::string& text, int ms = 5000) const {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+      if (screen().find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    return false;
+  }
+
+  std::string socket_, dir_;
+};
+
+TEST_F(Terminal, StartUpScreenShowsOnTheAlternateScreen) {
+  start_korval();
+  ASSERT_TRUE(wait_for("command >")) << screen();
+  std::string s = screen();
+  EXPECT_NE(s.find("╔═"), std::string::npos) << s;
+  EXPECT_NE(s.find("Top of RAM : $FFFF"), std::string::npos) << s;
+  EXPECT_NE(s.find("? for help"), std::string::npos) << s;
+  EXPECT_NE(s.find("PIA"), std::string::npos) << s;
+  EXPECT_EQ(s.find("shell screen before korval"), std::string::npos) << "alternate screen";
+  EXPECT_EQ(pane_flag("alternate_on"), "1");
+  EXPECT_EQ(pane_flag("cursor_x"), "9") << "the cursor stands after the prompt";
+  EXPECT_EQ(pane_flag("cursor_y"), "0");
+}
+
+TEST_F(Terminal, TypedCommandEchoesAndRuns) {
+  start_korval();
+  ASSERT_TRUE(wait_for("command >")) << screen();
+  keys("X Y Left BSpace");  // Left must arrive as a cursor key for Y to stay
+  ASSERT_TRUE(wait_for("command >Y")) << screen();
+  keys("Enter");
+  EXPECT_TRUE(wait_for("IY = 0000")) << screen();
+  EXPECT_EQ(screen().find("Unknown command"), std::string::npos) << screen();
+}
+
+TEST_F(Terminal, QuitGivesTheShellItsScreenBack) {
+  start_korval();
+  ASSERT_TRUE(wait_for("command >")) << screen();
+  keys("Q Enter");
+  ASSERT_TRUE(wait_for("EXIT=0")) << screen();
+  std::string s = screen();
+  EXPECT_NE(s.find("shell screen before korval"), std::string::npos) << s;
+  EXPECT_EQ(s.find("command >"), std::string::npos) << s;
+  EXPECT_EQ(pane_flag("alternate_on"), "0");
+  EXPECT_EQ(pane_flag("cursor_flag"), "1") << "the cursor is visible again";
+  // The terminal is back in its normal mode: the shell echoes what is typed.
+  keys("-l 'echoed'");
+  EXPECT_TRUE(wait_for("echoed")) << screen();
+}
+
+TEST_F(Terminal, CtrlCEndsTheProgramAndRestoresTheTerminal) {
+  start_korval();
+  ASSERT_TRUE(wait_for("command >")) << screen();
+  keys("C-c");
+  ASSERT_TRUE(wait_for("EXIT=")) << screen();
+  EXPECT_NE(screen().find("shell screen before korval"), std::string::npos) << screen();
+  EXPECT_EQ(pane_flag("alternate_on"), "0");
+}
+
+TEST_F(Terminal, SigtermRestoresTheTerminal) {
+  start_korval();
+  ASSERT_TRUE(wait_for("command >")) << screen();
+  std::string pid = run("pgrep -n -P $(" + tmux() + " display-message -p '#{pane_pid}')");
+  while (!pid.empty() && pid.back() == '\n') pid.pop_back();
+  ASSERT_FALSE(pid.empty());
+  run("kill -TERM " + pid);
+  ASSERT_TRUE(wait_for("EXIT=")) << screen();
+  EXPECT_NE(screen().find("EXIT=143"), std::string::npos) << screen();
+  EXPECT_NE(screen().find("shell screen before korval"), std::string::npos) << screen();
+  EXPECT_EQ(pane_flag("alternate_on"), "0");
+  EXPECT_EQ(pane_flag("cursor_flag"), "1");
+}
+
+TEST_F(Terminal, TooSmallTerminalGivesStatus3) {
+  start(shell_quote(KORVAL_BINARY), 60, 20);
+  ASSERT_TRUE(wait_for("EXIT=")) << screen();
+  std::string s = screen();
+  EXPECT_NE(s.find("EXIT=3"), std::string::npos) << s;
+  EXPECT_NE(s.find("the terminal is 60x20; korval needs at least 80x25"), std::string::npos) << s;
+  EXPECT_EQ(pane_flag("alternate_on"), "0");
+}
+
+TEST_F(Terminal, InputNotATerminalGivesStatus2) {
+  start(shell_quote(KORVAL_BINARY) + " </dev/null");
+  ASSERT_TRUE(wait_for("EXIT=")) << screen();
+  std::string s = screen();
+  EXPECT_NE(s.find("EXIT=2"), std::string::npos) << s;
+  EXPECT_NE(s.find("korval: standard input and output must be a terminal"), std::string::npos) << s;
+  EXPECT_EQ(s.find("\x1b"), std::string::npos);
+  EXPECT_EQ(pane_flag("alternate_on"), "0");
+}
+
+TEST(NoTerminal, PipesGiveStatus2AndNothingOnStdout) {
+  std::string out = run(std::string(KORVAL_BINARY) + " </dev/null 2>/dev/null; echo \"status $?\"");
+  EXPECT_EQ(out, "status 2\n");
+}
+
+}  // namespace
