@@ -43,7 +43,7 @@ const FormatCase Cases[] = {
     {0x1000, {0x51}, {"Simulator INKEY     ", Same, Same}, {1, 1, 1}},
     // Branch targets in 16-bit arithmetic, both ways round.
     {0xFFFE, {0x26, 0x10}, {"BNE   $10   (=$0010)", Same, Same}, {2, 2, 2}},
-    {0x0001, {0x2F, 0xFB}, {"BLE   $FB   (=$FFFE)", Same, Same}, {2, 2, 2}},
+    {0x0002, {0x2F, 0xFA}, {"BLE   $FA   (=$FFFE)", Same, Same}, {2, 2, 2}},
     {0x1000, {0x8D, 0x02}, {"BSR   $02   (=$1004)", Same, Same}, {2, 2, 2}},
     {0x1000, {0x24, 0x00}, {"BCC   $00   (=$1002)", Same, Same}, {2, 2, 2}},
     // Immediate bytes: printable from 20 to 7E only.

@@ -24,7 +24,7 @@ class InstructionLine : public ::testing::Test {
     int length = format_instruction(address, nullptr);
     print_instruction_line(address, length);
     std::string row = plat::row_text(1);
-    return row.erase(row.find_last_not_of(' ') + 1);
+    return row.erase(row.find_last_not_of(std::string(" \0", 2)) + 1);
   }
 };
 

@@ -61,6 +61,7 @@ class Unassemble : public ::testing::Test {
     plat::headless_reset();  // also drops keys a failed command left unread
     plat::video_reset();
     reset_regions();
+    OpenObserverCount = observers_;
     select_region(RegionCommand);
     CommandLine = CommandLineFields{};
     CommandLine.letter = 'U';
@@ -70,6 +71,7 @@ class Unassemble : public ::testing::Test {
     unassemble_command();
   }
   std::filesystem::path old_dir_, dir_;
+  int observers_ = 0;
 };
 
 TEST_F(Unassemble, TenLinesThenContinues) {
@@ -91,7 +93,7 @@ TEST_F(Unassemble, TenLinesThenContinues) {
 }
 
 TEST_F(Unassemble, SixLinesWithAnObserverOpen) {
-  OpenObserverCount = 1;
+  observers_ = 1;
   u("2000", "", "N");
   EXPECT_TRUE(on_screen("2005  01"));
   EXPECT_FALSE(on_screen("2006  "));

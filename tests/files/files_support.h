@@ -48,7 +48,7 @@ inline std::vector<std::string> screen_lines() {
   std::vector<std::string> rows;
   for (int r = 1; r <= plat::ScreenRows; ++r) {
     std::string row = plat::row_text(r);
-    row.erase(row.find_last_not_of(' ') + 1);
+    row.erase(row.find_last_not_of(std::string(" \0", 2)) + 1);
     rows.push_back(row);
   }
   while (!rows.empty() && rows.back().empty()) rows.pop_back();

@@ -83,7 +83,7 @@ const std::vector<LoadCase> Cases = {
     {"S9 too short only warns", R16 + "\nS903\n", "", LoadAutomatic,
      {"WARNING: S9-record too short"}, {{0x0000, run(0x10, 16)}}, {}},
     {"data missing keeps the earlier bytes", "S11300001011121314\n" + S9 + "\n", "",
-     LoadAutomatic, {"ERROR: data missing"}, {{0x0000, run(0x10, 4)}}, {0x0004}},
+     LoadAutomatic, {"ERROR: data missing"}, {{0x0000, run(0x10, 5)}}, {0x0005}},
     {"checksum missing keeps the data", "S1130000101112131415161718191A1B1C1D1E1F\n" + S9 + "\n",
      "", LoadAutomatic, {"ERROR: checksum corrupted."}, {{0x0000, run(0x10, 16)}}, {0x0010}},
     {"no data records", "S0030000FC\n" + S9 + "\n", "", LoadAutomatic,

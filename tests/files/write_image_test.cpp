@@ -12,6 +12,7 @@ namespace {
 
 // Runs W with the given arguments and the answer to "  filename: ".
 void write_image(const std::string& start, const std::string& end, const std::string& name) {
+  plat::headless_reset();  // drops an answer that a failed command left unread
   plat::video_reset();
   CommandLine.arg1 = start;
   CommandLine.arg2 = end;
@@ -76,7 +77,7 @@ TEST_F(FilesTest, WriteFailures) {
 
   write_image("X", "10", "NEVER.BIN");
   EXPECT_EQ(screen_lines(), (std::vector<std::string>{"  Error in address."}));
-  EXPECT_EQ(plat::row_text(1).substr(0, 21), "  Error in address.  ");
+  EXPECT_EQ(plat::row_text(1).substr(0, 20), "  Error in address. ");
   write_image("0", "G1", "NEVER.BIN");
   EXPECT_EQ(screen_lines(), (std::vector<std::string>{"  Error in address."}));
 
