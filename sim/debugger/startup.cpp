@@ -6,6 +6,7 @@
 #include <cctype>
 #include <string>
 
+#include "asmlang/unassembler.h"
 #include "cpu/machine.h"
 #include "cpu/memory.h"
 #include "cpu/pia_hooks.h"
@@ -15,6 +16,7 @@
 #include "debugger/exec_state.h"
 #include "debugger/history.h"
 #include "debugger/screen.h"
+#include "files/load_type.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
@@ -61,6 +63,8 @@ void reset_session_state() {
   ObserverRegisterHook = nullptr;
   PiaBase = 0x8004;
   reset_execution_settings();
+  reset_file_load_settings();
+  reset_unassembler();
 }
 
 }  // namespace
