@@ -107,7 +107,9 @@ TEST_F(Breakpoints, StopInstructionUnderAPassingBreakpointStillStops) {
   // program's own stop instruction, which ends the run.
   program(0x100, {0x86, 0x01, 0x00, 0x86, 0x02});
   run("B 102 5\rG 100\r");
-  EXPECT_THAT(command_window(), HasSubstr(" \xAF\xAF BREAK POINT \xAE\xAE  @ 0102, pass 1\n"));
+  EXPECT_THAT(command_window(), HasSubstr("command >G 100\n"
+                                          " \xAF\xAF BREAK POINT \xAE\xAE  @ 0102, pass 1\n"
+                                          "command >"));
   EXPECT_EQ(Machine.A, 0x01);
   EXPECT_EQ(Machine.PC, 0x0103);
 }

@@ -4,6 +4,11 @@
 
 #include "cpu/machine.h"
 #include "cpu/memory.h"
+#include "debugger/command.h"
+#include "debugger/commands.h"
+#include "debugger/exec_state.h"
+#include "platform/clock.h"
+#include "platform/headless.h"
 #include "session.h"
 
 using ::testing::HasSubstr;
@@ -173,6 +178,23 @@ TEST_F(Run, ResetKeyEndsTheRunWithPcFromTheResetVector) {
   EXPECT_GT(Machine.CycleCount, 0u);
   EXPECT_EQ(Machine.PC, 0x0400);
   EXPECT_EQ(Machine.SP, 0xFFF0);
+}
+
+TEST_F(Run, InstructionDelayWaitsAfterEveryInstruction) {
+  program(0x100, Loop);
+  run("M 10\r");
+  // The setting has no command yet: run G straight on the loaded machine,
+  // with a fresh console (the script's end asked the program to exit).
+  plat::headless_reset();
+  InstructionDelay = 7;
+  CommandLine = CommandLineFields{'G', "100", "", ""};
+  const uint64_t before = plat::now_ms();
+  go_command();
+  const uint64_t waited = plat::now_ms() - before;
+  reset_execution_settings();
+  EXPECT_EQ(Machine.CycleCount, 12u);  // four instructions
+  EXPECT_GE(waited, 4u * 7u);
+  EXPECT_LT(waited, 5u * 7u);
 }
 
 }  // namespace
