@@ -1,0 +1,191 @@
+#include "cpu_fixture.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "cpu/instruction_cycle.h"
+#include "cpu/memory.h"
+#include "debugger/screen.h"
+#include "platform/headless.h"
+#include "platform/video.h"
+
+uint8_t cpu_of_bit(unsigned bit) {
+  return bit == M00 ? Cpu6800 : bit == M01 ? Cpu6801 : Cpu68HC11;
+}
+const char* cpu_label(uint8_t cpu) {
+  return cpu == Cpu6800 ? "6800" : cpu == Cpu6801 ? "6801/6803" : "68HC11";
+}
+
+static void refresh_all_fields() {
+  for (int f : {FieldPC, FieldIX, FieldIY, FieldSP, FieldA, FieldB, FieldCCR}) refresh_register_field(f);
+}
+
+void fresh_machine(uint8_t cpu) {
+  plat::headless_reset();
+  plat::video_reset();
+  StackLimit = 0;
+  reset_regions();
+  machine_reset_state();
+  if (allocate_ram() != 1) std::abort();
+  select_cpu_variant(cpu, false);
+  refresh_all_fields();
+}
+
+int poke_hex(uint16_t address, const char* hex) {
+  int n = 0;
+  while (*hex) {
+    char* end;
+    long v = std::strtol(hex, &end, 16);
+    if (end == hex) break;
+    write_memory(static_cast<uint16_t>(address + n++), static_cast<uint8_t>(v));
+    hex = end;
+  }
+  return n;
+}
+
+uint16_t step() {
+  uint16_t at = fetch_instruction();
+  dispatch_instruction(Machine.CurrentOpcode);
+  return at;
+}
+
+std::string output_window_text() { return plat::region_text(1, 15, 80, 25); }
+
+namespace {
+
+struct State {
+  uint8_t A = 0, B = 0;
+  uint16_t X = 0, Y = 0, SP = 0x0200, PC = 0x1000, CC = 0xC0;
+  bool named[7] = {};  // A B X Y SP PC CC named in the text
+  long cycles = -1;
+  std::vector<std::pair<uint16_t, std::string>> memory;
+};
+
+enum { kA, kB, kX, kY, kSP, kPC, kCC };
+
+// Tokens are separated by blanks; memory bytes by commas: [0040]=12,34.
+bool parse_state(const char* text, State& s, std::string& error) {
+  std::string t(text);
+  size_t i = 0;
+  while (i < t.size()) {
+    if (t[i] == ' ') {
+      ++i;
+      continue;
+    }
+    size_t end = t.find(' ', i);
+    if (end == std::string::npos) end = t.size();
+    std::string token = t.substr(i, end - i);
+    i = end;
+    size_t eq = token.find('=');
+    if (eq == std::string::npos) {
+      error = "no '=' in " + token;
+      return false;
+    }
+    std::string key = token.substr(0, eq), value = token.substr(eq + 1);
+    if (key[0] == '[') {
+      uint16_t address = static_cast<uint16_t>(std::strtoul(key.c_str() + 1, nullptr, 16));
+      for (char& c : value)
+        if (c == ',') c = ' ';
+      s.memory.emplace_back(address, value);
+      continue;
+    }
+    unsigned long v = std::strtoul(value.c_str(), nullptr, key == "~" ? 10 : 16);
+    if (key == "A") s.A = static_cast<uint8_t>(v), s.named[kA] = true;
+    else if (key == "B") s.B = static_cast<uint8_t>(v), s.named[kB] = true;
+    else if (key == "X") s.X = static_cast<uint16_t>(v), s.named[kX] = true;
+    else if (key == "Y") s.Y = static_cast<uint16_t>(v), s.named[kY] = true;
+    else if (key == "SP") s.SP = static_cast<uint16_t>(v), s.named[kSP] = true;
+    else if (key == "PC") s.PC = static_cast<uint16_t>(v), s.named[kPC] = true;
+    else if (key == "CC") s.CC = static_cast<uint16_t>(v), s.named[kCC] = true;
+    else if (key == "~") s.cycles = static_cast<long>(v);
+    else {
+      error = "unknown key " + key;
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string hex(unsigned v, int digits) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%0*X", digits, v);
+  return buf;
+}
+
+std::string run_one(const Vector& v, uint8_t cpu) {
+  std::string head = std::string("[") + cpu_label(cpu) + "] " + v.what + " (" + v.code + ") from {" +
+                     v.before + "}: ";
+  State before, after;
+  std::string error;
+  if (!parse_state(v.before, before, error) || !parse_state(v.after, after, error))
+    return head + "bad vector: " + error;
+  if (after.cycles < 0) return head + "bad vector: no ~= cycle count";
+
+  fresh_machine(cpu);
+  Machine.A = before.A;
+  Machine.B = before.B;
+  Machine.X = before.X;
+  Machine.Y = before.Y;
+  Machine.SP = before.SP;
+  Machine.PC = before.PC;
+  Machine.CCR = before.CC;
+  for (auto& [address, bytes] : before.memory) poke_hex(address, bytes.c_str());
+  int length = poke_hex(before.PC, v.code);
+  refresh_all_fields();
+
+  std::vector<uint8_t> expected(SimMemory, SimMemory + TopOfRam + 1);
+  for (auto& [address, bytes] : after.memory) {
+    const char* p = bytes.c_str();
+    for (uint16_t a = address;; ++a) {
+      char* end;
+      long b = std::strtol(p, &end, 16);
+      if (end == p) break;
+      expected[a] = static_cast<uint8_t>(b);
+      p = end;
+    }
+  }
+
+  step();
+
+  std::string diff;
+  auto check = [&](const char* name, bool named, unsigned want_named, unsigned want_before,
+                   unsigned got, int digits) {
+    unsigned want = named ? want_named : want_before;
+    if (got != want) diff += std::string(name) + " got " + hex(got, digits) + " want " + hex(want, digits) + "; ";
+  };
+  check("A", after.named[kA], after.A, before.A, Machine.A, 2);
+  check("B", after.named[kB], after.B, before.B, Machine.B, 2);
+  check("X", after.named[kX], after.X, before.X, Machine.X, 4);
+  check("Y", after.named[kY], after.Y, before.Y, Machine.Y, 4);
+  check("SP", after.named[kSP], after.SP, before.SP, Machine.SP, 4);
+  check("PC", after.named[kPC], after.PC, static_cast<uint16_t>(before.PC + length), Machine.PC, 4);
+  check("CC", after.named[kCC], after.CC, before.CC, Machine.CCR, 2);
+  if (Machine.CycleCount != static_cast<uint32_t>(after.cycles))
+    diff += "cycles got " + std::to_string(Machine.CycleCount) + " want " + std::to_string(after.cycles) + "; ";
+  for (uint32_t a = 0; a <= TopOfRam; ++a) {
+    if (SimMemory[a] != expected[a]) {
+      diff += "[" + hex(a, 4) + "] got " + hex(SimMemory[a], 2) + " want " + hex(expected[a], 2) + "; ";
+      break;
+    }
+  }
+  if (Machine.StopRequest) diff += "stopped (" + output_window_text().substr(0, 80) + "); ";
+  // Every register the step changed must show on the panel already.
+  std::vector<uint8_t> shown(plat::VideoSegment, plat::VideoSegment + sizeof plat::VideoSegment);
+  refresh_all_fields();
+  if (std::memcmp(shown.data(), plat::VideoSegment, shown.size()) != 0) diff += "register panel not refreshed; ";
+  return diff.empty() ? std::string() : head + diff;
+}
+
+}  // namespace
+
+std::vector<std::string> run_vectors(const std::vector<Vector>& vectors) {
+  std::vector<std::string> failures;
+  for (const Vector& v : vectors)
+    for (unsigned bit : {M00, M01, M11})
+      if (v.cpus & bit) {
+        std::string f = run_one(v, cpu_of_bit(bit));
+        if (!f.empty()) failures.push_back(f);
+      }
+  return failures;
+}

@@ -1,0 +1,43 @@
+// Test support for the CPU: a fresh machine with RAM on a chosen CPU, one
+// instruction step, and instruction vectors (initial state and memory ->
+// expected registers, CCR, memory, PC and cycle count after one step).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cpu/machine.h"
+
+// CPU masks of a vector.
+enum : unsigned { M00 = 1, M01 = 2, M11 = 4, ALL = 7, M01UP = 6, NOT11 = 3 };
+uint8_t cpu_of_bit(unsigned bit);  // M00 -> Cpu6800, ...
+const char* cpu_label(uint8_t cpu);
+
+// A fresh korval core: headless platform, machine reset, 64 KB of RAM
+// cleared, the given CPU selected, every register field drawn.
+void fresh_machine(uint8_t cpu);
+// Writes bytes given as hex text ("8B 01") from `address`; returns the count.
+int poke_hex(uint16_t address, const char* hex);
+// One fetch_instruction + dispatch_instruction; returns fetch's address.
+uint16_t step();
+// Text of the output window (rows 15-25), trailing blanks kept.
+std::string output_window_text();
+
+// One vector. `before` and `after` are lists of KEY=VALUE tokens:
+// A B X Y SP PC CC (hex), [hhhh]=bb,bb,... (memory from hhhh), and in
+// `after` ~=n (decimal cycle count, required). The code goes at the PC of
+// `before` (default 1000). Registers not named in `after` must keep their
+// `before` value, PC must end after the code unless named, and no memory
+// byte may change except the ones named.
+struct Vector {
+  const char* what;
+  unsigned cpus;
+  const char* code;
+  const char* before;
+  const char* after;
+};
+
+// Runs every vector on every CPU of its mask; returns the failure texts
+// (empty when all pass). Each text names the CPU, the vector, its bytes and
+// what differed.
+std::vector<std::string> run_vectors(const std::vector<Vector>& vectors);
