@@ -101,6 +101,80 @@ TEST_F(Terminal, TypedCommandEchoesAndRuns) {
   EXPECT_EQ(screen().find("Unknown command"), std::string::npos) << screen();
 }
 
+// Number of screen rows whose command-window part (columns 1-53) reads `text`.
+int rows_reading(const std::string& screen, const std::string& text) {
+  int count = 0;
+  size_t start = 0;
+  while (start < screen.size()) {
+    size_t end = screen.find('\n', start);
+    if (end == std::string::npos) end = screen.size();
+    std::string row = screen.substr(start, end - start);
+    for (size_t i = 0; i < row.size(); ++i) {
+      if (static_cast<unsigned char>(row[i]) >= 0x80) {  // the register panel's frame
+        row.resize(i);
+        break;
+      }
+    }
+    row = row.substr(0, row.find_last_not_of(' ') + 1);
+    if (row == text) ++count;
+    start = end + 1;
+  }
+  return count;
+}
+
+TEST_F(Terminal, CursorKeysAndLoneEscReachTheEditor) {
+  start_korval();
+  ASSERT_TRUE(wait_for("command >")) << screen();
+  keys("1 Home Y End Z Enter");  // Home and End as the terminal sends them
+  ASSERT_TRUE(wait_for("IY = 0000")) << screen();
+  EXPECT_EQ(rows_reading(screen(), "command >Y1Z"), 1) << screen();
+  keys("Y Z Z Left DC Enter");
+  ASSERT_TRUE(wait_for("command >YZ ")) << screen();
+  EXPECT_EQ(rows_reading(screen(), "command >YZ"), 1) << screen();
+  // A lone Esc (no sequence follows) blanks the field; the line still runs.
+  keys("M");  // M clears the cycle count: no output
+  ASSERT_TRUE(wait_for("command >M ")) << screen();
+  keys("Escape");
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (rows_reading(screen(), "command >") < 2 && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  }
+  EXPECT_EQ(rows_reading(screen(), "command >"), 2) << screen();
+  EXPECT_EQ(rows_reading(screen(), "command >M"), 0) << screen();
+}
+
+TEST_F(Terminal, ColoursReachTheTerminal) {
+  start_korval();
+  ASSERT_TRUE(wait_for("command >")) << screen();
+  std::string s = run(tmux() + " capture-pane -p -e");
+  EXPECT_NE(s.find("\x1b[93m\x1b[40mcommand >"), std::string::npos) << "yellow prompt";
+  EXPECT_NE(s.find("\x1b[92m"), std::string::npos) << "light green title";
+  EXPECT_NE(s.find("\x1b[35m"), std::string::npos) << "magenta frames";
+}
+
+TEST_F(Terminal, NoColorDrawsAsAMonochromeAdapter) {
+  start("NO_COLOR=1 " + shell_quote(KORVAL_BINARY));
+  ASSERT_TRUE(wait_for("command >")) << screen();
+  std::string s = run(tmux() + " capture-pane -p -e");
+  for (const char* colour : {"[30m", "[31m", "[32m", "[33m", "[34m", "[35m", "[36m", "[37m",
+                             "[92m", "[93m", "[95m", "[40m", "[47m"}) {
+    EXPECT_EQ(s.find(colour), std::string::npos) << colour;
+  }
+  EXPECT_NE(s.find("\x1b[7mCPU: 6800"), std::string::npos) << "black on grey is inverse";
+  EXPECT_NE(s.find("\x1b[1m"), std::string::npos) << "bright text is bold";
+}
+
+TEST_F(Terminal, ResizedBiggerDrawsAtTheTopLeft) {
+  start_korval();
+  ASSERT_TRUE(wait_for("command >")) << screen();
+  run(tmux() + " resize-window -x 100 -y 30");
+  keys("Y Enter");
+  ASSERT_TRUE(wait_for("IY = 0000")) << screen();
+  std::string s = screen();
+  EXPECT_EQ(s.rfind("command >Y", 0), 0u) << s;
+  EXPECT_NE(s.find("? for help"), std::string::npos) << s;
+}
+
 TEST_F(Terminal, QuitGivesTheShellItsScreenBack) {
   start_korval();
   ASSERT_TRUE(wait_for("command >")) << screen();
