@@ -36,14 +36,11 @@ void read_command() {
       break;
   }
 
-  if (result == 0) {
-    // '?' without a usable help file: the line is given up and nothing runs.
-    CommandLine.letter = 0;
-    split_command("");
-  } else {
-    fold_case_outside_quotes(buffer);
-    split_command(buffer);
-  }
+  // A result of 0 with text in the buffer comes from '?' without a usable
+  // help file: the line is given up (the editor has set the letter to 0, so
+  // nothing runs). For an empty line ended by Enter this changes nothing.
+  fold_case_outside_quotes(buffer);
+  split_command(result == 0 ? std::string() : buffer);
   plat::put_string("\r\n");
   plat::clear_to_eol();
   if (result > 1) store_history_line(buffer);

@@ -71,7 +71,7 @@ int edit_line(std::string& buffer, int max_len) {
 
   for (;;) {
     const int key = read_key();
-    if (plat::exit_requested()) return f.leave(KeyEsc);
+    if (plat::exit_requested()) return KeyEsc;  // the screen stays as it is
     if (key >= 32 && key <= 126 && key != '?') {
       if (f.length() < max_len) {
         buffer.insert(buffer.begin() + f.cursor, static_cast<char>(key));

@@ -1,0 +1,156 @@
+// The register fields written straight into screen memory, the cycle count
+// of the redraw, the stack-limit check, the observer hook and the run
+// indicator.
+#include "cpu/machine.h"
+#include "debugger/screen.h"
+#include "korval_run.h"
+#include "platform/headless.h"
+#include "platform/video.h"
+
+class RegisterPanel : public KorvalTest {};
+
+TEST_F(RegisterPanel, AccumulatorFields) {
+  run();
+  const struct {
+    uint8_t value;
+    uint8_t shown;
+    const char* hex;
+    const char* binary;
+  } cases[] = {
+      {0x41, 'A', "41", "01000001"}, {0x0D, 0xFE, "0D", "00001101"}, {0x20, ' ', "20", "00100000"},
+      {0x7E, '~', "7E", "01111110"}, {0x7F, 0xFE, "7F", "01111111"}, {0xFF, 0xFE, "FF", "11111111"},
+      {0x80, 0xFE, "80", "10000000"},
+  };
+  for (const auto& c : cases) {
+    Machine.A = c.value;
+    Machine.B = static_cast<uint8_t>(~c.value);
+    refresh_register_field(FieldA);
+    EXPECT_EQ(plat::char_at(60, 3), c.shown) << int(c.value);
+    EXPECT_EQ(text_at(63, 3, 2), c.hex);
+    EXPECT_EQ(text_at(57, 4, 8), c.binary);
+    EXPECT_EQ(plat::attr_at(60, 3), 0x0B) << "attributes stay";
+    EXPECT_EQ(plat::attr_at(63, 3), 0x07);
+    // B's cells are untouched until B is refreshed
+    EXPECT_EQ(text_at(77, 3, 2), "00");
+  }
+  Machine.B = 0x41;
+  refresh_register_field(FieldB);
+  EXPECT_EQ(plat::char_at(74, 3), 'A');
+  EXPECT_EQ(text_at(77, 3, 2), "41");
+  EXPECT_EQ(text_at(71, 4, 8), "01000001");
+}
+
+TEST_F(RegisterPanel, WordFields) {
+  run();
+  Machine.PC = 0x1234;
+  Machine.X = 0xABCD;
+  Machine.Y = 0x00FF;
+  Machine.SP = 0x8000;
+  for (int f : {FieldPC, FieldIX, FieldIY, FieldSP}) refresh_register_field(f);
+  EXPECT_EQ(text_at(75, 6, 4), "1234");
+  EXPECT_EQ(text_at(61, 5, 4), "ABCD");
+  EXPECT_EQ(text_at(75, 5, 4), "00FF") << "IY is written on every CPU";
+  EXPECT_EQ(text_at(70, 5, 3), "   ") << "but labelled only on the 68HC11";
+  EXPECT_EQ(text_at(61, 6, 4), "8000");
+}
+
+TEST_F(RegisterPanel, ConditionCodes) {
+  const struct {
+    const char* cpu_switch;
+    uint8_t ccr;
+    const char* hex;
+    const char* binary;
+    const char* names;
+  } cases[] = {
+      {"/IS00", 0xC0, "C0", "11000000", "  HINZVC"},
+      {"/IS00", 0xD5, "D5", "11010101", "  HINZVC"},
+      {"/ISHC11", 0x3F, "3F", "00111111", "SXHINZVC"},
+      {"/ISHC11", 0x81, "81", "10000001", "SXHINZVC"},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    run({c.cpu_switch});
+    Machine.CCR = c.ccr;
+    refresh_register_field(FieldCCR);
+    EXPECT_EQ(text_at(61, 7, 2), c.hex) << c.cpu_switch;
+    EXPECT_EQ(text_at(71, 7, 8), c.binary) << c.cpu_switch;
+    EXPECT_EQ(text_at(71, 8, 8), c.names) << c.cpu_switch;
+    TearDown();
+  }
+}
+
+TEST_F(RegisterPanel, CycleCountIsUnsignedInTenColumns) {
+  run();
+  const struct {
+    uint32_t count;
+    const char* shown;
+  } cases[] = {{0, "         0"}, {0x7FFFFFFF, "2147483647"}, {0x80000000, "2147483648"}, {0xFFFFFFFF, "4294967295"}};
+  for (const auto& c : cases) {
+    Machine.CycleCount = c.count;
+    draw_register_panel();
+    EXPECT_EQ(text_at(56, 8, 14), std::string("[") + c.shown + "]mc") << c.count;
+    EXPECT_EQ(CurrentRegion, RegionCommand);
+  }
+}
+
+TEST_F(RegisterPanel, StackLimitReportedOncePerSpBelowTheLimit) {
+  run();
+  StackLimit = 0x1000;
+  const struct {
+    uint16_t sp;
+    bool reported;
+  } steps[] = {{0x1000, false}, {0x0FFF, true}, {0x0FFF, false}, {0x0FFE, true}, {0x2000, false},
+               {0x0FFE, true},  {0x0000, true}, {0x0000, false}, {0x3000, false},
+               // SP 0000 right after the check was cleared is still a new value
+               {0x0000, true}};
+  int expected = 0;
+  for (const auto& s : steps) {
+    Machine.StopRequest = 0;
+    Machine.SP = s.sp;
+    refresh_register_field(FieldSP);
+    expected += s.reported;
+    EXPECT_EQ(rows_containing("Stack limit exceeded"), expected) << std::hex << s.sp;
+    EXPECT_EQ(Machine.StopRequest != 0, s.reported) << std::hex << s.sp;
+  }
+  // In the output window, in high intensity; the current region is kept.
+  EXPECT_EQ(text_at(1, 15, 20), "Stack limit exceeded");
+  EXPECT_EQ(plat::attr_at(1, 15), 0x0F);
+  EXPECT_EQ(CurrentRegion, RegionCommand);
+}
+
+TEST_F(RegisterPanel, NoLimitNoReport) {
+  run();
+  Machine.SP = 0;
+  refresh_register_field(FieldSP);
+  EXPECT_EQ(rows_containing("Stack limit"), 0);
+  EXPECT_EQ(Machine.StopRequest, 0);
+}
+
+namespace {
+std::vector<int> ObservedFields;
+void observe(int field) { ObservedFields.push_back(field); }
+}  // namespace
+
+TEST_F(RegisterPanel, ObserverHookSeesIndexAndStackRefreshes) {
+  run();
+  ObservedFields.clear();
+  ObserverRegisterHook = observe;
+  for (int f : {FieldPC, FieldIX, FieldIY, FieldSP, FieldA, FieldB, FieldCCR}) refresh_register_field(f);
+  ObserverRegisterHook = nullptr;
+  EXPECT_EQ(ObservedFields, (std::vector<int>{FieldIX, FieldIY, FieldSP}));
+}
+
+TEST_F(RegisterPanel, RunIndicator) {
+  run();
+  plat::goto_xy(12, 3);
+  show_run_indicator(true);
+  EXPECT_EQ(plat::char_at(78, 2), 0xFE);
+  EXPECT_EQ(plat::attr_at(78, 2), 0x8D);
+  EXPECT_EQ(CurrentRegion, RegionCommand);
+  EXPECT_EQ(plat::where_x(), 12);
+  EXPECT_EQ(plat::where_y(), 3);
+  show_run_indicator(false);
+  EXPECT_EQ(plat::char_at(78, 2), ' ');
+  EXPECT_EQ(plat::char_at(79, 2), ' ') << "nothing beside the indicator";
+  EXPECT_EQ(plat::char_at(80, 2), 0xBA);
+}

@@ -1,0 +1,79 @@
+// The command-line switches and the program file named on the command line.
+#include "cpu/machine.h"
+#include "cpu/memory.h"
+#include "debugger/command.h"
+#include "debugger/commands.h"
+#include "korval_run.h"
+#include "platform/headless.h"
+#include "platform/clock.h"
+#include "platform/keyboard.h"
+#include "platform/video.h"
+
+namespace {
+
+struct SwitchCase {
+  std::vector<std::string> args;
+  uint8_t variant;
+  const char* cpu_name;
+  bool handlers;
+  const char* file;
+};
+
+const SwitchCase SwitchCases[] = {
+    {{}, Cpu6800, "6800", true, ""},
+    {{"/I-"}, Cpu6800, "6800", false, ""},
+    {{"/i-", "/I+"}, Cpu6800, "6800", true, ""},
+    {{"/IS01"}, Cpu6801, "6801/6803", true, ""},
+    {{"/is03"}, Cpu6801, "6801/6803", true, ""},
+    {{"/ISHC11"}, Cpu68HC11, "68HC11", true, ""},
+    {{"/ishc11", "/IS00"}, Cpu6800, "6800", true, ""},
+    {{"/ISH11", "/X", "/"}, Cpu6800, "6800", true, ""},
+    {{"first.m68", "second"}, Cpu6800, "6800", true, "SECOND"},
+    {{"/I-", "/ISHC11"}, Cpu68HC11, "68HC11", false, ""},
+};
+
+}  // namespace
+
+class Switches : public KorvalTest {};
+
+TEST_F(Switches, SelectCpuHandlersAndFileName) {
+  for (const SwitchCase& c : SwitchCases) {
+    SetUp();
+    std::string label;
+    for (const std::string& a : c.args) label += a + " ";
+    type("\x01");  // Ctrl+A: taken by the keyboard hook only when it is installed
+    run(c.args);
+    EXPECT_EQ(CpuVariant, c.variant) << label;
+    EXPECT_EQ(text_at(66, 2, 12), (std::string(c.cpu_name) + "            ").substr(0, 12)) << label;
+    EXPECT_EQ(InstallHandlers, c.handlers) << label;
+    EXPECT_EQ(Machine.AbortRequest != 0 || Machine.StopRequest != 0, c.handlers) << label;
+    EXPECT_EQ(CommandLine.arg1, c.file) << label;
+    TearDown();
+  }
+}
+
+TEST_F(Switches, Hc11PanelShowsIyAndAllFlags) {
+  run({"/ISHC11"});
+  EXPECT_EQ(text_at(70, 5, 9), "IY:  0000");
+  EXPECT_EQ(text_at(71, 8, 8), "SXHINZVC");
+  EXPECT_EQ(plat::attr_at(71, 8), 0x0B);
+}
+
+TEST_F(Switches, UnknownSwitchIgnoredAndFileLoaded) {
+  // A one-byte S1 record at 1000 and the end record.
+  write_file("prog.m68", "S1041000AA41\r\nS9030000FC\r\n");
+  type("\r");  // the offset: none
+  run({"/ish11", "prog.m68"});
+  EXPECT_EQ(CpuVariant, Cpu6800);
+  EXPECT_EQ(CommandLine.arg1, "PROG.M68");
+  EXPECT_EQ(command_window().find("Can't access"), std::string::npos);
+  EXPECT_EQ(rows(1, 2, 53), " Offset:\nLoading: PROG.M68 (S) with offset 0000");
+  EXPECT_EQ(SimMemory[0x1000], 0xAA);
+}
+
+TEST_F(Switches, FileMustExistAsTyped) {
+  write_file("PROG.M68", "S9030000FC\r\n");
+  run({"prog"});
+  EXPECT_EQ(rows(1, 2, 53), "Can't access PROG\ncommand >");
+  EXPECT_EQ(command_window().find("Offset"), std::string::npos);
+}
