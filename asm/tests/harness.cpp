@@ -82,7 +82,7 @@ static std::vector<std::string> console_messages(const std::string& console) {
   return out;
 }
 
-Run run_zeb(const std::vector<std::string>& args, const std::string& cwd) {
+ZebRun run_zeb(const std::vector<std::string>& args, const std::string& cwd) {
   std::vector<std::string> storage = {"zeb"};
   storage.insert(storage.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -95,7 +95,7 @@ Run run_zeb(const std::vector<std::string>& args, const std::string& cwd) {
   if (!getcwd(old, sizeof old)) old[0] = 0;
   if (chdir(cwd.c_str()) != 0) std::abort();
   zeb::Z.console = mem;
-  Run r;
+  ZebRun r;
   r.status = zeb::assemble_run(int(storage.size()), argv.data());
   zeb::Z.console = nullptr;
   std::fclose(mem);
@@ -108,7 +108,7 @@ Run run_zeb(const std::vector<std::string>& args, const std::string& cwd) {
 
 Assembly assemble_in(const TempDir& dir, const std::string& name, const std::string& base) {
   Assembly a;
-  static_cast<Run&>(a) = run_zeb({name}, dir.path);
+  static_cast<ZebRun&>(a) = run_zeb({name}, dir.path);
   a.listing = read_file(dir.file(base + ".lst"));
   a.object = read_file(dir.file(base + ".m68"));
   a.records = parse_records(a.object);

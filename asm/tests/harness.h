@@ -14,13 +14,13 @@ struct Record {
   std::vector<uint8_t> bytes;
 };
 
-struct Run {
+struct ZebRun {
   int status = -1;
   std::string console;
   std::vector<std::string> messages;  // "N: text" lines of the console, in order
 };
 
-struct Assembly : Run {
+struct Assembly : ZebRun {
   std::string listing;   // with CR LF line ends as written
   std::string object;
   std::vector<Record> records;
@@ -45,7 +45,7 @@ std::vector<std::string> lines_of(const std::string& text);  // splits at LF, dr
 std::vector<Record> parse_records(const std::string& object);
 
 // Runs zeb with the arguments (program name added) in the folder `cwd`.
-Run run_zeb(const std::vector<std::string>& args, const std::string& cwd);
+ZebRun run_zeb(const std::vector<std::string>& args, const std::string& cwd);
 // Writes `source` as t.asm into a fresh folder and assembles it.
 Assembly assemble(const std::string& source);
 // The same with the files already in `dir`; `name` is the argument.

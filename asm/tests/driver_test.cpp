@@ -1,0 +1,142 @@
+// The command line, file names, passes, banners and exit statuses.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+#include "harness.h"
+
+using namespace zebtest;
+
+TEST(Driver, ConsoleTextOfARun) {
+  TempDir dir;
+  dir.write("demo.asm", " nop\n");
+  ZebRun r = run_zeb({"demo"}, dir.path);
+  EXPECT_EQ(r.console,
+            "\n\nZEB - Motorola 6800 family cross assembler V1.00\n"
+            "Assembling: DEMO.ASM\n"
+            "\nErrors: 0\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(read_file(dir.file("demo.m68")), "S104000001FA\r\nS9030000FC\r\n");
+  EXPECT_TRUE(file_exists(dir.file("demo.lst")));
+}
+
+TEST(Driver, UsageWithoutFileNames) {
+  TempDir dir;
+  ZebRun r = run_zeb({}, dir.path);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.console, "\n\nZEB - Motorola 6800 family cross assembler V1.00\n    Usage: zeb [files]\n");
+}
+
+TEST(Driver, NamesAndDefaultExtension) {
+  TempDir dir;
+  dir.write("prog", " nop\n");
+  dir.write("prog.asm", " swi\n");
+  ZebRun bare = run_zeb({"prog"}, dir.path);
+  EXPECT_NE(bare.console.find("Assembling: PROG\n"), std::string::npos);
+  EXPECT_EQ(read_file(dir.file("prog.m68")), "S104000001FA\r\nS9030000FC\r\n");
+
+  TempDir only_asm;
+  only_asm.write("prog.asm", " swi\n");
+  ZebRun asm_run = run_zeb({"PROG"}, only_asm.path);
+  EXPECT_NE(asm_run.console.find("Assembling: PROG.ASM\n"), std::string::npos);
+  EXPECT_EQ(read_file(only_asm.file("prog.m68")), "S10400003FBC\r\nS9030000FC\r\n");
+
+  // a name with an extension is never tried with .ASM
+  only_asm.write("prog.s.asm", " nop\n");
+  ZebRun missing = run_zeb({"prog.s", "nothere"}, only_asm.path);
+  EXPECT_NE(missing.console.find("ZEB: can't open PROG.S\n"), std::string::npos);
+  EXPECT_NE(missing.console.find("ZEB: can't open NOTHERE.ASM\n"), std::string::npos);
+  EXPECT_EQ(missing.console.find("Assembling"), std::string::npos);
+  EXPECT_FALSE(file_exists(only_asm.file("prog.s.m68")));
+  EXPECT_EQ(missing.status, 0);
+}
+
+TEST(Driver, PathsCaseAndOutputNames) {
+  TempDir dir;
+  mkdir(dir.file("Src").c_str(), 0755);
+  dir.write("Src/Demo.asm", " nop\n");
+  ZebRun r = run_zeb({"src\\demo"}, dir.path);
+  EXPECT_NE(r.console.find("Assembling: SRC\\DEMO.ASM\n"), std::string::npos);
+  EXPECT_TRUE(file_exists(dir.file("Src/Demo.m68")));
+  EXPECT_TRUE(file_exists(dir.file("Src/Demo.lst")));
+
+  dir.write("LOUD.ASM", " nop\n");
+  run_zeb({"loud"}, dir.path);
+  EXPECT_TRUE(file_exists(dir.file("LOUD.M68")));
+  EXPECT_TRUE(file_exists(dir.file("LOUD.LST")));
+  EXPECT_FALSE(file_exists(dir.file("LOUD.m68")));
+
+  run_zeb({dir.file("src/DEMO.ASM")}, "/");  // absolute path, from elsewhere
+  EXPECT_TRUE(file_exists(dir.file("Src/Demo.m68")));
+}
+
+TEST(Driver, TwoFilesEachAssembledOnItsOwn) {
+  TempDir dir;
+  dir.write("one.asm", "START nop\n bra START\n");
+  dir.write("two.asm", "START swi\n jmp START\n");
+  ZebRun r = run_zeb({"one", "two"}, dir.path);
+  EXPECT_EQ(r.console,
+            "\n\nZEB - Motorola 6800 family cross assembler V1.00\n"
+            "Assembling: ONE.ASM\nAssembling: TWO.ASM\n\nErrors: 0\n");
+  EXPECT_EQ(r.status, 0);
+  // the second file gives what it gives alone: no redefinition, its own list
+  std::string two = read_file(dir.file("two.m68"));
+  EXPECT_EQ(two, "S10700003F7E00003B\r\nS9030000FC\r\n");
+  std::string list = read_file(dir.file("two.lst"));
+  EXPECT_NE(list.find("Symbols:\r\nSTART      0000  |  \r\n\r\n"), std::string::npos);
+}
+
+TEST(Driver, PassOneErrorLeavesOnlyTheEndRecord) {
+  TempDir dir;
+  dir.write("bad.asm", " nop\n ldaa #1\n bogus\n nop\n");
+  ZebRun r = run_zeb({"bad"}, dir.path);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(read_file(dir.file("bad.m68")), "S9030000FC\r\n");
+  std::vector<std::string> l = lines_of(read_file(dir.file("bad.lst")));
+  ASSERT_EQ(l.size(), 5u);
+  EXPECT_EQ(l[0].substr(0, 53), "ZEB - Motorola 6800 family cross assembler V1.00     ");
+  EXPECT_EQ(l[1], "");
+  EXPECT_EQ(l[2], "Source file: BAD.ASM");
+  EXPECT_EQ(l[3], "");
+  EXPECT_EQ(l[4], "3: Unrecognized Mnemonic");
+  EXPECT_NE(r.console.find("\nErrors: 1\n"), std::string::npos);
+}
+
+TEST(Driver, AfterEndAndUndefinedSymbols) {
+  Assembly after_end = assemble(" nop\n end\n swi\n");
+  EXPECT_EQ(after_end.hex(), "01 3F");
+  Assembly undef = assemble(" jsr missing\n rts\n");
+  EXPECT_EQ(undef.status, 2);
+  EXPECT_EQ(undef.hex(), "BD 00 00 39");
+  EXPECT_EQ(undef.messages, std::vector<std::string>{"1: Symbol Undefined on Pass 2"});
+}
+
+TEST(Driver, DosLineEndsAndCtrlZ) {
+  Assembly a = assemble("START ldaa #1\r\n fcc /AB/\r\n bra START\r\n\x1A garbage\r\n");
+  EXPECT_TRUE(a.messages.empty());
+  EXPECT_EQ(a.hex(), "86 01 41 42 20 FA");
+  EXPECT_NE(a.listing.find("START      0000  |  \r\n"), std::string::npos);
+  EXPECT_EQ(a.listing.find("\r\r"), std::string::npos);
+  EXPECT_EQ(a.listing.find("garbage"), std::string::npos);
+}
+
+TEST(Driver, ListingHeaderClock) {
+  setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+  Assembly a = assemble(" nop\n");
+  unsetenv("SOURCE_DATE_EPOCH");
+  EXPECT_EQ(a.listing.substr(0, 101),
+            "ZEB - Motorola 6800 family cross assembler V1.00     Tue Nov 14 22:13:20 2023\r\n"
+            "\r\nSource file: T.ASM\r\n");
+}
+
+TEST(DriverDeathTest, ObjectFileThatCannotBeCreatedIsFatal) {
+  TempDir dir;
+  dir.write("prog.asm", " nop\n");
+  mkdir(dir.file("prog.m68").c_str(), 0755);  // a folder where the object goes
+  EXPECT_EXIT(run_zeb({"prog"}, dir.path), testing::ExitedWithCode(253),
+              "Can't create object file");
+  rmdir(dir.file("prog.m68").c_str());
+  mkdir(dir.file("prog.lst").c_str(), 0755);
+  EXPECT_EXIT(run_zeb({"prog"}, dir.path), testing::ExitedWithCode(253), "Can't create list file");
+}
