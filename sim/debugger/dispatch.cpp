@@ -6,6 +6,7 @@
 #include "debugger/commands.h"
 #include "debugger/exec_register.h"
 #include "debugger/screen.h"
+#include "platform/system.h"
 #include "platform/video.h"
 
 namespace {
@@ -81,8 +82,11 @@ void dispatch_command() {
     } else if (e->action) {
       if (e->prompt1 && line.arg1.empty()) prompt_argument(e->prompt1, line.arg1);
       if (e->prompt2 && line.arg2.empty()) prompt_argument(e->prompt2, line.arg2);
+      // Ctrl-Break at a prompt ends the program at once.
+      if (plat::exit_requested()) return;
       e->action();
     }
   }
+  if (plat::exit_requested()) return;
   draw_register_panel();
 }

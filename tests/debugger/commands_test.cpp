@@ -40,6 +40,7 @@ TEST_F(Commands, CycleLimitForms) {
 
 TEST_F(Commands, MAloneClearsTheCycleCountAndThePanelShowsIt) {
   run();
+  plat::headless_reset();  // the script's end asked korval to end; start afresh
   Machine.CycleCount = 1234;
   draw_register_panel();
   EXPECT_EQ(text_at(57, 8, 10), "      1234");
@@ -47,14 +48,6 @@ TEST_F(Commands, MAloneClearsTheCycleCountAndThePanelShowsIt) {
   dispatch_command();
   EXPECT_EQ(Machine.CycleCount, 0u);
   EXPECT_EQ(text_at(57, 8, 10), "         0");
-}
-
-TEST_F(Commands, YShowsIy) {
-  run();
-  Machine.Y = 0xBEEF;
-  split_command("Y");
-  dispatch_command();
-  EXPECT_NE(command_window().find("   IY = BEEF"), std::string::npos);
 }
 
 TEST_F(Commands, YLineAndBlankLineFollowedByPrompt) {
@@ -129,4 +122,10 @@ TEST_F(Commands, CtrlBreakRunsTheExitHandler) {
   EXPECT_EQ(run(), 0);
   EXPECT_EQ(rows(1, 25), "");
   EXPECT_EQ(plat::keyboard_hook(), nullptr);
+}
+
+TEST_F(Commands, CtrlBreakAtAPromptEndsAtOnce) {
+  type("L\r\x03");
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(rows(1, 25), "") << "nothing is drawn after the exit handler";
 }

@@ -165,3 +165,13 @@ TEST_F(History, LowerCaseFoldedBeforeStoring) {
   ASSERT_EQ(CommandHistory.count, 1);
   EXPECT_EQ(CommandHistory.lines[0], "C 'ab' X");
 }
+
+TEST_F(History, QuestionMarkWithoutHelpGivesUpTheLine) {
+  type("M 5?");
+  type("\r");  // an empty line on the next prompt: with the letter 0, nothing
+  run();
+  EXPECT_EQ(CycleLimit, 0u) << "the line was not carried out";
+  EXPECT_EQ(CommandHistory.count, 0);
+  EXPECT_EQ(CommandLine.letter, 0);
+  EXPECT_EQ(rows(2, 3, 53), "command >\ncommand >");
+}
