@@ -199,18 +199,27 @@ TEST_F(Terminal, CtrlCEndsTheProgramAndRestoresTheTerminal) {
   EXPECT_EQ(pane_flag("alternate_on"), "0");
 }
 
-TEST_F(Terminal, SigtermRestoresTheTerminal) {
-  start_korval();
-  ASSERT_TRUE(wait_for("command >")) << screen();
-  std::string pid = run("pgrep -n -P $(" + tmux() + " display-message -p '#{pane_pid}')");
-  while (!pid.empty() && pid.back() == '\n') pid.pop_back();
-  ASSERT_FALSE(pid.empty());
-  run("kill -TERM " + pid);
-  ASSERT_TRUE(wait_for("EXIT=")) << screen();
-  EXPECT_NE(screen().find("EXIT=143"), std::string::npos) << screen();
-  EXPECT_NE(screen().find("shell screen before korval"), std::string::npos) << screen();
-  EXPECT_EQ(pane_flag("alternate_on"), "0");
-  EXPECT_EQ(pane_flag("cursor_flag"), "1");
+TEST_F(Terminal, SignalsRestoreTheTerminal) {
+  struct Case {
+    const char* signal;
+    const char* status;
+  };
+  const Case cases[] = {{"TERM", "EXIT=143"}, {"HUP", "EXIT=129"}, {"SEGV", "EXIT=139"}};
+  for (const auto& c : cases) {
+    run(tmux() + " kill-server 2>/dev/null");
+    start_korval();
+    ASSERT_TRUE(wait_for("command >")) << c.signal << "\n" << screen();
+    std::string pid = run("pgrep -n -P $(" + tmux() + " display-message -p '#{pane_pid}')");
+    while (!pid.empty() && pid.back() == '\n') pid.pop_back();
+    ASSERT_FALSE(pid.empty()) << c.signal;
+    run("kill -" + std::string(c.signal) + " " + pid);
+    ASSERT_TRUE(wait_for("EXIT=")) << c.signal << "\n" << screen();
+    std::string s = screen();
+    EXPECT_NE(s.find(c.status), std::string::npos) << c.signal << "\n" << s;
+    EXPECT_NE(s.find("shell screen before korval"), std::string::npos) << c.signal << "\n" << s;
+    EXPECT_EQ(pane_flag("alternate_on"), "0") << c.signal;
+    EXPECT_EQ(pane_flag("cursor_flag"), "1") << c.signal;
+  }
 }
 
 TEST_F(Terminal, TooSmallTerminalGivesStatus3) {
