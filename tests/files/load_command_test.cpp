@@ -1,6 +1,7 @@
 // L: file names and the default extension, kind detection with the load
 // type setting, the binary loader's limits, argument errors, start-up load.
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ const std::vector<KindCase> KindCases = {
     {"S-records after blank lines", "\r\n\r\n  " + R16, LoadS1Record, "Loading: PROG.M68 (S) with offset 0000", false},
     {"S0 header first", "S0030000FC\n" + R16, LoadAutomatic, "Loading: PROG.M68 (S) with offset 0000", false},
 };
+
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.label; }
 
 class LoadKind : public FilesTest, public ::testing::WithParamInterface<KindCase> {};
 

@@ -1,6 +1,7 @@
 // L on S-record files: the reader's messages, what reaches memory and what
 // does not, one table row per file.
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -101,6 +102,8 @@ const std::vector<LoadCase> Cases = {
      {"ERROR: S-record expected", " but not found.", "", "WARNING: S9 not found"},
      {{0x0000, run(0x10, 16)}}, {}},
 };
+
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.label; }
 
 class SRecordLoad : public FilesTest, public ::testing::WithParamInterface<LoadCase> {};
 
