@@ -18,6 +18,7 @@ int TermRows = ScreenRows;
 unsigned LastBells = 0;
 int LastCursorCol = -1, LastCursorRow = -1;
 int LastCursorShown = -1;
+bool LastMono = false;
 
 // PC colour number (blue = 1, red = 4) to ANSI colour number (red = 1, blue = 4).
 constexpr int AnsiColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
@@ -71,6 +72,8 @@ void set_terminal_size(int cols, int rows) {
 void draw(std::string& out) {
   const uint8_t* page = &VideoSegment[VideoBase];
   bool mono = VideoBase == 0;
+  if (mono != LastMono) Valid = false;  // the same cells look different now
+  LastMono = mono;
   int cur_attr = -1;  // SGR state of the terminal, unknown at first
   int at_col = -1, at_row = -1;  // where the terminal's cursor is
   bool wrote = false;
