@@ -186,4 +186,21 @@ TEST_F(Unassemble, AbortEndsTheListing) {
   EXPECT_FALSE(on_screen("1000  "));
 }
 
+// ABORT pressed while the listing runs: the line being listed is finished,
+// and the flag stops the listing before the next one. The PIA read that
+// the disassembler makes at 8004 stands in for the key.
+uint8_t abort_on_read(uint16_t) {
+  Machine.AbortFlag = 1;
+  return 0x01;
+}
+
+TEST_F(Unassemble, AbortDuringTheListing) {
+  MemoryHook.pia_read = abort_on_read;
+  u("8000", "", "N");
+  EXPECT_TRUE(on_screen("8002  01       NOP"));  // reads 8002-8004
+  EXPECT_FALSE(on_screen("8003  "));
+  EXPECT_EQ(UnassembleAddress, 0x8003);
+  MemoryHook = MemoryHooks{};
+}
+
 }  // namespace
