@@ -129,3 +129,12 @@ TEST_F(Commands, CtrlBreakAtAPromptEndsAtOnce) {
   EXPECT_EQ(run(), 0);
   EXPECT_EQ(rows(1, 25), "") << "nothing is drawn after the exit handler";
 }
+
+TEST_F(Commands, CommandWindowScrollsWithinItsRows) {
+  for (int i = 0; i < 12; ++i) type("C " + std::to_string(i) + "\r");
+  run();
+  EXPECT_EQ(rows(7, 8, 53), "command >C 11\ncommand >");
+  EXPECT_EQ(rows(1, 1, 53), "command >C 5");
+  EXPECT_EQ(plat::char_at(54, 1), 0xC9) << "the register frame stays";
+  EXPECT_EQ(plat::char_at(1, 9), 0xC9) << "the title box stays";
+}
