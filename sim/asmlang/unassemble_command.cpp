@@ -69,8 +69,7 @@ int list_one_line() {
 }  // namespace
 
 void unassemble_command() {
-  // Dispatch normally turns PC into the program counter; doing it here too
-  // keeps the command whole when it is called directly.
+  // A first argument PC stands for the program counter.
   if (CommandLine.arg1 == "PC") {
     char pc[8];
     std::snprintf(pc, sizeof pc, "%X", Machine.PC);
