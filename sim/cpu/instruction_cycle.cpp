@@ -2,10 +2,11 @@
 // 68HC11 page prefixes, and the dispatch through the opcode table.
 #include "cpu/instruction_cycle.h"
 
-#include <array>
+#include <cstring>
 
 #include "cpu/cycle_formulas.h"
 #include "cpu/flags.h"
+#include "cpu/interrupt_line.h"
 #include "cpu/memory_access.h"
 #include "cpu/opcode_table.h"
 #include "cpu/operands.h"
@@ -59,8 +60,13 @@ uint8_t base_cycles(uint8_t op) {
 uint16_t fetch_instruction() {
   MachineState& m = Machine;
   m.CodePage = 1;
-  m.RecentPc[0] = m.RecentPc[1];
-  m.RecentPc[1] = m.PC;
+  // The older entry takes the newer one, the newer one takes PC, stored as
+  // one 32-bit word from two 16-bit loads. (Element by element, the compiler
+  // merges the PC load with its neighbour into a wide load, which stalls on
+  // the handler's 16-bit PC store.)
+  uint16_t pc = m.PC;
+  uint32_t recent = static_cast<uint32_t>(m.RecentPc[1]) | static_cast<uint32_t>(pc) << 16;
+  std::memcpy(m.RecentPc, &recent, sizeof recent);
   bool hc11 = CpuVariant == Cpu68HC11;
   // NMI (XIRQ on the 68HC11, masked by X: the request waits until X is 0).
   if (m.NmiRequest && (!hc11 || !(m.CCR & ccr::X))) [[unlikely]] {
@@ -69,7 +75,7 @@ uint16_t fetch_instruction() {
     m.NmiRequest = 0;
   }
   // The PIA's IRQ is a level: taken at every step while I is 0.
-  if (!(m.CCR & ccr::I) && pia_irq_asserted()) [[unlikely]]
+  if (!(m.CCR & ccr::I) && pia_irq_line()) [[unlikely]]
     take_interrupt(hc11 ? 0xFFF2 : 0xFFF8);
   uint16_t address = m.PC;
   uint8_t op = next_byte();
@@ -78,7 +84,8 @@ uint16_t fetch_instruction() {
     op = next_byte();
   }
   m.CurrentOpcode = op;
-  show_pc();
+  // The PC field is rewritten by dispatch_instruction, which always follows;
+  // the handlers that wait or print before returning rewrite it first.
   return address;
 }
 

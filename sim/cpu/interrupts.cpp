@@ -1,6 +1,7 @@
 // Interrupt entry and the PIA's interrupt line.
 #include "cpu/flags.h"
 #include "cpu/instruction_cycle.h"
+#include "cpu/interrupt_line.h"
 #include "cpu/memory.h"
 #include "cpu/operands.h"
 #include "cpu/registers.h"
@@ -30,12 +31,4 @@ void take_interrupt(uint16_t vector) {
   add_cycles(4);
 }
 
-// A C1 flag (bit 7) with its interrupt enabled (bit 0), or a C2 flag
-// (bit 6) with C2 an input (bit 5 clear) and its interrupt enabled (bit 3),
-// on either side of the PIA.
-bool pia_irq_asserted() {
-  uint8_t cra = SimMemory[reduce_address(static_cast<uint16_t>(PiaPhysicalBase + 1))];
-  uint8_t crb = SimMemory[reduce_address(static_cast<uint16_t>(PiaPhysicalBase + 3))];
-  auto asserted = [](uint8_t cr) { return (cr & 0x81) == 0x81 || (cr & 0x68) == 0x48; };
-  return asserted(cra) || asserted(crb);
-}
+bool pia_irq_asserted() { return pia_irq_line(); }

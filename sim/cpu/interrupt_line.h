@@ -1,0 +1,26 @@
+// The level of the PIA's interrupt output, read straight from the control
+// registers in simulated RAM (inline: the instruction fetch samples it at
+// every step while I is 0).
+#pragma once
+#include <cstdint>
+
+#include "cpu/memory.h"
+
+// A C1 flag (bit 7) with its interrupt enabled (bit 0), or a C2 flag
+// (bit 6) with C2 an input (bit 5 clear) and its interrupt enabled (bit 3),
+// on either side of the PIA.
+inline bool pia_control_requests(uint8_t cr) { return (cr & 0x81) == 0x81 || (cr & 0x68) == 0x48; }
+
+inline bool pia_irq_line() {
+  uint16_t base = PiaPhysicalBase;
+  uint8_t cra, crb;
+  if (base <= static_cast<uint16_t>(TopOfRam - 3)) [[likely]] {
+    cra = SimMemory[base + 1];
+    crb = SimMemory[base + 3];
+  } else {
+    cra = SimMemory[reduce_address(static_cast<uint16_t>(base + 1))];
+    crb = SimMemory[reduce_address(static_cast<uint16_t>(base + 3))];
+  }
+  if (((cra | crb) & 0xC0) == 0) [[likely]] return false;  // no flag raised
+  return pia_control_requests(cra) || pia_control_requests(crb);
+}
