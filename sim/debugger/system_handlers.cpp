@@ -48,13 +48,17 @@ void ctrl_break_handler() {
   plat::request_exit(0);
 }
 
+// May come in the middle of the register panel's redraw, so the attribute
+// that was current is put back with the region.
 void report_stack_limit() {
   const int previous = CurrentRegion;
+  const uint8_t attr = plat::text_attr();
   select_region(RegionOutput);
   plat::high_video();
   plat::print("Stack limit exceeded\r\n");
   plat::low_video();
   select_region(previous);
+  plat::set_text_attr(attr);
   Machine.StopRequest = 1;
 }
 

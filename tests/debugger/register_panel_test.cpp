@@ -118,6 +118,21 @@ TEST_F(RegisterPanel, StackLimitReportedOncePerSpBelowTheLimit) {
   EXPECT_EQ(CurrentRegion, RegionCommand);
 }
 
+TEST_F(RegisterPanel, ReportDuringTheRedrawKeepsThePanelColours) {
+  run();
+  plat::headless_reset();  // the script's end asked korval to end; start afresh
+  StackLimit = 0x1000;
+  Machine.SP = 0x0100;
+  reset_stack_limit_check();
+  draw_register_panel();
+  EXPECT_EQ(rows_containing("Stack limit exceeded"), 1);
+  EXPECT_EQ(text_at(70, 6, 3), "PC:");
+  EXPECT_EQ(plat::attr_at(70, 6), 0x0B);
+  EXPECT_EQ(plat::attr_at(56, 7), 0x0B) << "CCR label";
+  EXPECT_EQ(CurrentRegion, RegionCommand);
+  StackLimit = 0;
+}
+
 TEST_F(RegisterPanel, NoLimitNoReport) {
   run();
   Machine.SP = 0;
