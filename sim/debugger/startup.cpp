@@ -60,7 +60,6 @@ void reset_session_state() {
   InstallHandlers = true;
   StackLimit = 0;
   reset_stack_limit_check();
-  ObserverRegisterHook = nullptr;
   PiaBase = 0x8004;
   reset_execution_settings();
   reset_file_load_settings();
