@@ -67,6 +67,34 @@ void on_fatal(int sig) {
   raise(sig);
 }
 
+// Stopped from outside (SIGTSTP, or reading or writing the terminal from
+// the background): give the terminal back, stop, and on continuing take it
+// over again. In an orphaned process group the kernel drops the stop, and
+// the program simply goes on.
+void on_stop(int sig) {
+  int saved_errno = errno;
+  if (Active) {
+    write_all(LeaveSequence, sizeof LeaveSequence - 1);
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &Saved);
+  }
+  struct sigaction dfl {}, mine {};
+  dfl.sa_handler = SIG_DFL;
+  sigemptyset(&dfl.sa_mask);
+  sigaction(sig, &dfl, &mine);
+  sigset_t unblock, old;
+  sigemptyset(&unblock);
+  sigaddset(&unblock, sig);
+  sigprocmask(SIG_UNBLOCK, &unblock, &old);
+  raise(sig);  // stops here until SIGCONT
+  sigprocmask(SIG_SETMASK, &old, nullptr);
+  sigaction(sig, &mine, nullptr);
+  if (Active) {
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &Raw);
+    Continued = 1;  // the screen is taken over and drawn again at the next poll
+  }
+  errno = saved_errno;
+}
+
 void on_resize(int) { Resized = 1; }
 void on_continue(int) { Continued = 1; }
 
@@ -83,6 +111,9 @@ void install_signal_handlers() {
   for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) set_handler(sig, on_fatal, SA_RESETHAND);
   set_handler(SIGWINCH, on_resize, SA_RESTART);
   set_handler(SIGCONT, on_continue, SA_RESTART);
+  set_handler(SIGTSTP, on_stop, SA_RESTART);
+  set_handler(SIGTTIN, on_stop, SA_RESTART);
+  set_handler(SIGTTOU, on_stop, SA_RESTART);
 }
 
 bool query_size(int& cols, int& rows) {

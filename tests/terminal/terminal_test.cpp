@@ -222,6 +222,36 @@ TEST_F(Terminal, SignalsRestoreTheTerminal) {
   }
 }
 
+TEST_F(Terminal, StopGivesTheTerminalBackToAJobControlShell) {
+  // With job control the shell gets the terminal back when korval stops.
+  start("set -m; printf 'shell screen before korval\\n'; " + shell_quote(KORVAL_BINARY));
+  ASSERT_TRUE(wait_for("command >")) << screen();
+  std::string pid = run("pgrep -n -P $(" + tmux() + " display-message -p '#{pane_pid}')");
+  while (!pid.empty() && pid.back() == '\n') pid.pop_back();
+  ASSERT_FALSE(pid.empty());
+  run("kill -TSTP " + pid);
+  ASSERT_TRUE(wait_for("EXIT=148")) << screen();  // the shell saw it stop
+  EXPECT_NE(screen().find("shell screen before korval"), std::string::npos) << screen();
+  EXPECT_EQ(pane_flag("alternate_on"), "0");
+  EXPECT_EQ(pane_flag("cursor_flag"), "1");
+}
+
+TEST_F(Terminal, StopThatCannotHappenLeavesKorvalWorking) {
+  // Without job control the kernel drops the stop: korval must take the
+  // terminal back at once and go on.
+  start_korval();
+  ASSERT_TRUE(wait_for("command >")) << screen();
+  std::string pid = run("pgrep -n -P $(" + tmux() + " display-message -p '#{pane_pid}')");
+  while (!pid.empty() && pid.back() == '\n') pid.pop_back();
+  ASSERT_FALSE(pid.empty());
+  run("kill -TSTP " + pid);
+  keys("Y Enter");
+  ASSERT_TRUE(wait_for("IY = 0000")) << screen();
+  EXPECT_EQ(pane_flag("alternate_on"), "1");
+  EXPECT_NE(screen().find("? for help"), std::string::npos) << "drawn again in full";
+  EXPECT_EQ(screen().find("shell screen before korval"), std::string::npos);
+}
+
 TEST_F(Terminal, TooSmallTerminalGivesStatus3) {
   start(shell_quote(KORVAL_BINARY), 60, 20);
   ASSERT_TRUE(wait_for("EXIT=")) << screen();
