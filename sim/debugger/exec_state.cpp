@@ -12,8 +12,6 @@ void store_vector_stub() {
 
 void reset_execution_settings() { InstructionDelay = 0; }
 
-bool cycle_limit_passed() { return CycleLimit != 0 && Machine.CycleCount > CycleLimit; }
-
 // The same test as the one that ends the run loops, so that a run that ends
 // for another reason with the count exactly at the limit is not reported.
 void report_cycle_limit() {

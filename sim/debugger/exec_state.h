@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "cpu/machine.h"
+
 // Milliseconds waited after every instruction of G, T and TS; 0 = none.
 extern uint16_t InstructionDelay;
 
@@ -15,7 +17,8 @@ void store_vector_stub();  // through write_memory
 // Start-up values of the settings above.
 void reset_execution_settings();
 
-// True when a cycle limit is set and the count has gone past it.
-bool cycle_limit_passed();
+// True when a cycle limit is set and the count has gone past it (tested
+// before every instruction of a run).
+inline bool cycle_limit_passed() { return CycleLimit != 0 && Machine.CycleCount > CycleLimit; }
 // After a run: "Machine Cycle limit exceeded." when the limit stopped it.
 void report_cycle_limit();
