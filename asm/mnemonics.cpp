@@ -83,17 +83,38 @@ Mnemonic PseudoOps[] = {
 
 bool by_name(const Mnemonic& a, const Mnemonic& b) { return std::strcmp(a.name, b.name) < 0; }
 
+// Names of up to 8 characters packed into one number, first character
+// highest, so that the numbers sort as the names do.
+constexpr size_t KeyChars = 8;
+
+bool pack(const char* name, uint64_t* key) {
+  uint64_t k = 0;
+  size_t i = 0;
+  for (; name[i]; ++i) {
+    if (i == KeyChars) return false;
+    k = (k << 8) | static_cast<unsigned char>(name[i]);
+  }
+  *key = k << (8 * (KeyChars - i));
+  return true;
+}
+
+uint64_t InstructionKeys[std::size(Instructions)];
+uint64_t PseudoKeys[std::size(PseudoOps)];
+
 struct SortOnce {
-  SortOnce() { std::sort(std::begin(Instructions), std::end(Instructions), by_name); }
+  SortOnce() {
+    std::sort(std::begin(Instructions), std::end(Instructions), by_name);
+    for (size_t i = 0; i < std::size(Instructions); ++i) pack(Instructions[i].name, &InstructionKeys[i]);
+    for (size_t i = 0; i < std::size(PseudoOps); ++i) pack(PseudoOps[i].name, &PseudoKeys[i]);
+  }
 } sort_once;
 
-const Mnemonic* search(const Mnemonic* table, size_t n, const char* name) {
+const Mnemonic* search(const Mnemonic* table, const uint64_t* keys, size_t n, uint64_t key) {
   size_t lo = 0, hi = n;
   while (lo < hi) {
     size_t mid = (lo + hi) / 2;
-    int c = std::strcmp(name, table[mid].name);
-    if (c == 0) return &table[mid];
-    if (c < 0) hi = mid;
+    if (keys[mid] == key) return &table[mid];
+    if (key < keys[mid]) hi = mid;
     else lo = mid + 1;
   }
   return nullptr;
@@ -102,8 +123,10 @@ const Mnemonic* search(const Mnemonic* table, size_t n, const char* name) {
 }  // namespace
 
 const Mnemonic* find_mnemonic(const char* name) {
-  if (const Mnemonic* m = search(Instructions, std::size(Instructions), name)) return m;
-  return search(PseudoOps, std::size(PseudoOps), name);
+  uint64_t key;
+  if (!name[0] || !pack(name, &key)) return nullptr;  // the table's names are 1 to 5 characters
+  if (const Mnemonic* m = search(Instructions, InstructionKeys, std::size(Instructions), key)) return m;
+  return search(PseudoOps, PseudoKeys, std::size(PseudoOps), key);
 }
 
 const Mnemonic* instruction_table(size_t* count) {

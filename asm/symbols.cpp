@@ -28,7 +28,7 @@ static bool grow_index() {
   for (size_t i = 0; i < Z.index_size; ++i) {
     for (Symbol* s = Z.index[i]; s;) {
       Symbol* next = s->hash_next;
-      size_t slot = hash_of(s->name) & (size - 1);
+      size_t slot = s->hash & (size - 1);
       s->hash_next = index[slot];
       index[slot] = s;
       s = next;
@@ -42,8 +42,9 @@ static bool grow_index() {
 
 static Symbol* find(const char* name) {
   if (!Z.index_size) return nullptr;
-  for (Symbol* s = Z.index[hash_of(name) & (Z.index_size - 1)]; s; s = s->hash_next)
-    if (std::strcmp(s->name, name) == 0) return s;
+  size_t h = hash_of(name);
+  for (Symbol* s = Z.index[h & (Z.index_size - 1)]; s; s = s->hash_next)
+    if (s->hash == h && std::strcmp(s->name, name) == 0) return s;
   return nullptr;
 }
 
@@ -55,7 +56,7 @@ Symbol* lookup_symbol(const char* name) {
 }
 
 static bool add_symbol(const char* name, uint16_t value) {
-  if (Z.symbol_count >= Z.index_size && !grow_index()) return false;
+  if (2 * Z.symbol_count >= Z.index_size && !grow_index()) return false;
   Symbol* s = static_cast<Symbol*>(std::malloc(sizeof(Symbol)));
   size_t n = std::strlen(name);
   char* copy = static_cast<char*>(std::malloc(n + 1));
@@ -67,10 +68,11 @@ static bool add_symbol(const char* name, uint16_t value) {
   std::memcpy(copy, name, n + 1);
   s->name = copy;
   s->value = value;
+  s->hash = hash_of(name);
   unsigned b = bucket_of(name);
   s->next = Z.SymbolTable[b];
   Z.SymbolTable[b] = s;
-  size_t slot = hash_of(name) & (Z.index_size - 1);
+  size_t slot = s->hash & (Z.index_size - 1);
   s->hash_next = Z.index[slot];
   Z.index[slot] = s;
   ++Z.symbol_count;

@@ -49,6 +49,7 @@ struct Symbol {
   uint16_t value;
   Symbol* next;       // next entry of the same bucket (newest first)
   Symbol* hash_next;  // chain of the lookup index
+  size_t hash;
 };
 
 inline constexpr int SymbolBuckets = 100;
