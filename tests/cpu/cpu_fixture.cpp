@@ -50,7 +50,17 @@ uint16_t step() {
   return at;
 }
 
-std::string output_window_text() { return plat::region_text(1, 15, 80, 25); }
+std::string output_window_text() {
+  std::string text;
+  for (int row = 15; row <= 25; ++row) {
+    std::string line = plat::row_text(row);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\0')) line.pop_back();
+    if (line.empty()) continue;
+    if (!text.empty()) text += '\n';
+    text += line;
+  }
+  return text;
+}
 
 namespace {
 

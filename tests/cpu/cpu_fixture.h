@@ -20,7 +20,8 @@ void fresh_machine(uint8_t cpu);
 int poke_hex(uint16_t address, const char* hex);
 // One fetch_instruction + dispatch_instruction; returns fetch's address.
 uint16_t step();
-// Text of the output window (rows 15-25), trailing blanks kept.
+// Text of the output window (rows 15-25): its non-empty rows, each without
+// trailing blanks, joined by '\n'.
 std::string output_window_text();
 
 // One vector. `before` and `after` are lists of KEY=VALUE tokens:
