@@ -2,6 +2,7 @@
 // including the pictures it shows for the control codes 01h-1Fh and 7Fh.
 #include <cstring>
 
+#include "platform/keyboard.h"
 #include "platform/terminal.h"
 
 namespace plat {
@@ -33,7 +34,22 @@ struct Table {
 
 const Table Ascii;
 
+uint32_t decode_utf8(const char* s) {
+  const auto* p = reinterpret_cast<const unsigned char*>(s);
+  if (p[0] < 0x80) return p[0];
+  if (p[0] < 0xE0) return ((p[0] & 0x1Fu) << 6) | (p[1] & 0x3Fu);
+  return ((p[0] & 0x0Fu) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3Fu);
+}
+
 }  // namespace
+
+uint8_t cp437_from_unicode(uint32_t code_point) {
+  if (code_point < 0x80) return 0;
+  for (int i = 0; i < 128; ++i) {
+    if (decode_utf8(HighGlyphs[i]) == code_point) return static_cast<uint8_t>(0x80 + i);
+  }
+  return 0;
+}
 
 const char* cp437_utf8(unsigned char c) {
   if (c < 0x20) return LowGlyphs[c];

@@ -139,13 +139,42 @@ void KeyDecoder::plain_byte(uint8_t b) {
     deliver(KeyEvent{b, 0, true});
   } else if (b >= 0x20 && b < 0x7F) {
     deliver(KeyEvent{b, ascii_scan_code(b), false});
-  } else if (b >= 0x80) {
-    deliver(KeyEvent{b, 0, false});
   }
   // 00h (Ctrl+Space) has no PC key code and is dropped.
 }
 
+// Collects the bytes of one UTF-8 character; malformed bytes are dropped.
+void KeyDecoder::utf8_byte(uint8_t b) {
+  if (b >= 0x80 && b <= 0xBF) {
+    if (utf8_need_ == 0) return;
+    utf8_code_ = (utf8_code_ << 6) | (b & 0x3F);
+    if (--utf8_need_ == 0) {
+      uint8_t c = cp437_from_unicode(utf8_code_);
+      if (c != 0) deliver(KeyEvent{c, 0, false});
+    }
+    return;
+  }
+  last_cr_ = false;
+  if (b >= 0xC2 && b <= 0xDF) {
+    utf8_code_ = b & 0x1F;
+    utf8_need_ = 1;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    utf8_code_ = b & 0x0F;
+    utf8_need_ = 2;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    utf8_code_ = b & 0x07;
+    utf8_need_ = 3;
+  } else {
+    utf8_need_ = 0;
+  }
+}
+
 void KeyDecoder::feed_byte(uint8_t b) {
+  if (b >= 0x80 && len_ == 0) {
+    utf8_byte(b);
+    return;
+  }
+  utf8_need_ = 0;
   if (len_ == 0) {
     if (b == Esc) {
       buf_[len_++] = b;

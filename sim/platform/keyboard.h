@@ -45,7 +45,8 @@ int get_key();
 void flush_keys();  // empties the queue
 
 // Decoder for the terminal's bytes: xterm/tmux CSI and SS3 forms, the Linux
-// console's forms, UTF-8 bytes passed on as they come. Exposed for tests.
+// console's forms; a UTF-8 character becomes its code page 437 code (and is
+// dropped when code page 437 has none). Exposed for tests.
 // Keys go to `sink` (deliver_key when none is given). A CR followed by LF
 // is one Enter; plain bytes carry the scan code of their key.
 using KeySink = void (*)(const KeyEvent& key);
@@ -60,14 +61,21 @@ class KeyDecoder {
   // '['; a longer incomplete sequence becomes the Esc key.
   void flush_pending();
   bool has_pending() const { return len_ != 0; }
-  void reset() { len_ = 0; last_cr_ = false; }
+  void reset() {
+    len_ = 0;
+    last_cr_ = false;
+    utf8_need_ = 0;
+  }
 
  private:
   void feed_byte(uint8_t b);
   bool try_decode();
   void deliver(const KeyEvent& key);
   void plain_byte(uint8_t b);
+  void utf8_byte(uint8_t b);
   KeySink sink_ = nullptr;
+  uint32_t utf8_code_ = 0;
+  int utf8_need_ = 0;
   uint8_t buf_[16] = {};
   int len_ = 0;
   bool last_cr_ = false;
@@ -75,6 +83,8 @@ class KeyDecoder {
 
 // The PC scan code of the key that types the ASCII character `c` (0 if none).
 uint8_t ascii_scan_code(uint8_t c);
+// The code page 437 code (80h-FFh) of a Unicode character, or 0 if none.
+uint8_t cp437_from_unicode(uint32_t code_point);
 
 // Where decoded keys go: F12 toggles Scroll Lock, Ctrl+C calls the
 // break handler, the hook may swallow, the rest enters the queue.

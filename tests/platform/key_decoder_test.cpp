@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/keyboard.h"
+#include "platform/terminal.h"
 
 namespace {
 
@@ -86,7 +87,14 @@ TEST(KeyDecoder, RealSequences) {
       {"letters", "aR", {K{'a', 0x1E}, K{'R', 0x13}}},
       {"digit and blank", "1 ", {K{'1', 0x02}, K{' ', 0x39}}},
       {"question mark", "?", {K{'?', 0x35}}},
-      {"high byte passes", "\xc3", {K{0xC3, 0}}},
+      // UTF-8 characters become code page 437 codes
+      {"utf8 e acute", "\xc3\xa9", {K{0x82, 0}}},
+      {"utf8 pound then a", "\xc2\xa3" "a", {K{0x9C, 0}, K{'a', 0x1E}}},
+      {"utf8 full block", "\xe2\x96\x88", {K{0xDB, 0}}},
+      {"utf8 without cp437 code dropped", "\xe2\x82\xac" "b", {K{'b', 0x30}}},
+      {"emoji dropped", "\xf0\x9f\x98\x80" "c", {K{'c', 0x2E}}},
+      {"stray continuation dropped", "\xa9" "d", {K{'d', 0x20}}},
+      {"cut utf8 then key", "\xc3" "e", {K{'e', 0x12}}},
       // lone Esc and Esc followed by keys
       {"lone esc", "\x1b", {EscK}},
       {"esc esc", "\x1b\x1b", {EscK, EscK}},
@@ -120,6 +128,18 @@ TEST(KeyDecoder, EscIsHeldUntilMoreBytesOrTimeout) {
   decoder.flush_pending();  // the timeout
   EXPECT_FALSE(decoder.has_pending());
   EXPECT_EQ(show(Seen), show({fkey(5, true), EscK}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KeyDecoder, EveryHighCp437CharacterTypedAsUtf8ComesBack) {
+  for (int c = 0x80; c < 0x100; ++c) {
+    auto keys = decode(plat::cp437_utf8(static_cast<unsigned char>(c)));
+    ASSERT_EQ(keys.size(), 1u) << c;
+    EXPECT_EQ(keys[0].code, c);
+  }
 }
 
 }  // namespace
