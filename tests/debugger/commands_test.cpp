@@ -27,14 +27,13 @@ TEST_F(Commands, CycleLimitForms) {
       {"M 5\rM\r", 5, ""},
   };
   for (const auto& c : cases) {
-    SetUp();
+    fresh();
     type(c.script);
     run();
     EXPECT_EQ(CycleLimit, c.limit) << c.script;
     if (*c.shown) {
       EXPECT_NE(command_window().find(c.shown), std::string::npos) << c.script;
     }
-    TearDown();
   }
 }
 
@@ -58,22 +57,20 @@ TEST_F(Commands, YLineAndBlankLineFollowedByPrompt) {
 
 TEST_F(Commands, UnknownLetters) {
   for (const char* line : {" X\r", "X\r", "Z 1\r", "1\r", "$\r"}) {
-    SetUp();
+    fresh();
     type(line);
     run();
     EXPECT_EQ(rows(2, 4, 53), "Unknown command.\n\ncommand >") << line;
-    TearDown();
   }
 }
 
 TEST_F(Commands, LaterCommandsDoNothingYet) {
   for (const char* line : {"A\r", "C\r", "DIR\r", "DEL X\r", "D 100\r", "E\r", "F 1 2 3\r", "HELP\r",
                            "H\r", "O\r", "P\r", "S 100\r"}) {
-    SetUp();
+    fresh();
     type(line);
     run();
     EXPECT_EQ(rows(2, 8, 53), "command >") << line;
-    TearDown();
   }
 }
 
@@ -81,7 +78,7 @@ TEST_F(Commands, EmptyLineFirstDoesNothingThenRepeats) {
   type("\r");
   run();
   EXPECT_EQ(command_window(), "command >\ncommand >");
-  SetUp();
+  fresh();
   type("M 9\r\r");
   run();
   EXPECT_EQ(CycleLimit, 9u);
@@ -95,7 +92,7 @@ TEST_F(Commands, RegisterNameCheckedBeforeTheValueIsAsked) {
   EXPECT_NE(command_window().find("  register/flag: QQ"), std::string::npos);
   EXPECT_NE(command_window().find("  Unknown register name - QQ."), std::string::npos);
   EXPECT_EQ(command_window().find("new value"), std::string::npos);
-  SetUp();
+  fresh();
   type("R A\r41\r");
   run();
   EXPECT_NE(command_window().find("  new value: 41"), std::string::npos);

@@ -10,10 +10,14 @@
 #include "platform/headless.h"
 #include "platform/video.h"
 
-void KorvalTest::SetUp() {
+void KorvalTest::fresh() {
   unsetenv("KORVAL_FREE_MEMORY");
   unsetenv("NO_COLOR");
   plat::headless_reset();
+}
+
+void KorvalTest::SetUp() {
+  fresh();
   char buf[4096];
   old_dir_ = getcwd(buf, sizeof buf) ? buf : ".";
   char templ[] = "/tmp/korval_debugger_XXXXXX";

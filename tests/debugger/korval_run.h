@@ -13,6 +13,9 @@ class KorvalTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // A fresh platform (screen, keys, clock) and environment, for the next case
+  // of a table within one test.
+  static void fresh();
 
   // Runs korval with the arguments after the program name until the queued
   // keys are used up; returns its exit status.

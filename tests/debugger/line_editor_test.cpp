@@ -64,7 +64,7 @@ class LineEditor : public KorvalTest {};
 
 TEST_F(LineEditor, Keys) {
   for (const EditCase& c : EditCases) {
-    SetUp();
+    fresh();
     for (const Step& s : c.steps)
       if (s.bytes)
         type(s.bytes);
@@ -78,7 +78,6 @@ TEST_F(LineEditor, Keys) {
     // Enter leaves the line on the row; Esc, Up and Down blank the field.
     const bool blanked = result == 27 || result == 129 || result == 130;
     EXPECT_EQ(rows(1, 1), std::string("command >") + (blanked ? "" : c.buffer)) << c.name;
-    TearDown();
   }
 }
 
@@ -109,14 +108,13 @@ TEST_F(History, RecallOrder) {
       {"\x1b[B\x1b[A", "3"},
   };
   for (const Recall& r : cases) {
-    SetUp();
+    fresh();
     type("C 1\rC 2\rC 3\r");
     type(r.keys);
     type("\r");
     run();
     EXPECT_EQ(CommandLine.letter, 'C') << r.keys;
     EXPECT_EQ(CommandLine.arg1, r.arg1) << r.keys;
-    TearDown();
   }
 }
 

@@ -68,14 +68,13 @@ TEST_F(RegisterPanel, ConditionCodes) {
       {"/ISHC11", 0x81, "81", "10000001", "SXHINZVC"},
   };
   for (const auto& c : cases) {
-    SetUp();
+    fresh();
     run({c.cpu_switch});
     Machine.CCR = c.ccr;
     refresh_register_field(FieldCCR);
     EXPECT_EQ(text_at(61, 7, 2), c.hex) << c.cpu_switch;
     EXPECT_EQ(text_at(71, 7, 8), c.binary) << c.cpu_switch;
     EXPECT_EQ(text_at(71, 8, 8), c.names) << c.cpu_switch;
-    TearDown();
   }
 }
 

@@ -38,7 +38,7 @@ class Switches : public KorvalTest {};
 
 TEST_F(Switches, SelectCpuHandlersAndFileName) {
   for (const SwitchCase& c : SwitchCases) {
-    SetUp();
+    fresh();
     std::string label;
     for (const std::string& a : c.args) label += a + " ";
     type("\x01");  // Ctrl+A: taken by the keyboard hook only when it is installed
@@ -48,7 +48,6 @@ TEST_F(Switches, SelectCpuHandlersAndFileName) {
     EXPECT_EQ(InstallHandlers, c.handlers) << label;
     EXPECT_EQ(Machine.AbortRequest != 0 || Machine.StopRequest != 0, c.handlers) << label;
     EXPECT_EQ(CommandLine.arg1, c.file) << label;
-    TearDown();
   }
 }
 
