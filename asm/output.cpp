@@ -28,7 +28,9 @@ void emit_byte(uint16_t value) {
   if (Z.line_byte_count < 64) Z.LineBytes[Z.line_byte_count++] = b;
   Z.record_data[Z.record_count++] = b;
   ++Z.LocationCounter;
-  if (Z.record_count == 32) flush_record();
+  // a record holds consecutive addresses: it also closes where the location
+  // counter wraps from $FFFF to $0000
+  if (Z.record_count == 32 || Z.LocationCounter == 0) flush_record();
 }
 
 void emit_word(uint16_t value) {

@@ -39,6 +39,13 @@ TEST(ObjectRecords, ClosedAtThirtyTwoBytesOrgRmbAndPassEnd) {
   EXPECT_EQ(org.records[2].address, 0x2004);
   EXPECT_EQ(org.records[2].bytes, std::vector<uint8_t>{3});
 
+  Assembly wrap = assemble(" org $FFFE\n fcb 1,2,3,4\n");
+  ASSERT_EQ(wrap.records.size(), 2u);
+  EXPECT_EQ(wrap.records[0].address, 0xFFFE);
+  EXPECT_EQ(wrap.records[0].bytes, (std::vector<uint8_t>{1, 2}));
+  EXPECT_EQ(wrap.records[1].address, 0x0000);
+  EXPECT_EQ(wrap.records[1].bytes, (std::vector<uint8_t>{3, 4}));
+
   EXPECT_EQ(assemble("").object, "S9030000FC\r\n");
   EXPECT_EQ(assemble("* only a comment\n org $100\n rmb 4\n").object, "S9030000FC\r\n");
 }
