@@ -62,6 +62,9 @@ TEST(Encoding, OperandForms) {
       {" brclr 4,y $80 *\n", "18 1F 04 80 FB", {}},
       {" brset $10 $80 *\n", "12 10 80 FC", {}},
       {" bset $10,$01\n", "1C 10 01", {}},
+      {"L\tldaa\t#$41\tcomment\n", "86 41", {}},
+      {"\tbset\t$10\t$01\n", "14 10 01", {}},
+      {"\tfcb\t1,\t2\n", "01 02", {}},
       {" lda label\nlabel nop\n", "B6 00 03 01", {}},
       {" lda <label\nlabel nop\n", "96 02 01", {}},
       {" ldaa lo+hi\nlo equ 1\nhi equ 2\n", "B6 00 03", {}},
@@ -210,6 +213,10 @@ TEST(PseudoOps, UseFiles) {
   Assembly b = assemble_in(dir, "b", "b");
   EXPECT_EQ(b.unique_messages(),
             (std::vector<std::string>{"2: Missing Delimiter", "2: Can't open USE file"}));
+  // only ordinary files are read: a device would never end
+  dir.write("dev.asm", " use /dev/zero\n");
+  EXPECT_EQ(assemble_in(dir, "dev", "dev").unique_messages(),
+            std::vector<std::string>{"1: Can't open USE file"});
   dir.write("c.asm", " use\n nop\n");
   EXPECT_EQ(assemble_in(dir, "c", "c").hex(), "01");
   dir.write("d.asm", " use " + std::string(80, 'a') + "\n");
