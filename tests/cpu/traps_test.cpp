@@ -1,0 +1,162 @@
+// The simulator's instructions ($00 stop, $41 display, $51 key input), the
+// illegal-instruction reports, and the stack-limit watch.
+#include <gtest/gtest.h>
+
+#include "cpu/handlers.h"
+#include "cpu/instruction_cycle.h"
+#include "cpu/memory.h"
+#include "cpu_fixture.h"
+#include "debugger/screen.h"
+#include "platform/clock.h"
+#include "platform/headless.h"
+
+namespace {
+
+TEST(Traps, StopEndsTheRunWithoutMessageOrCycles) {
+  fresh_machine(Cpu6800);
+  poke_hex(0x1000, "00");
+  Machine.PC = 0x1000;
+  step();
+  EXPECT_EQ(Machine.StopRequest, 1);
+  EXPECT_EQ(Machine.PC, 0x1001);
+  EXPECT_EQ(Machine.CycleCount, 0u);
+  EXPECT_EQ(output_window_text(), "");
+}
+
+TEST(Traps, DisplayPrintsUpToZeroAndKeepsX) {
+  fresh_machine(Cpu68HC11);
+  poke_hex(0x1000, "41");
+  poke_hex(0x2000, "48 49 0D 0A 00 58");
+  Machine.PC = 0x1000;
+  Machine.X = 0x2000;
+  step();
+  EXPECT_EQ(output_window_text(), "HI");
+  EXPECT_EQ(Machine.X, 0x2000);
+  EXPECT_EQ(Machine.PC, 0x1001);
+  EXPECT_EQ(Machine.CycleCount, 0u);
+  EXPECT_EQ(Machine.CCR, 0xC0);
+  EXPECT_EQ(CurrentRegion, RegionCommand);
+}
+
+TEST(Traps, DisplayClearsOnCtrlZAndSkipsOtherControlBytes) {
+  fresh_machine(Cpu6800);
+  poke_hex(0x1000, "41");
+  poke_hex(0x2000, "41 41 1A 42 07 01 1B 43 08 44 00");
+  Machine.PC = 0x1000;
+  Machine.X = 0x2000;
+  step();
+  EXPECT_EQ(output_window_text(), "BD");
+}
+
+// Memory without any 00 byte: one pass through the address space, then the
+// trap returns.
+TEST(Traps, DisplayWithoutTerminatorStopsAfterOnePass) {
+  fresh_machine(Cpu6800);
+  for (uint32_t a = 0; a <= 0xFFFF; ++a) write_memory(static_cast<uint16_t>(a), 0x2E);
+  poke_hex(0x1000, "41");
+  Machine.PC = 0x1000;
+  Machine.X = 0x3000;
+  step();
+  EXPECT_EQ(Machine.PC, 0x1001);
+  EXPECT_NE(output_window_text().find("........"), std::string::npos);
+}
+
+TEST(Traps, InkeyReadsKeysIntoA) {
+  fresh_machine(Cpu6800);
+  poke_hex(0x1000, "51 51 51 51");
+  Machine.PC = 0x1000;
+  plat::script_bytes("k");
+  plat::script_bytes("\x1b[A");  // Up: 00, then its scan code 48
+  plat::script_bytes("\x01");    // Ctrl+A with the hooks off: code 01 stops the run
+  step();
+  EXPECT_EQ(Machine.A, 'k');
+  step();
+  EXPECT_EQ(Machine.A, 0x00);
+  step();
+  EXPECT_EQ(Machine.A, 0x48);
+  EXPECT_EQ(Machine.StopRequest, 0);
+  step();
+  EXPECT_EQ(Machine.A, 0x01);
+  EXPECT_EQ(Machine.StopRequest, 1);
+  EXPECT_EQ(Machine.CycleCount, 0u);
+}
+
+TEST(Traps, InkeyGivesUpOnAStopRequest) {
+  fresh_machine(Cpu6800);
+  poke_hex(0x1000, "51");
+  Machine.PC = 0x1000;
+  Machine.A = 0x33;
+  plat::set_timer_hook([] { Machine.StopRequest = 1; });
+  step();
+  EXPECT_EQ(Machine.A, 0x33);
+  EXPECT_EQ(Machine.PC, 0x1001);
+}
+
+TEST(Traps, IllegalInstructionMessagesAndHaltSetting) {
+  struct Case {
+    uint8_t cpu;
+    const char* code;
+    bool halt;
+    const char* message;
+    uint16_t pc;
+  };
+  const Case cases[] = {
+      {Cpu6800, "02", true, "Illegal instruction: 02, Address: 1000", 0x1001},
+      {Cpu6801, "18", false, "Illegal instruction: 18, Address: 1000", 0x1001},
+      {Cpu68HC11, "18 02", true, "Illegal code page 2 instruction: 18 02, Address: 1000", 0x1002},
+      {Cpu68HC11, "18 18 08", true, "Illegal code page 2 instruction: 18 18, Address: 1000", 0x1002},
+      {Cpu68HC11, "1A AB 00", false, "Illegal code page 3 instruction: 1A AB, Address: 1000", 0x1002},
+      {Cpu68HC11, "CD AB 00", true, "Illegal code page 4 instruction: CD AB, Address: 1000", 0x1002},
+      {Cpu68HC11, "18 14 40 01", true, "Illegal code page 2 instruction: 18 14, Address: 1000", 0x1002},
+  };
+  for (const Case& c : cases) {
+    fresh_machine(c.cpu);
+    IllegalOpcodeHalt = c.halt;
+    poke_hex(0x1000, c.code);
+    Machine.PC = 0x1000;
+    step();
+    EXPECT_EQ(output_window_text(), c.message);
+    EXPECT_EQ(Machine.StopRequest, c.halt ? 1 : 0) << c.code;
+    EXPECT_EQ(Machine.PC, c.pc) << c.code;
+    EXPECT_EQ(Machine.CycleCount, 0u) << c.code;
+    EXPECT_EQ(read_memory(0x0040), 0) << c.code;
+  }
+  IllegalOpcodeHalt = true;
+}
+
+TEST(Traps, JsrWithAnAddressingModeTheTableNeverGives) {
+  fresh_machine(Cpu6801);
+  Machine.CurrentOpcode = 0x9D;
+  Machine.BaseCycles = 2;
+  Machine.PC = 0x1001;
+  op::JSR();
+  EXPECT_EQ(output_window_text(), "JSR with illegal addressing mode: 9D, Address: 1000");
+  EXPECT_EQ(Machine.PC, 0x1001);
+  EXPECT_EQ(Machine.SP, 0xFFF0);
+  EXPECT_EQ(Machine.CycleCount, 0u);
+}
+
+// Pushes that take SP below the limit report once per SP value and stop.
+TEST(Traps, StackLimitReportsOncePerValue) {
+  fresh_machine(Cpu6800);
+  StackLimit = 0x1F00;
+  poke_hex(0x1000, "36 36 36 31 31");  // PSHA x3, INS x2
+  Machine.PC = 0x1000;
+  Machine.SP = 0x1F01;
+  step();
+  EXPECT_EQ(Machine.StopRequest, 0);
+  step();  // 1EFF
+  EXPECT_EQ(Machine.StopRequest, 1);
+  EXPECT_EQ(output_window_text(), "Stack limit exceeded");
+  Machine.StopRequest = 0;
+  step();  // 1EFE
+  EXPECT_EQ(Machine.StopRequest, 1);
+  EXPECT_EQ(output_window_text(), "Stack limit exceeded\nStack limit exceeded");
+  Machine.StopRequest = 0;
+  step();  // back to 1EFF: another value below the limit, reported again
+  step();  // 1F00: at the limit, no report
+  EXPECT_EQ(output_window_text(), "Stack limit exceeded\nStack limit exceeded\nStack limit exceeded");
+  StackLimit = 0;
+}
+
+}  // namespace
