@@ -160,7 +160,7 @@ void start_file() {
   Z.ErrorCount = 0;
   clear_symbols();
   Z.fwd_pos = 0;
-  Z.fwd_next = {0, 0};
+  Z.fwd_next = {0, 0, false};
 }
 
 void end_file() {

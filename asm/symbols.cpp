@@ -154,8 +154,8 @@ bool forward_refs_init() {
   if (!Z.fwd) return false;
   Z.fwd_cap = InitialForwardRefs;
   Z.fwd_pos = 0;
-  Z.fwd[0] = {0, 0};
-  Z.fwd_next = {0, 0};
+  Z.fwd[0] = {0, 0, false};
+  Z.fwd_next = {0, 0, false};
   return true;
 }
 
@@ -164,7 +164,7 @@ void free_forward_refs() {
   Z.fwd = nullptr;
   Z.fwd_cap = 0;
   Z.fwd_pos = 0;
-  Z.fwd_next = {0, 0};
+  Z.fwd_next = {0, 0, false};
 }
 
 void record_forward_ref() {
@@ -179,12 +179,12 @@ void record_forward_ref() {
     Z.fwd = grown;
     Z.fwd_cap = cap;
   }
-  Z.fwd[Z.fwd_pos++] = {Z.FileNumber, Z.LineNumber};
+  Z.fwd[Z.fwd_pos++] = {Z.FileNumber, Z.LineNumber, Z.use_open};
 }
 
 void rewind_forward_refs() {
   if (!Z.fwd) return;
-  Z.fwd[Z.fwd_pos] = {0, 0};
+  Z.fwd[Z.fwd_pos] = {0, 0, false};
   Z.fwd_pos = 0;
   Z.fwd_next = Z.fwd[0];
   Z.fwd_pos = 1;
@@ -192,7 +192,9 @@ void rewind_forward_refs() {
 
 void match_forward_ref() {
   if (Z.fwd_next.file_number == 0) return;  // end marker reached
-  if (Z.fwd_next.file_number != Z.FileNumber || Z.fwd_next.line_number != Z.LineNumber) return;
+  if (Z.fwd_next.file_number != Z.FileNumber || Z.fwd_next.line_number != Z.LineNumber ||
+      Z.fwd_next.in_use_file != Z.use_open)
+    return;
   if (!Z.ForceDirect) Z.ForceExtended = true;
   Z.fwd_next = Z.fwd[Z.fwd_pos];
   if (Z.fwd_next.file_number != 0) ++Z.fwd_pos;

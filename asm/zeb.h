@@ -54,9 +54,12 @@ struct Symbol {
 
 inline constexpr int SymbolBuckets = 100;
 
+// A line that referred forward in pass 1. Line numbers restart inside a USE
+// file, so the record also says whether the line came from one.
 struct ForwardRef {
   uint32_t file_number;
   uint32_t line_number;
+  bool in_use_file;
 };
 
 // ---- instruction table ----------------------------------------------------
@@ -137,7 +140,7 @@ struct Zeb {
   ForwardRef* fwd = nullptr;
   size_t fwd_cap = 0;
   size_t fwd_pos = 0;
-  ForwardRef fwd_next = {0, 0};
+  ForwardRef fwd_next = {0, 0, false};
 
   // clock text of the listing header
   char date_text[64] = {};

@@ -213,6 +213,14 @@ TEST(PseudoOps, UseFiles) {
   Assembly b = assemble_in(dir, "b", "b");
   EXPECT_EQ(b.unique_messages(),
             (std::vector<std::string>{"2: Missing Delimiter", "2: Can't open USE file"}));
+  // a USE line and a later line of the including file with the same number:
+  // only the latter referred forward, and only it keeps the extended form
+  dir.write("known.asm", "KNOWN equ $10\n ldaa KNOWN\nLBL nop\n");
+  dir.write("fwd.asm", " use known.asm\n ldaa FWD\nFWD nop\n");
+  Assembly fwd = assemble_in(dir, "fwd", "fwd");
+  EXPECT_TRUE(fwd.messages.empty());
+  EXPECT_EQ(fwd.hex(), "96 10 01 B6 00 06 01");
+
   // only ordinary files are read: a device would never end
   dir.write("dev.asm", " use /dev/zero\n");
   EXPECT_EQ(assemble_in(dir, "dev", "dev").unique_messages(),
