@@ -1,5 +1,7 @@
 // The top level: the command line, the source, object and listing files of
 // each named file, the two passes, the banners and the totals.
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -68,6 +70,14 @@ void write_header() {
   out_str(Z.listing, buf);
 }
 
+// True when `path` names the file already open as the source: writing it
+// would destroy the source (a source named PROG.M68 or PROG.LST).
+bool is_source_file(const std::string& path, const std::string& source) {
+  struct stat a, b;
+  return stat(path.c_str(), &a) == 0 && stat(source.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
+}
+
 FILE* open_source_file(const std::string& name, std::string& disk) {
   char found[2048];
   if (!find_file_nocase(name.c_str(), found, sizeof found)) return nullptr;
@@ -111,6 +121,8 @@ bool open_source(const char* arg) {
   std::string object_path = base + (lower ? ".m68" : ".M68");
   std::string listing_path = base + (lower ? ".lst" : ".LST");
 
+  if (is_source_file(object_path, disk)) fatal_error(msg::CantCreateObject);
+  if (is_source_file(listing_path, disk)) fatal_error(msg::CantCreateList);
   FILE* obj = std::fopen(object_path.c_str(), "wb");
   if (!obj) fatal_error(msg::CantCreateObject);
   out_open_file(Z.object, obj);

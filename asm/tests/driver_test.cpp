@@ -140,3 +140,15 @@ TEST(DriverDeathTest, ObjectFileThatCannotBeCreatedIsFatal) {
   mkdir(dir.file("prog.lst").c_str(), 0755);
   EXPECT_EXIT(run_zeb({"prog"}, dir.path), testing::ExitedWithCode(253), "Can't create list file");
 }
+
+TEST(DriverDeathTest, SourceNamedLikeItsObjectIsKept) {
+  TempDir dir;
+  dir.write("prog.m68", " nop\n");
+  EXPECT_EXIT(run_zeb({"prog.m68"}, dir.path), testing::ExitedWithCode(253),
+              "Can't create object file");
+  EXPECT_EQ(read_file(dir.file("prog.m68")), " nop\n");
+  dir.write("notes.lst", " nop\n");
+  EXPECT_EXIT(run_zeb({"notes.lst"}, dir.path), testing::ExitedWithCode(253),
+              "Can't create list file");
+  EXPECT_EQ(read_file(dir.file("notes.lst")), " nop\n");
+}
