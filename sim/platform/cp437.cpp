@@ -27,12 +27,12 @@ const char* const HighGlyphs[128] = {
 
 struct Table {
   char ascii[96][2] = {};
-  Table() {
+  constexpr Table() {
     for (int i = 0; i < 96; ++i) ascii[i][0] = static_cast<char>(0x20 + i);
   }
 };
 
-const Table Ascii;
+constexpr Table Ascii;
 
 uint32_t decode_utf8(const char* s) {
   const auto* p = reinterpret_cast<const unsigned char*>(s);

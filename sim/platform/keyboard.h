@@ -52,7 +52,7 @@ void flush_keys();  // empties the queue
 using KeySink = void (*)(const KeyEvent& key);
 class KeyDecoder {
  public:
-  explicit KeyDecoder(KeySink sink = nullptr) : sink_(sink) {}
+  constexpr explicit KeyDecoder(KeySink sink = nullptr) : sink_(sink) {}
   // Feeds bytes; complete keys are delivered through deliver(). An Esc that
   // may start a sequence is held until more bytes come or flush_pending().
   void feed(std::string_view bytes);
