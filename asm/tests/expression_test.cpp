@@ -90,8 +90,8 @@ TEST(Symbols, ForwardReferencesKeepTheirSize) {
   EXPECT_TRUE(a.messages.empty());
   // more forward-referring lines than the original table of 499 places held
   std::string src;
-  for (int i = 0; i < 700; ++i) src += " ldaa L" + std::to_string(i) + "\n";
-  for (int i = 0; i < 700; ++i) src += "L" + std::to_string(i) + " nop\n";
+  for (int i = 0; i < 700; ++i) src.append(" ldaa L").append(std::to_string(i)).append("\n");
+  for (int i = 0; i < 700; ++i) src.append("L").append(std::to_string(i)).append(" nop\n");
   Assembly big = assemble(src);
   EXPECT_TRUE(big.messages.empty());
   ASSERT_EQ(big.bytes.size(), 2800u);
