@@ -88,7 +88,7 @@ TEST(Symbols, ForwardReferencesKeepTheirSize) {
   Assembly a = assemble(" ldaa A+B\n ldab A\nA equ 1\nB equ 2\n ldaa A\n");
   EXPECT_EQ(a.hex(), "B6 00 03 F6 00 01 96 01");
   EXPECT_TRUE(a.messages.empty());
-  // more forward-referring lines than the original table of 499 places held
+  // more forward-referring lines than a fixed table of 499 places holds
   std::string src;
   for (int i = 0; i < 700; ++i) src.append(" ldaa L").append(std::to_string(i)).append("\n");
   for (int i = 0; i < 700; ++i) src.append("L").append(std::to_string(i)).append(" nop\n");
