@@ -175,6 +175,25 @@ TEST_F(Terminal, ResizedBiggerDrawsAtTheTopLeft) {
   EXPECT_NE(s.find("? for help"), std::string::npos) << s;
 }
 
+TEST_F(Terminal, CtrlAStopsARunningProgramWithTheBanner) {
+  std::FILE* f = std::fopen((dir_ + "/loop.m68").c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("S105010020FEDB\nS9030000FC\n", f);  // 0100: BRA 0100
+  std::fclose(f);
+  start_korval("loop.m68");
+  ASSERT_TRUE(wait_for("Offset:")) << screen();
+  keys("Enter");
+  ASSERT_TRUE(wait_for("command >")) << screen();
+  keys("'G 100' Enter");
+  ASSERT_TRUE(wait_for("PC:  0100")) << screen();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(screen().find("Instruction:"), std::string::npos) << "still running: " << screen();
+  keys("C-a");
+  EXPECT_TRUE(wait_for("*** ABORT ***", 2000)) << screen();
+  EXPECT_TRUE(wait_for("Address: 0100  Instruction: 20 FE")) << screen();
+  EXPECT_EQ(screen().find("*** ABORT ***"), std::string::npos) << "the banner is gone";
+}
+
 TEST_F(Terminal, QuitGivesTheShellItsScreenBack) {
   start_korval();
   ASSERT_TRUE(wait_for("command >")) << screen();
