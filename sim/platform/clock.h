@@ -30,7 +30,8 @@ inline void poll_sometimes() {
   }
 }
 
-// Waits the given milliseconds, polling while it waits.
+// Waits the given milliseconds, polling while it waits; ends at once when
+// exit_requested().
 void delay_ms(unsigned ms);
 
 // Draws the screen to the terminal now (called by waits for a key).
