@@ -53,6 +53,14 @@ bool run_shell(const char* message) {
   }
   sigaction(SIGINT, &old_int, nullptr);
   sigaction(SIGQUIT, &old_quit, nullptr);
+  // A job-control shell that did not hand the terminal back would leave us
+  // in the background: take the terminal's foreground back first.
+  if (isatty(STDIN_FILENO) && tcgetpgrp(STDIN_FILENO) != getpgrp()) {
+    struct sigaction old_ttou {};
+    sigaction(SIGTTOU, &ignore, &old_ttou);
+    tcsetpgrp(STDIN_FILENO, getpgrp());
+    sigaction(SIGTTOU, &old_ttou, nullptr);
+  }
   detail::terminal_resume();
   return pid > 0;
 }
