@@ -174,7 +174,7 @@ TEST_F(Input, ResetPutsAllStateBack) {
   EXPECT_TRUE(plat::script_exhausted());
 }
 
-TEST(Memory, FreeBlockDefaultAndOverride) {
+TEST(FreeMemory, DefaultAndOverride) {
   ::unsetenv("KORVAL_FREE_MEMORY");
   EXPECT_GE(plat::largest_free_block(), 65536u + 8111u + 1024u);
   ::setenv("KORVAL_FREE_MEMORY", "40959", 1);
