@@ -26,10 +26,14 @@ bool if_blt(uint16_t c) { return n_xor_v(c); }
 bool if_bgt(uint16_t c) { return !n_xor_v(c) && !(c & Z); }
 bool if_ble(uint16_t c) { return n_xor_v(c) || (c & Z); }
 
+// PC goes to a local and back once (see next_byte).
 template <Condition Taken>
 void branch() {
-  int8_t d = static_cast<int8_t>(next_byte());
-  if (Taken(Machine.CCR)) Machine.PC = static_cast<uint16_t>(Machine.PC + d);
+  uint16_t pc = Machine.PC;
+  int8_t d = static_cast<int8_t>(mem_read(pc));
+  pc = static_cast<uint16_t>(pc + 1);
+  if (Taken(Machine.CCR)) pc = static_cast<uint16_t>(pc + d);
+  Machine.PC = pc;
   add_cycles(on_6800() ? 4 : 3);
 }
 }  // namespace

@@ -57,6 +57,30 @@ uint8_t base_cycles(uint8_t op) {
   return base_cycles_of(op, page, CpuVariant == Cpu68HC11);
 }
 
+namespace {
+// Steps 3 and 4 of the fetch, out of the hot path: the NMI (XIRQ on the
+// 68HC11, masked by X: the request then waits, untouched, until X is 0),
+// then the PIA's IRQ, a level taken at every step while I is 0. After an
+// NMI entry I is 1, so one step enters one interrupt at most.
+[[gnu::noinline, gnu::cold]] void sample_interrupts() {
+  MachineState& m = Machine;
+  bool hc11 = CpuVariant == Cpu68HC11;
+  if (m.NmiRequest && (!hc11 || !(m.CCR & ccr::X))) {
+    take_interrupt(hc11 ? 0xFFF4 : 0xFFFC);
+    if (hc11) update_ccr(ccr::X, ccr::X);
+    m.NmiRequest = 0;
+  }
+  if (!(m.CCR & ccr::I) && pia_irq_line()) take_interrupt(hc11 ? 0xFFF2 : 0xFFF8);
+}
+
+// A 68HC11 prefix selects the page of the next byte, which is the opcode;
+// a second prefix is an opcode of that page (and illegal there).
+[[gnu::noinline, gnu::cold]] uint8_t fetch_after_prefix(uint8_t prefix) {
+  Machine.CodePage = prefix == 0x18 ? 2 : prefix == 0x1A ? 3 : 4;
+  return next_byte();
+}
+}  // namespace
+
 uint16_t fetch_instruction() {
   MachineState& m = Machine;
   m.CodePage = 1;
@@ -67,22 +91,12 @@ uint16_t fetch_instruction() {
   uint16_t pc = m.PC;
   uint32_t recent = static_cast<uint32_t>(m.RecentPc[1]) | static_cast<uint32_t>(pc) << 16;
   std::memcpy(m.RecentPc, &recent, sizeof recent);
-  bool hc11 = CpuVariant == Cpu68HC11;
-  // NMI (XIRQ on the 68HC11, masked by X: the request waits until X is 0).
-  if (m.NmiRequest && (!hc11 || !(m.CCR & ccr::X))) [[unlikely]] {
-    take_interrupt(hc11 ? 0xFFF4 : 0xFFFC);
-    if (hc11) update_ccr(ccr::X, ccr::X);
-    m.NmiRequest = 0;
-  }
-  // The PIA's IRQ is a level: taken at every step while I is 0.
-  if (!(m.CCR & ccr::I) && pia_irq_line()) [[unlikely]]
-    take_interrupt(hc11 ? 0xFFF2 : 0xFFF8);
+  if (m.NmiRequest || (!(m.CCR & ccr::I) && pia_irq_line())) [[unlikely]]
+    sample_interrupts();
   uint16_t address = m.PC;
   uint8_t op = next_byte();
-  if (hc11 && (op == 0x18 || op == 0x1A || op == 0xCD)) [[unlikely]] {
-    m.CodePage = op == 0x18 ? 2 : op == 0x1A ? 3 : 4;
-    op = next_byte();
-  }
+  if (CpuVariant == Cpu68HC11 && ((op & 0xFD) == 0x18 || op == 0xCD)) [[unlikely]]
+    op = fetch_after_prefix(op);
   m.CurrentOpcode = op;
   // The PC field is rewritten by dispatch_instruction, which always follows;
   // the handlers that wait or print before returning rewrite it first.

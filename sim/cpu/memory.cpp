@@ -17,6 +17,21 @@ MemoryHooks MemoryHook;
 
 static void* RamBlock = nullptr;  // the allocation; SimMemory is its 16-byte aligned start
 
+uint8_t mem_read_slow(uint16_t address) {
+  uint16_t a = reduce_address(address);
+  if (MemoryHook.pia_read && is_pia_data_register(a)) return MemoryHook.pia_read(a);
+  return SimMemory[a];
+}
+
+void mem_write_slow(uint16_t address, uint8_t value) {
+  uint16_t a = reduce_address(address);
+  if (MemoryHook.pia_write && is_pia_register(a))
+    MemoryHook.pia_write(a, value);
+  else
+    SimMemory[a] = value;
+  if (MemoryHook.observer_write) MemoryHook.observer_write(address, a);
+}
+
 uint8_t read_memory(uint16_t address) { return mem_read(address); }
 void write_memory(uint16_t address, uint8_t value) { mem_write(address, value); }
 

@@ -12,21 +12,22 @@ inline bool is_pia_register(uint16_t reduced) {
   return static_cast<uint16_t>(reduced - PiaPhysicalBase) < 4;
 }
 
+// The full paths: the address wrap, the PIA's registers, the observers.
+uint8_t mem_read_slow(uint16_t address);
+void mem_write_slow(uint16_t address, uint8_t value);
+
+// The common case inline: an address inside the RAM and no device hooks.
 inline uint8_t mem_read(uint16_t address) {
-  uint16_t a = reduce_address(address);
-  if (MemoryHook.pia_read && is_pia_data_register(a)) [[unlikely]]
-    return MemoryHook.pia_read(a);
-  return SimMemory[a];
+  if (address > TopOfRam || MemoryHook.pia_read) [[unlikely]]
+    return mem_read_slow(address);
+  return SimMemory[address];
 }
 
 inline void mem_write(uint16_t address, uint8_t value) {
-  uint16_t a = reduce_address(address);
-  if (MemoryHook.pia_write && is_pia_register(a)) [[unlikely]]
-    MemoryHook.pia_write(a, value);
+  if (address > TopOfRam || MemoryHook.pia_write || MemoryHook.observer_write) [[unlikely]]
+    mem_write_slow(address, value);
   else
-    SimMemory[a] = value;
-  if (MemoryHook.observer_write) [[unlikely]]
-    MemoryHook.observer_write(address, a);
+    SimMemory[address] = value;
 }
 
 // 16-bit values are big-endian; the second byte's address wraps in 16 bits

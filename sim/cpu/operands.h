@@ -7,10 +7,18 @@
 #include "cpu/machine.h"
 #include "cpu/memory_access.h"
 
-inline uint8_t next_byte() { return mem_read(Machine.PC++); }
+// PC is read and written once per operand: every store of PC that the next
+// read has to wait for lengthens the chain from one instruction to the next.
+inline uint8_t next_byte() {
+  uint16_t pc = Machine.PC;
+  Machine.PC = static_cast<uint16_t>(pc + 1);
+  return mem_read(pc);
+}
 inline uint16_t next_word() {
-  uint8_t high = next_byte();
-  return static_cast<uint16_t>(high << 8 | next_byte());
+  uint16_t pc = Machine.PC;
+  Machine.PC = static_cast<uint16_t>(pc + 2);
+  uint8_t high = mem_read(pc);
+  return static_cast<uint16_t>(high << 8 | mem_read(static_cast<uint16_t>(pc + 1)));
 }
 
 inline uint16_t operand_ea() {
