@@ -131,6 +131,9 @@ TEST_F(Terminal, CursorKeysAndLoneEscReachTheEditor) {
   keys("Y Z Z Left DC Enter");
   ASSERT_TRUE(wait_for("command >YZ ")) << screen();
   EXPECT_EQ(rows_reading(screen(), "command >YZ"), 1) << screen();
+  keys("2 M-b Y Enter");  // Alt+B (Esc b) is Home, not Esc followed by b
+  ASSERT_TRUE(wait_for("command >Y2 ")) << screen();
+  EXPECT_EQ(rows_reading(screen(), "command >Y2"), 1) << screen();
   // A lone Esc (no sequence follows) blanks the field; the line still runs.
   keys("M");  // M clears the cycle count: no output
   ASSERT_TRUE(wait_for("command >M ")) << screen();
