@@ -215,16 +215,20 @@ int assemble_run(int argc, char** argv) {
   reset_context();
   Z.file_count = argc - 1;
   Z.file_list = argv + 1;
+  int unopened = 0;  // sources that could not be opened fail the run too
   for (int i = 1; i < argc; ++i) {
     Z.FileNumber = uint32_t(i);
     start_file();
-    if (open_source(argv[i])) assemble_open_file();
+    if (open_source(argv[i]))
+      assemble_open_file();
+    else
+      ++unopened;
     end_file();
   }
   console_printf("\nErrors: %ld\n", Z.total_errors);
   long total = Z.total_errors;
   release_context();
-  return total == 0 ? 0 : 2;
+  return total == 0 && unopened == 0 ? 0 : 2;
 }
 
 long assemble_memory(const char* text, size_t size, OutFile* object_out, OutFile* listing_out) {

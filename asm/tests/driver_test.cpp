@@ -49,7 +49,8 @@ TEST(Driver, NamesAndDefaultExtension) {
   EXPECT_NE(missing.console.find("ZEB: can't open NOTHERE.ASM\n"), std::string::npos);
   EXPECT_EQ(missing.console.find("Assembling"), std::string::npos);
   EXPECT_FALSE(file_exists(only_asm.file("prog.s.m68")));
-  EXPECT_EQ(missing.status, 0);
+  // A source that cannot be opened counts no error but must not look like success.
+  EXPECT_EQ(missing.status, 2);
 }
 
 TEST(Driver, PathsCaseAndOutputNames) {
