@@ -24,45 +24,35 @@ constexpr uint8_t nz16(unsigned r) {
   return static_cast<uint8_t>((r & 0x8000 ? N : 0) | (r == 0 ? Z : 0));
 }
 
-// Carry and overflow of an addition from the sign (or bit 3) of the two
-// operands and of the result: the equations hold with a carry-in too, as
-// they look at the final result only.
-constexpr bool add_carry(unsigned a, unsigned m, unsigned r, unsigned n) {
-  bool a7 = bit(n, a), m7 = bit(n, m), r7 = bit(n, r);
-  return (a7 && m7) || (m7 && !r7) || (a7 && !r7);
-}
-constexpr bool add_overflow(unsigned a, unsigned m, unsigned r, unsigned n) {
-  bool a7 = bit(n, a), m7 = bit(n, m), r7 = bit(n, r);
-  return (a7 && m7 && !r7) || (!a7 && !m7 && r7);
-}
-constexpr bool sub_borrow(unsigned a, unsigned m, unsigned r, unsigned n) {
-  bool a7 = bit(n, a), m7 = bit(n, m), r7 = bit(n, r);
-  return (!a7 && m7) || (m7 && r7) || (r7 && !a7);
-}
-constexpr bool sub_overflow(unsigned a, unsigned m, unsigned r, unsigned n) {
-  bool a7 = bit(n, a), m7 = bit(n, m), r7 = bit(n, r);
-  return (a7 && !m7 && !r7) || (!a7 && m7 && r7);
-}
+// The carry, borrow and overflow equations, evaluated for every bit
+// position at once: bit n of the result is the equation on bits n of the
+// two operands and of the result (bit 3 gives H, bit 7 or 15 gives C and V).
+// They look at the final result only, so they hold with a carry-in too.
+constexpr unsigned add_carries(unsigned a, unsigned m, unsigned r) { return (a & m) | (m & ~r) | (a & ~r); }
+constexpr unsigned add_overflows(unsigned a, unsigned m, unsigned r) { return (a & m & ~r) | (~a & ~m & r); }
+constexpr unsigned sub_borrows(unsigned a, unsigned m, unsigned r) { return (~a & m) | (m & r) | (r & ~a); }
+constexpr unsigned sub_overflows(unsigned a, unsigned m, unsigned r) { return (a & ~m & ~r) | (~a & m & r); }
 
 // H N Z V C of an 8-bit addition.
 constexpr uint8_t add8(unsigned a, unsigned m, unsigned r) {
-  return static_cast<uint8_t>((add_carry(a, m, r, 3) ? H : 0) | nz8(r) |
-                              (add_overflow(a, m, r, 7) ? V : 0) | (add_carry(a, m, r, 7) ? C : 0));
+  unsigned carry = add_carries(a, m, r);
+  return static_cast<uint8_t>((bit(3, carry) ? H : 0) | nz8(r) | (bit(7, add_overflows(a, m, r)) ? V : 0) |
+                              (bit(7, carry) ? C : 0));
 }
 // N Z V C of a 16-bit addition.
 constexpr uint8_t add16(unsigned a, unsigned m, unsigned r) {
-  return static_cast<uint8_t>(nz16(r) | (add_overflow(a, m, r, 15) ? V : 0) |
-                              (add_carry(a, m, r, 15) ? C : 0));
+  return static_cast<uint8_t>(nz16(r) | (bit(15, add_overflows(a, m, r)) ? V : 0) |
+                              (bit(15, add_carries(a, m, r)) ? C : 0));
 }
 // N Z V C of an 8-bit subtraction a - m = r.
 constexpr uint8_t sub8(unsigned a, unsigned m, unsigned r) {
-  return static_cast<uint8_t>(nz8(r) | (sub_overflow(a, m, r, 7) ? V : 0) |
-                              (sub_borrow(a, m, r, 7) ? C : 0));
+  return static_cast<uint8_t>(nz8(r) | (bit(7, sub_overflows(a, m, r)) ? V : 0) |
+                              (bit(7, sub_borrows(a, m, r)) ? C : 0));
 }
 // N Z V C of a 16-bit subtraction.
 constexpr uint8_t sub16(unsigned a, unsigned m, unsigned r) {
-  return static_cast<uint8_t>(nz16(r) | (sub_overflow(a, m, r, 15) ? V : 0) |
-                              (sub_borrow(a, m, r, 15) ? C : 0));
+  return static_cast<uint8_t>(nz16(r) | (bit(15, sub_overflows(a, m, r)) ? V : 0) |
+                              (bit(15, sub_borrows(a, m, r)) ? C : 0));
 }
 // Shifts and rotates: C is the bit shifted out, N and Z come from the
 // result, V = N xor C.
