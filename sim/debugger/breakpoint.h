@@ -24,3 +24,8 @@ Breakpoint* find_breakpoint_at_byte(uint16_t address);
 // prints the memory message and returns false when no block is left.
 bool set_breakpoint(uint16_t address, uint8_t pass_count);
 void remove_breakpoints_at(uint16_t address);
+
+// While the breakpoints are armed, puts the program's own bytes back into the
+// `count` bytes from `address` (lift true) or the 00 patches again (false),
+// so that a display of the instruction there shows what the program holds.
+void lift_breakpoint_patches(uint16_t address, int count, bool lift);

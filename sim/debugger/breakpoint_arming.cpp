@@ -34,3 +34,13 @@ void disarm_breakpoints() {
   for (const Breakpoint* bp = BreakpointList; bp; bp = bp->next) write_memory(bp->address, bp->saved);
   BreakpointList = reverse_list(BreakpointList);
 }
+
+// Byte by byte: of several breakpoints on one simulated byte, the first in
+// the list holds the program's byte.
+void lift_breakpoint_patches(uint16_t address, int count, bool lift) {
+  if (!BreakpointsArmed) return;
+  for (int i = 0; i < count; ++i) {
+    const uint16_t at = static_cast<uint16_t>(address + i);
+    if (const Breakpoint* bp = find_breakpoint_at_byte(at)) write_memory(at, lift ? bp->saved : 0x00);
+  }
+}

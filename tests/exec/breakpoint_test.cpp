@@ -138,6 +138,19 @@ TEST_F(Breakpoints, ReportDuringTraceAfterTheFirstDisplayGoesToTheOutputWindow) 
   EXPECT_EQ(Machine.PC, 0x0100);
 }
 
+TEST_F(Breakpoints, TraceShowsTheProgramsInstructionUnderAPassingBreakpoint) {
+  program(0x100, Loop);
+  run("R PC 100\rB 100 5\rT 4\r");
+  // LDAA (pass 1), INCB, BRA, LDAA (pass 2): the patch stayed in place
+  // between the displays, which show LDAA, not the 00 of the patch.
+  EXPECT_THAT(command_window(), HasSubstr("command >T 4\n \xAF\xAF BREAK POINT \xAE\xAE  @ 0100, pass 1\n"));
+  EXPECT_THAT(output_window(), HasSubstr(" \xAF\xAF BREAK POINT \xAE\xAE  @ 0100, pass 2\n"
+                                         "\n"
+                                         " Address: 0100  Instruction: 86 05    LDAA  #$05"));
+  EXPECT_THAT(output_window(), Not(HasSubstr("Simulator STOP")));
+  EXPECT_EQ(Machine.PC, 0x0102);
+}
+
 TEST_F(Breakpoints, PagePrefixedInstructionRunsWithItsPrefixOnThe68HC11) {
   // 0100 LDY #1234 (18 CE 12 34) / 0104 LDAA #7 / 0106 00
   program(0x100, {0x18, 0xCE, 0x12, 0x34, 0x86, 0x07, 0x00});
