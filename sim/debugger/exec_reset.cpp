@@ -19,6 +19,8 @@ void reset_cpu() {
   const uint8_t low = read_memory(TopOfRam);
   Machine.PC = static_cast<uint16_t>(high << 8 | low);
   refresh_register_field(FieldPC);
+  // The PIA's registers are put back here, before the stack, once the PIA
+  // is simulated.
   Machine.SP = 0xFFF0;
   store_vector_stub();
   draw_register_panel();
