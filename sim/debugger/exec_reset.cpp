@@ -1,6 +1,6 @@
 // RESET (also the RESET key, from the timer tick): ends a running G, loads
-// PC from the two bytes at the top of RAM and puts the stack, the PIA and the
-// vector stub back. A, B, IX, IY, the cycle count and the limit stay.
+// PC from the two bytes at the top of RAM and puts the stack and the vector
+// stub back. A, B, IX, IY, the cycle count and the limit stay.
 #include "cpu/machine.h"
 #include "cpu/memory.h"
 #include "debugger/commands.h"
