@@ -8,18 +8,19 @@
 #include "platform/video.h"
 
 // Runs the instruction whose first byte the breakpoint replaced. Its operand
-// bytes follow in memory as usual (PC is already past the 00). On the 68HC11
-// a saved page prefix takes the next byte as the opcode of that page, as the
-// fetch would, so that an instruction such as LDY #nn runs correctly.
+// bytes follow in memory as usual (PC is already past the 00), and it runs
+// on the code page the fetch found, so a breakpoint on the byte after a
+// 68HC11 prefix runs the prefixed instruction. A saved prefix itself takes
+// the next byte as the opcode of its page, as the fetch would, so that an
+// instruction such as LDY #nn runs correctly.
 static void run_saved_instruction(uint8_t saved) {
   if (saved == 0x00) {
     // The program's own stop instruction sits under the breakpoint.
     Machine.StopRequest = 1;
     return;
   }
-  Machine.CodePage = 1;
   Machine.CurrentOpcode = saved;
-  if (CpuVariant == Cpu68HC11 && (saved == 0x18 || saved == 0x1A || saved == 0xCD)) {
+  if (Machine.CodePage == 1 && CpuVariant == Cpu68HC11 && (saved == 0x18 || saved == 0x1A || saved == 0xCD)) {
     Machine.CodePage = saved == 0x18 ? 2 : saved == 0x1A ? 3 : 4;
     Machine.CurrentOpcode = read_memory(Machine.PC);
     Machine.PC = static_cast<uint16_t>(Machine.PC + 1);

@@ -25,7 +25,7 @@ void trace_command(bool show_each) {
     dispatch_instruction(Machine.CurrentOpcode);
     if (show_each) {
       show_after_instruction(last);
-      plat::poll();  // the display is slow anyway: keep ABORT prompt
+      plat::poll();  // a display costs far more: ABORT acts at once
     } else {
       plat::poll_sometimes();
     }

@@ -162,6 +162,16 @@ TEST_F(Breakpoints, PagePrefixedInstructionRunsWithItsPrefixOnThe68HC11) {
   EXPECT_THAT(output_window(), Not(HasSubstr("Illegal code page")));
 }
 
+TEST_F(Breakpoints, BreakpointOnTheByteAfterAPrefixRunsThePrefixedInstruction) {
+  // 0100 LDY #1234 (18 CE 12 34) with the breakpoint on CE / 0104 00
+  program(0x100, {0x18, 0xCE, 0x12, 0x34, 0x00});
+  run("B 101\rG 100\r", {"/ISHC11"});
+  EXPECT_THAT(command_window(), HasSubstr(" \xAF\xAF BREAK POINT \xAE\xAE  @ 0101\n"));
+  EXPECT_EQ(Machine.Y, 0x1234);
+  EXPECT_EQ(Machine.X, 0x0000);
+  EXPECT_EQ(Machine.PC, 0x0104);
+}
+
 TEST_F(Breakpoints, FoldedAddressesGiveTheProgramItsByteBack) {
   // With 32 KB of RAM, 9000 and 1000 are the same byte.
   setenv("KORVAL_FREE_MEMORY", "40879", 1);
