@@ -4,6 +4,10 @@
 
 #include "cpu/machine.h"
 #include "cpu/memory.h"
+#include "debugger/breakpoint.h"
+#include "debugger/command.h"
+#include "debugger/commands.h"
+#include "platform/headless.h"
 #include "session.h"
 
 using ::testing::HasSubstr;
@@ -36,6 +40,30 @@ TEST_F(Breakpoints, PassCountTwoOnLdaaStopsOnTheThirdArrival) {
   // program's own bytes at the breakpoint, not the 00 patch.
   EXPECT_THAT(output_window(), HasSubstr(" Address: 0100  Instruction: 86 05    LDAA  #$05"));
   EXPECT_EQ(peek_memory(0x100), 0x86);
+}
+
+TEST_F(Breakpoints, MemoryHoldsTheProgramsBytesRightAfterAStop) {
+  program(0x100, Loop);
+  run("B 100 1\rB 102 3\r");
+  // G straight on the loaded machine, with no prompt after it to disarm.
+  plat::headless_reset();
+  CommandLine = CommandLineFields{'G', "100", "", ""};
+  go_command();
+  // Stopped by 0100 on its second arrival: the stop took every patch out.
+  EXPECT_EQ(Machine.PC, 0x0102);
+  EXPECT_FALSE(BreakpointsArmed);
+  EXPECT_EQ(peek_memory(0x100), 0x86);
+  EXPECT_EQ(peek_memory(0x102), 0x5C);
+
+  // A stop address is removed after the run, and memory holds its byte.
+  CommandLine = CommandLineFields{'B', "C", "", ""};
+  remove_breakpoints();
+  CommandLine = CommandLineFields{'G', "100", "103", ""};
+  go_command();
+  EXPECT_EQ(Machine.PC, 0x0100);
+  EXPECT_EQ(find_breakpoint(0x103), nullptr);
+  EXPECT_EQ(peek_memory(0x103), 0x20);
+  EXPECT_EQ(BreakpointList, nullptr);
 }
 
 TEST_F(Breakpoints, ListShowsPassCountModulo256AndResetsOnSetAgain) {
