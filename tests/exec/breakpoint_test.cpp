@@ -190,6 +190,12 @@ TEST_F(Breakpoints, PagePrefixedInstructionRunsWithItsPrefixOnThe68HC11) {
   EXPECT_THAT(output_window(), Not(HasSubstr("Illegal code page")));
 }
 
+TEST_F(Breakpoints, IllegalOpcodeUnderABreakpointIsReportedWithItsOwnByte) {
+  program(0x100, {0x02});
+  run("B 100\rG 100\r");
+  EXPECT_THAT(output_window(), HasSubstr("Illegal instruction: 02, Address: 0100\n"));
+}
+
 TEST_F(Breakpoints, BreakpointOnTheByteAfterAPrefixRunsThePrefixedInstruction) {
   // 0100 LDY #1234 (18 CE 12 34) with the breakpoint on CE / 0104 00
   program(0x100, {0x18, 0xCE, 0x12, 0x34, 0x00});
