@@ -14,12 +14,16 @@ namespace {
 void trace_each() { trace_command(true); }
 void trace_last() { trace_command(false); }
 
-// R: the register name is asked for and checked before the value is asked.
+// R: a name answered at the "register/flag" prompt is checked before the
+// value is asked; a typed name is checked by the register command itself,
+// after the value.
 void register_command() {
-  if (CommandLine.arg1.empty()) prompt_argument("  register/flag: ", CommandLine.arg1);
-  if (!is_register_name(CommandLine.arg1)) {
-    plat::print("  Unknown register name - %s.\r\n", CommandLine.arg1.c_str());
-    return;
+  if (CommandLine.arg1.empty()) {
+    prompt_argument("  register/flag: ", CommandLine.arg1);
+    if (!is_register_name(CommandLine.arg1)) {
+      plat::print("  Unknown register name - %s.\r\n", CommandLine.arg1.c_str());
+      return;
+    }
   }
   if (CommandLine.arg2.empty()) prompt_argument("  new value: ", CommandLine.arg2);
   set_register_command();

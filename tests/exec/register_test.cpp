@@ -66,6 +66,10 @@ TEST_F(Registers, Messages) {
                                           "command >R QQ 5\n  Unknown register name - QQ.\n"
                                           "command >R\n  register/flag: QQ\n"
                                           "  Unknown register name - QQ.\n"));
+  // A typed name is checked only after the value has been asked for.
+  run("R QQ\r5\r");
+  EXPECT_THAT(command_window(), HasSubstr("command >R QQ\n  new value: 5\n"
+                                          "  Unknown register name - QQ.\n"));
   run("R A\r\r");
   EXPECT_THAT(command_window(), HasSubstr("command >R A\n  new value:\ncommand >"));
 }
