@@ -38,15 +38,16 @@ void simulator_display() {
 }
 
 // $51: waits for a key and puts its code into A (an extended key gives 00,
-// then its scan code at the next INKEY). Code 01 stops the run. A stop or
-// abort request, or the program ending, gives up the wait and leaves A.
+// then its scan code at the next INKEY). Code 01 stops the run. When the
+// program is asked to end during the wait, A is left alone and the run
+// stops.
 void simulator_inkey() {
   show_pc();
-  plat::flush_screen();
-  while (!plat::key_waiting()) {
-    if (plat::exit_requested() || Machine.StopRequest || Machine.AbortFlag) return;
-    plat::delay_ms(1);
+  int key = plat::get_key();
+  if (plat::exit_requested()) {
+    Machine.StopRequest = 1;
+    return;
   }
-  set_A(static_cast<uint8_t>(plat::get_key()));
+  set_A(static_cast<uint8_t>(key));
   if (Machine.A == 0x01) Machine.StopRequest = 1;
 }

@@ -9,6 +9,7 @@
 #include "debugger/screen.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -81,14 +82,17 @@ TEST(Traps, InkeyReadsKeysIntoA) {
   EXPECT_EQ(Machine.CycleCount, 0u);
 }
 
-TEST(Traps, InkeyGivesUpOnAStopRequest) {
+// With no key left to come (the headless script used up) the program is
+// asked to end: INKEY returns, leaves A and stops the run.
+TEST(Traps, InkeyEndsWhenTheProgramEnds) {
   fresh_machine(Cpu6800);
   poke_hex(0x1000, "51");
   Machine.PC = 0x1000;
   Machine.A = 0x33;
-  plat::set_timer_hook([] { Machine.StopRequest = 1; });
   step();
+  EXPECT_TRUE(plat::exit_requested());
   EXPECT_EQ(Machine.A, 0x33);
+  EXPECT_EQ(Machine.StopRequest, 1);
   EXPECT_EQ(Machine.PC, 0x1001);
 }
 
