@@ -2,6 +2,7 @@
 // 68HC11 page prefixes, and the dispatch through the opcode table.
 #include "cpu/instruction_cycle.h"
 
+#include <bit>
 #include <cstring>
 
 #include "cpu/cycle_formulas.h"
@@ -84,12 +85,12 @@ namespace {
 uint16_t fetch_instruction() {
   MachineState& m = Machine;
   m.CodePage = 1;
-  // The older entry takes the newer one, the newer one takes PC, stored as
-  // one 32-bit word from two 16-bit loads. (Element by element, the compiler
-  // merges the PC load with its neighbour into a wide load, which stalls on
-  // the handler's 16-bit PC store.)
-  uint16_t pc = m.PC;
-  uint32_t recent = static_cast<uint32_t>(m.RecentPc[1]) | static_cast<uint32_t>(pc) << 16;
+  // The older entry takes the newer one, the newer one takes PC: two 16-bit
+  // loads, one 32-bit store. (Written element by element, the compiler
+  // merges the PC load with its neighbour into one wide load, which then
+  // stalls on the handler's 16-bit PC store.)
+  uint32_t newer = m.RecentPc[1], pc = m.PC;
+  uint32_t recent = std::endian::native == std::endian::little ? newer | pc << 16 : newer << 16 | pc;
   std::memcpy(m.RecentPc, &recent, sizeof recent);
   if (m.NmiRequest || (!(m.CCR & ccr::I) && pia_irq_line())) [[unlikely]]
     sample_interrupts();

@@ -32,7 +32,6 @@ inline uint16_t operand_ea() {
 inline uint8_t operand8() { return Machine.BaseCycles == 2 ? next_byte() : mem_read(operand_ea()); }
 inline uint16_t operand16() { return Machine.BaseCycles == 2 ? next_word() : mem_read16(operand_ea()); }
 
-inline bool indexed() { return Machine.BaseCycles >= 5; }
 inline bool on_6800() { return CpuVariant == Cpu6800; }
 
 // Adds to the 32-bit cycle count (it wraps at 2^32).
