@@ -1,0 +1,476 @@
+// Fuzz target for korval's command line, end to end: each input becomes the
+// keys a user types at the "command >" prompt (terminal bytes, escape
+// sequences of the cursor and function keys, Ctrl keys, Backspace, Enter),
+// and korval runs from start-up to Q in the headless console, inside a
+// scratch directory of its own, so that loading, writing and deleting files
+// only ever touch files made for the run.
+//
+// Input layout: byte 0 picks the start-up (switches, program file, RAM
+// size), byte 1 one of the sessions below and byte 2 where in it the rest is
+// typed. Of the rest, a byte below 80h is typed as it is, except for
+// 'M'/'m' (a changed cycle limit could let a run go on for ever) and the
+// path separators '/' and '\' (which could reach files outside the scratch
+// directory); a byte of 80h and above types one of the tokens below: a key
+// that needs an escape sequence, a command word, a number or a whole
+// command.
+//
+// Every session starts with the cycle limit "M 200000". The watchdog ends a
+// run of the simulated CPU that goes on for long (the limit edited away
+// through the history, a trace through stop traps, which take no cycles, WAI
+// waiting for an interrupt), as a user would with Ctrl+A. A run past its
+// cycle limit, and an input that takes longer than the timeout while the CPU
+// does not run, are reported as hangs with their key script; crashes and
+// sanitizer reports print the script too.
+//
+// Environment:
+//   KORVAL_FUZZ_TIMEOUT_MS   hang timeout per input (default 5000)
+//   KORVAL_FUZZ_REPLAY=file  runs once the exact key script in the file
+//                            (what a report prints) and exits
+//   KORVAL_FUZZ_ARGS         with REPLAY: the arguments, blank-separated
+//   KORVAL_FUZZ_VERBOSE      prints every script before it runs
+//   KORVAL_FUZZ_END_KEY_WAITS  ends a run whose INKEY still waits when the
+//                            keys are used up, instead of reporting a hang
+#include <signal.h>
+#include <sys/time.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cpu/machine.h"
+#include "debugger/startup.h"
+#include "platform/headless.h"
+#include "platform/system.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KORVAL_FUZZ_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+#define KORVAL_FUZZ_SANITIZED 1
+#endif
+#endif
+#ifdef KORVAL_FUZZ_SANITIZED
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* CycleLimitLine = "M 200000\r";
+constexpr uint32_t LongRunCycles = 2000000;
+constexpr unsigned LongRunMs = 2000;
+constexpr size_t MaxTypedBytes = 600;
+
+// Keys, words and commands typed for the bytes 80h-FFh.
+const char* const Tokens[] = {
+    // Editing and function keys, in the forms terminals send them.
+    "\x1b[A", "\x1b[B", "\x1b[C", "\x1b[D", "\x1b[H", "\x1b[F", "\x1b[3~", "\x1b[2~",
+    "\x1b[5~", "\x1b[6~", "\x1b[1~", "\x1b[4~", "\x1bOA", "\x1bOB", "\x1bOH", "\x1bOF",
+    "\x1b" "b", "\x1bOP", "\x1bOQ", "\x1b[15~", "\x1b[17~", "\x1b[21~", "\x1b[23~",
+    "\x1b[24~", "\x1b[1;5P", "\x1b[[A", "\x1b[11^", "\x1b[1;5A", "\x1b[?1;2c", "\x1b",
+    "\x1b\x1b", "\x1b[", "\x1bO", "\x7f", "\x08", "\t", "\r\n", "\n",
+    // Ctrl+A (ABORT), Ctrl+R (RESET), Ctrl+N (NMI), and characters beyond ASCII.
+    "\x01", "\x12", "\x0e", "\xc3\xa9", "\xe2\x96\x91", "\xff", "\xc3", "\xe2\x82",
+    // Command words.
+    "G ", "T ", "TS ", "B ", "B C ", "R ", "RESET", "L ", "U ", "U PC", "W ", "D ", "DIR ",
+    "DEL ", "HELP", "F ", "S ", "A ", "O ", "P ", "C", "E", "I", "Y", "H ", "Q",
+    // Safe forms of the cycle-limit command.
+    "ML\r", "M X\r", "M 12X\r",
+    // Register names and numbers.
+    "PC ", "SP ", "A ", "B ", "X ", "CC ", "IY ", "0", "1", "100", "1000", "FFFF", "10000",
+    "FFF0", "8004", "4294967295", "4294967296", "99999999999", "12X", "-1", "$", ",", ",X",
+    // File names (scratch files) and quoting.
+    "'x.m68'", "\"X.M68\"", "X.M68", "X", "IMG.BIN", "OUT.BIN", "SUB", "NOFILE", "'", "\"",
+    "*.*", "..", "C:", "CON", "?", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA",
+    // Whole commands.
+    "G 100\r", "G 200\r", "G 200 204\r", "T 5\r", "TS 3\r", "B 1000 3\r", "B 104\r",
+    "B C\r", "B\r", "R A 41\r", "R PC 300\r", "R CC FF\r", "R SP 8\r", "R X\r", "L X.M68\r",
+    "L IMG.BIN 200\r", "W 0 FF\rOUT.BIN\r", "U 100 120\r", "RESET\r", "I\r", "Y\r",
+    "DIR\r", "DEL OUT.BIN\r", "D 1000\r",
+};
+constexpr size_t TokenCount = sizeof Tokens / sizeof Tokens[0];
+
+// Realistic sessions the typed bytes are spliced into.
+const char* const Sessions[] = {
+    "G 100\r",
+    "T 5\r",
+    "TS 3\r",
+    "B 1000 3\rB\rG 0\r",
+    "R A 41\r",
+    "R\rPC\r100\rT\r\r",
+    "L 'x.m68' 100\r",
+    "L X.M68\rG 100\rabcq",
+    "L X.M68\rU PC\rU 100 130\r",
+    "W 0 FF\rOUT.BIN\rL OUT.BIN 1000\rU 1000 1010\r",
+    "L X.M68\rB 109 2\rG 100\rxyq\r",
+    "L X.M68\rR PC 200\rT 20\rG\r\x01",
+    "L X.M68\rG 300\rTS 99\rI\r",
+    "G 100\rT 2\r\x1b[A\x1b[A\x1b[B\r",
+    "D 1000\r\r",
+    "L X.M68\rB 200\rB 204 5\rB C 200\rB\rG 200\r",
+    "G 1O0\x1b[D\x1b[D\x7f\x1b[H\x1b[3~G\r",
+    "T 1\x1b",
+    " G\rZ\r",
+    "ML\rM X\r",
+    "RESET\rR\rCC\r0\rR X 1234\rY\r",
+    "L\r\r",
+    "L NOFILE\rL IMG.BIN 200\rG 200\r",
+    "HELP\r?",
+    "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\r\x1b[A\r",
+    "U 1 2\rU\rU\r",
+    "R PC 320\rG\rT 3\r",
+};
+constexpr size_t SessionCount = sizeof Sessions / sizeof Sessions[0];
+
+// Key scripts that once failed, typed exactly as they stand (no cycle-limit
+// line is put in front) with the start-up of the given index, at the first
+// input of every fuzzing run.
+struct Regression {
+  unsigned start_up;
+  const char* keys;
+};
+const Regression Regressions[] = {
+    // INKEY waits for a key after the last key of the script.
+    {0, "L X.M68\rG 104\r"},
+};
+
+// Start-ups: the switches and program file, and what the " Offset: " prompt
+// gets when a file is named.
+struct StartUp {
+  std::vector<const char*> args;
+  const char* offset_answer;
+};
+const StartUp StartUps[] = {
+    {{}, ""},
+    {{"/ISHC11"}, ""},
+    {{"/IS01"}, ""},
+    {{"/I-"}, ""},
+    {{"x.m68"}, "100\r"},
+    {{"/ish11", "nofile"}, ""},
+    {{"/IS03", "/I+", "IMG.BIN"}, "\r"},
+    {{"/ISHC11", "/I-", "X.M68"}, "0\r"},
+};
+constexpr size_t StartUpCount = sizeof StartUps / sizeof StartUps[0];
+
+// Programs for the sessions. None of their bytes is WAI (3E) or STOP (CF),
+// so that no run waits for an interrupt, wherever it starts in them.
+//   0100 LDX #0120; DISPLAY; INKEY; CMPA #'q'; BEQ 010E; INCB; BRA 0100
+//   0120 "HI\r\n"
+//   0200 INCA; NOP; BRA 0200 (runs until the cycle limit)
+//   0300 BSR 0304; BRA 0300; 0304 PSHA; PULA; RTS
+//   0310 SWI; 0320 LDAA #41; illegal 02; INY (68HC11) / illegal 18; STAA 10,X
+struct Chunk {
+  uint16_t address;
+  std::vector<uint8_t> bytes;
+};
+const Chunk Program[] = {
+    {0x0100, {0xCE, 0x01, 0x20, 0x41, 0x51, 0x81, 0x71, 0x27, 0x05, 0x5C, 0x20, 0xF4}},
+    {0x0120, {0x48, 0x49, 0x0D, 0x0A, 0x00}},
+    {0x0200, {0x4C, 0x01, 0x20, 0xFC}},
+    {0x0300, {0x8D, 0x02, 0x20, 0xFC, 0x36, 0x32, 0x39}},
+    {0x0310, {0x3F}},
+    {0x0320, {0x86, 0x41, 0x02, 0x18, 0x08, 0xA7, 0x10}},
+};
+const uint8_t Image[] = {0x4C, 0x5C, 0x20, 0xFC, 0x41, 0x00};
+
+std::string s_records() {
+  std::string out = "S00600004844521B\r\n";
+  char buf[128];
+  for (const Chunk& c : Program) {
+    unsigned sum = static_cast<unsigned>(c.bytes.size() + 3) + (c.address >> 8) + (c.address & 0xFF);
+    std::snprintf(buf, sizeof buf, "S1%02X%04X", static_cast<unsigned>(c.bytes.size() + 3), c.address);
+    out += buf;
+    for (uint8_t b : c.bytes) {
+      std::snprintf(buf, sizeof buf, "%02X", b);
+      out += buf;
+      sum += b;
+    }
+    std::snprintf(buf, sizeof buf, "%02X\r\n", ~sum & 0xFF);
+    out += buf;
+  }
+  return out + "S9030000FC\r\n";
+}
+
+fs::path WorkDir;
+std::string ObjectFile;
+unsigned TimeoutMs = 5000;
+bool Verbose = false;
+bool EndKeyWaits = false;
+
+// What the watchdog and the crash reports look at. The report text is made
+// before each run, so that a signal handler only has to write it.
+volatile sig_atomic_t Running = 0;
+uint64_t RunStartMs = 0;
+std::string Report;
+
+uint64_t monotonic_ms() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u;
+}
+
+// The script as a C string literal, with octal escapes so that no escape
+// runs into the next character.
+std::string c_literal(std::string_view bytes) {
+  std::string out = "\"";
+  char buf[8];
+  for (unsigned char c : bytes) {
+    if (c == '\r') {
+      out += "\\r";
+    } else if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c >= 0x20 && c < 0x7F) {
+      out += static_cast<char>(c);
+    } else {
+      std::snprintf(buf, sizeof buf, "\\%03o", c);
+      out += buf;
+    }
+  }
+  return out + "\"";
+}
+
+void write_report(const char* what) {
+  if (!Running) return;
+  ssize_t ignored = write(2, what, std::strlen(what));
+  ignored = write(2, Report.data(), Report.size());
+  (void)ignored;
+}
+
+void on_death() { write_report("\n==== korval fuzz: failing input\n"); }
+
+// Runs the watchdog ended, by kind (printed at exit).
+unsigned long Runs = 0, LongRunsEnded = 0, WaitsEnded = 0;
+unsigned WaitTicks = 0, BusyTicks = 0, PastLimitTicks = 0;
+uint32_t LastCycles = 0;
+uint16_t LastPc = 0, LastRecentPc = 0;
+
+[[noreturn]] void report_hang(const char* what) {
+  write_report(what);
+#ifdef KORVAL_FUZZ_SANITIZED
+  __sanitizer_print_stack_trace();
+#endif
+  Running = 0;
+  signal(SIGABRT, SIG_DFL);
+  abort();
+}
+
+void end_run(unsigned long& counter) {
+  ++counter;
+  WaitTicks = BusyTicks = PastLimitTicks = 0;
+  plat::request_exit(0);
+}
+
+// Every 20 ms. A run of the simulated CPU that goes on for long is one the
+// user would end with Ctrl+A (the limit edited away, a trace through stop
+// traps, which take no cycles, WAI waiting for an interrupt): the watchdog
+// ends it. A run past its cycle limit, or an input that takes longer than
+// the timeout without the CPU running, is reported.
+void on_timer(int) {
+  if (!Running) return;
+  const bool executing = Machine.CycleCount != LastCycles || Machine.PC != LastPc ||
+                         Machine.RecentPc[1] != LastRecentPc;
+  LastCycles = Machine.CycleCount;
+  LastPc = Machine.PC;
+  LastRecentPc = Machine.RecentPc[1];
+
+  const bool past_limit = CycleLimit != 0 && Machine.CycleCount > CycleLimit + 100u;
+  PastLimitTicks = executing && past_limit ? PastLimitTicks + 1 : 0;
+  if (PastLimitTicks >= 3) report_hang("\n==== korval fuzz: the CPU runs past the cycle limit\n");
+
+  const bool unbounded = CycleLimit == 0 || CycleLimit > LongRunCycles;
+  if (unbounded && Machine.CycleCount > LongRunCycles) return end_run(LongRunsEnded);
+  BusyTicks = executing ? BusyTicks + 1 : 0;
+  if (BusyTicks * 20u > LongRunMs) return end_run(LongRunsEnded);
+
+  // WAI and STOP wait for an interrupt; INKEY (when allowed) for a key.
+  const uint8_t op = Machine.CurrentOpcode;
+  const bool waiting = op == 0x3E || op == 0xCF || (EndKeyWaits && op == 0x51);
+  WaitTicks = waiting && !executing ? WaitTicks + 1 : 0;
+  if (WaitTicks >= 2) return end_run(WaitsEnded);
+
+  if (monotonic_ms() - RunStartMs > TimeoutMs)
+    report_hang("\n==== korval fuzz: hang (no end within the timeout)\n");
+}
+
+#ifndef KORVAL_FUZZ_SANITIZED
+void on_crash(int sig) {
+  on_death();
+  signal(sig, SIG_DFL);
+  raise(sig);
+}
+#endif
+
+void write_file(const fs::path& path, const void* data, size_t size) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) std::abort();
+  std::fwrite(data, 1, size, f);
+  std::fclose(f);
+}
+
+// The scratch directory holds exactly the fixtures at the start of each run.
+void reset_work_dir() {
+  if (chdir(WorkDir.c_str()) != 0) std::abort();
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(WorkDir, ec)) fs::remove_all(entry.path(), ec);
+  write_file(WorkDir / "X.M68", ObjectFile.data(), ObjectFile.size());
+  write_file(WorkDir / "IMG.BIN", Image, sizeof Image);
+  fs::create_directory(WorkDir / "SUB", ec);
+  write_file(WorkDir / "SUB" / "Y.M68", ObjectFile.data(), ObjectFile.size());
+}
+
+void set_up() {
+  if (const char* t = std::getenv("KORVAL_FUZZ_TIMEOUT_MS")) TimeoutMs = static_cast<unsigned>(std::atol(t));
+  Verbose = std::getenv("KORVAL_FUZZ_VERBOSE") != nullptr;
+  EndKeyWaits = std::getenv("KORVAL_FUZZ_END_KEY_WAITS") != nullptr;
+  ObjectFile = s_records();
+  char templ[] = "/tmp/korval_fuzz_cmd_XXXXXX";
+  if (!mkdtemp(templ)) std::abort();
+  WorkDir = templ;
+  std::atexit([] {
+    std::fprintf(stderr, "korval fuzz: %lu runs, %lu long runs and %lu waits ended\n", Runs,
+                 LongRunsEnded, WaitsEnded);
+    if (chdir("/") != 0) return;
+    std::error_code ec;
+    fs::remove_all(WorkDir, ec);
+  });
+  unsetenv("NO_COLOR");
+  unsetenv("COMSPEC");
+
+#ifdef KORVAL_FUZZ_SANITIZED
+  __sanitizer_set_death_callback(on_death);
+#else
+  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) signal(sig, on_crash);
+#endif
+  struct sigaction sa {};
+  sa.sa_handler = on_timer;
+  sa.sa_flags = SA_RESTART;
+  sigaction(SIGALRM, &sa, nullptr);
+  itimerval every{{0, 20000}, {0, 20000}};
+  setitimer(ITIMER_REAL, &every, nullptr);
+}
+
+// Runs korval once with the arguments and the typed keys, then Enter, Q,
+// Enter (queued apart, so that an unfinished escape sequence cannot swallow
+// them).
+void run_korval(const std::vector<const char*>& args, const char* free_memory,
+                const std::string& typed) {
+  reset_work_dir();
+  if (free_memory)
+    setenv("KORVAL_FREE_MEMORY", free_memory, 1);
+  else
+    unsetenv("KORVAL_FREE_MEMORY");
+
+  Report = "args:";
+  for (const char* a : args) Report += std::string(" ") + a;
+  Report += std::string("\nKORVAL_FREE_MEMORY: ") + (free_memory ? free_memory : "(unset)");
+  Report += "\nkeys: " + c_literal(typed) + " then \"\\rQ\\r\"\n";
+  if (Verbose) std::fwrite(Report.data(), 1, Report.size(), stderr);
+
+  plat::headless_reset();
+  plat::script_bytes(typed);
+  plat::script_bytes("\rQ\r");
+  std::vector<const char*> argv{"korval"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  ++Runs;
+  WaitTicks = BusyTicks = PastLimitTicks = 0;
+  LastCycles = Machine.CycleCount;
+  LastPc = Machine.PC;
+  LastRecentPc = Machine.RecentPc[1];
+  RunStartMs = monotonic_ms();
+  Running = 1;
+  korval_main(static_cast<int>(argv.size()), argv.data());
+  Running = 0;
+  if (chdir(WorkDir.c_str()) != 0) std::abort();
+}
+
+// KORVAL_FUZZ_REPLAY: the file holds the keys exactly as a report prints
+// them (before the closing "\rQ\r").
+void replay(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "cannot read %s\n", path);
+    std::exit(2);
+  }
+  std::string typed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::vector<std::string> words;
+  if (const char* a = std::getenv("KORVAL_FUZZ_ARGS")) {
+    std::string s = a;
+    size_t at = 0;
+    while (at < s.size()) {
+      size_t end = s.find(' ', at);
+      if (end == std::string::npos) end = s.size();
+      if (end > at) words.push_back(s.substr(at, end - at));
+      at = end + 1;
+    }
+  }
+  std::vector<const char*> args;
+  for (const std::string& w : words) args.push_back(w.c_str());
+  const char* mem = std::getenv("KORVAL_FREE_MEMORY");
+  const std::string mem_copy = mem ? mem : "";
+  Verbose = true;
+  run_korval(args, mem ? mem_copy.c_str() : nullptr, typed);
+  std::fprintf(stderr, "replay ended normally\n");
+  std::exit(0);
+}
+
+// The keys typed for the bytes after the three header bytes.
+std::string typed_keys(const uint8_t* data, size_t size) {
+  std::string out;
+  for (size_t i = 0; i < size && out.size() < MaxTypedBytes; ++i) {
+    const uint8_t b = data[i];
+    if (b >= 0x80) {
+      out += Tokens[(b - 0x80) % TokenCount];
+    } else if (b != 'M' && b != 'm' && b != '/' && b != '\\') {
+      out += static_cast<char>(b);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+// The failed scripts and every session as it stands.
+void run_fixed_scripts() {
+  for (const Regression& r : Regressions) run_korval(StartUps[r.start_up].args, nullptr, r.keys);
+  for (const char* session : Sessions)
+    run_korval(StartUps[0].args, nullptr, std::string(CycleLimitLine) + session);
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static bool ready = (set_up(), true);
+  (void)ready;
+  if (const char* path = std::getenv("KORVAL_FUZZ_REPLAY")) replay(path);
+  static bool fixed_done = (run_fixed_scripts(), true);
+  (void)fixed_done;
+
+  const uint8_t h0 = size > 0 ? data[0] : 0;
+  const uint8_t h1 = size > 1 ? data[1] : 0;
+  const uint8_t h2 = size > 2 ? data[2] : 0;
+  const StartUp& start = StartUps[h0 % StartUpCount];
+  // One input in eight runs with a small RAM (TopOfRam 53FF), so that
+  // addresses fold.
+  const char* free_memory = (h0 / StartUpCount) % 8 == 7 ? "30000" : nullptr;
+
+  const std::string session = Sessions[h1 % SessionCount];
+  const size_t at = static_cast<size_t>(h2) * (session.size() + 1) / 256;
+  const std::string keys = size > 3 ? typed_keys(data + 3, size - 3) : std::string();
+
+  std::string typed = start.offset_answer;
+  typed += CycleLimitLine;
+  typed += session.substr(0, at);
+  typed += keys;
+  typed += session.substr(at);
+  run_korval(start.args, free_memory, typed);
+  return 0;
+}
