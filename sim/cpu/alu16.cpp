@@ -25,11 +25,11 @@ namespace op {
 void SUBD() {
   uint8_t b = Machine.BaseCycles;
   if (Machine.CodePage >= 3) {  // CPD
-    compare16(Machine.D(), true);
+    compare16(get_D(), true);
     add_cycles(cycles::cp16(b));
     return;
   }
-  uint16_t d = Machine.D(), m = operand16();
+  uint16_t d = get_D(), m = operand16();
   uint16_t r = static_cast<uint16_t>(d - m);
   sub16_flags(d, m, r, true);
   set_D(r);
@@ -37,7 +37,7 @@ void SUBD() {
 }
 
 void ADDD() {
-  uint16_t d = Machine.D(), m = operand16();
+  uint16_t d = get_D(), m = operand16();
   uint16_t r = static_cast<uint16_t>(d + m);
   add16_flags(d, m, r);
   set_D(r);
@@ -98,7 +98,7 @@ void LDD() {
 }
 
 void STD() {
-  store16(Machine.D());
+  store16(get_D());
   add_cycles(cycles::d16(Machine.BaseCycles));
 }
 }  // namespace op

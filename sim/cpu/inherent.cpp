@@ -40,7 +40,7 @@ namespace op {
 void NOP() { add_cycles(2); }
 
 void IDIV() {
-  uint16_t d = Machine.D(), x = Machine.X;
+  uint16_t d = get_D(), x = Machine.X;
   if (x == 0)
     divide_result(0xFFFF, 0, C);
   else
@@ -48,7 +48,7 @@ void IDIV() {
 }
 
 void FDIV() {
-  uint16_t d = Machine.D(), x = Machine.X;
+  uint16_t d = get_D(), x = Machine.X;
   uint8_t flags = (x == 0 ? C : 0) | (x <= d ? V : 0);
   if (x != 0 && x > d) {
     uint32_t quotient = (uint32_t{d} << 16) / x;
@@ -59,7 +59,7 @@ void FDIV() {
 }
 
 void LSRD() {
-  uint16_t d = Machine.D();
+  uint16_t d = get_D();
   uint16_t r = d >> 1;
   update_ccr(N | Z | V | C, flag::shift16(r, d & 1));
   set_D(r);
@@ -67,7 +67,7 @@ void LSRD() {
 }
 
 void ASLD() {
-  uint16_t d = Machine.D();
+  uint16_t d = get_D();
   uint16_t r = static_cast<uint16_t>(d << 1);
   update_ccr(N | Z | V | C, flag::shift16(r, d >> 15));
   set_D(r);
@@ -175,7 +175,7 @@ void MUL() {
 }
 
 void XGDX() {
-  uint16_t d = Machine.D();
+  uint16_t d = get_D();
   if (page2()) {
     set_D(Machine.Y);
     set_Y(d);

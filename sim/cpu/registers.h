@@ -11,6 +11,15 @@
 
 inline void show_pc() { refresh_register_field(FieldPC); }
 
+// D as A·256 + B from two byte reads. (Read as one 16-bit word, the load
+// would wait for the byte store of A or B that the previous instruction
+// usually made.)
+inline uint16_t get_D() {
+  uint8_t a = *static_cast<const volatile uint8_t*>(&Machine.A);
+  uint8_t b = *static_cast<const volatile uint8_t*>(&Machine.B);
+  return static_cast<uint16_t>(a << 8 | b);
+}
+
 inline void set_A(uint8_t v) {
   if (v != Machine.A) {
     Machine.A = v;
