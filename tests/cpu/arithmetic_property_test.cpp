@@ -58,4 +58,29 @@ TEST(ArithmeticProperty, EveryOperandPairAndCarry) {
   }
 }
 
+// ADCA of two BCD bytes and a carry, then DAA: the BCD sum and its carry.
+TEST(ArithmeticProperty, DaaAfterEveryBcdAddition) {
+  fresh_machine(Cpu6800);
+  auto bcd = [](int v) { return static_cast<uint8_t>((v / 10) << 4 | v % 10); };
+  int failures = 0;
+  for (int x = 0; x < 100 && failures < 5; ++x)
+    for (int y = 0; y < 100; ++y)
+      for (int c = 0; c < 2; ++c) {
+        write_memory(0x1000, 0x89);  // ADCA #y
+        write_memory(0x1001, bcd(y));
+        write_memory(0x1002, 0x19);  // DAA
+        Machine.PC = 0x1000;
+        Machine.A = bcd(x);
+        Machine.CCR = static_cast<uint16_t>(0xC0 | c);
+        step();
+        step();
+        int sum = x + y + c;
+        if (Machine.A != bcd(sum % 100) || (Machine.CCR & 1) != (sum >= 100 ? 1 : 0)) {
+          ADD_FAILURE() << x << " + " << y << " + " << c << ": A " << std::hex << int(Machine.A) << " CC "
+                        << Machine.CCR;
+          ++failures;
+        }
+      }
+}
+
 }  // namespace
