@@ -62,6 +62,10 @@
 #include <sanitizer/common_interface_defs.h>
 #endif
 
+// Present when libFuzzer drives the target: it then saves failing inputs
+// itself, through the death callback and its own SIGABRT handler.
+extern "C" __attribute__((weak)) void __libfuzzer_is_present();
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -76,7 +80,7 @@ const char* const Tokens[] = {
     // Editing and function keys, in the forms terminals send them.
     "\x1b[A", "\x1b[B", "\x1b[C", "\x1b[D", "\x1b[H", "\x1b[F", "\x1b[3~", "\x1b[2~",
     "\x1b[5~", "\x1b[6~", "\x1b[1~", "\x1b[4~", "\x1bOA", "\x1bOB", "\x1bOH", "\x1bOF",
-    "\x1b" "b", "\x1bOP", "\x1bOQ", "\x1b[15~", "\x1b[17~", "\x1b[21~", "\x1b[23~",
+    "\x1b\x62", "\x1bOP", "\x1bOQ", "\x1b[15~", "\x1b[17~", "\x1b[21~", "\x1b[23~",
     "\x1b[24~", "\x1b[1;5P", "\x1b[[A", "\x1b[11^", "\x1b[1;5A", "\x1b[?1;2c", "\x1b",
     "\x1b\x1b", "\x1b[", "\x1bO", "\x7f", "\x08", "\t", "\r\n", "\n",
     // Ctrl+A (ABORT), Ctrl+R (RESET), Ctrl+N (NMI), and characters beyond ASCII.
@@ -129,6 +133,12 @@ const char* const Sessions[] = {
     "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\r\x1b[A\r",
     "U 1 2\rU\rU\r",
     "R PC 320\rG\rT 3\r",
+    // Answers at the prompts: Backspace past the start, Esc, extended keys,
+    // more than the 77 characters an answer may have, wrapping to a new row.
+    "R\rXX\x7f\x7f\x7f" "A\r4\x1b" "42\r",
+    "W 0 10\r\x1b[A'out'\x7f\x7f\x7f\x7f\x7f\x7fOUT.BIN\rL\rOUT.BIN\r",
+    "L\rAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\r",
+    "L\r" "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA" "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\r",
 };
 constexpr size_t SessionCount = sizeof Sessions / sizeof Sessions[0];
 
@@ -261,7 +271,7 @@ uint16_t LastPc = 0, LastRecentPc = 0;
   __sanitizer_print_stack_trace();
 #endif
   Running = 0;
-  signal(SIGABRT, SIG_DFL);
+  if (!&__libfuzzer_is_present) signal(SIGABRT, SIG_DFL);
   abort();
 }
 
@@ -348,7 +358,7 @@ void set_up() {
   unsetenv("COMSPEC");
 
 #ifdef KORVAL_FUZZ_SANITIZED
-  __sanitizer_set_death_callback(on_death);
+  if (!&__libfuzzer_is_present) __sanitizer_set_death_callback(on_death);
 #else
   for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) signal(sig, on_crash);
 #endif
