@@ -9,37 +9,15 @@
 
 namespace {
 
-// The panel's top-left cell, so that (x, y) within the panel is screen
-// column PanelLeft + x, row PanelTop + y.
-constexpr int PanelLeft = 54;
-constexpr int PanelTop = 1;
-
-inline uint8_t* panel_cell(int x, int y) { return plat::cell(PanelLeft + x, PanelTop + y); }
-
-inline void write_hex8(int x, int y, uint8_t v) {
-  const char* pair = &HexPairTable[2 * v];
-  panel_cell(x, y)[0] = static_cast<uint8_t>(pair[0]);
-  panel_cell(x + 1, y)[0] = static_cast<uint8_t>(pair[1]);
-}
-
-inline void write_hex16(int x, int y, uint16_t v) {
-  write_hex8(x, y, static_cast<uint8_t>(v >> 8));
-  write_hex8(x + 2, y, static_cast<uint8_t>(v));
-}
-
-inline void write_binary8(int x, int y, uint8_t v) {
-  for (int bit = 7; bit >= 0; --bit, ++x) panel_cell(x, y)[0] = (v >> bit & 1) ? '1' : '0';
-}
-
-inline uint8_t shown_character(uint8_t v) { return v >= 0x20 && v <= 0x7E ? v : 0xFE; }
-
 // The stack-limit check remembers the SP it last reported so that the
 // message comes once per distinct SP value below the limit. A separate flag
 // (not SP 0 meaning "none") lets SP 0000 be reported too.
 bool StackReported = false;
 uint16_t LastReportedSp = 0;
 
-void check_stack_limit(uint16_t sp) {
+}  // namespace
+
+void panel::check_stack_limit(uint16_t sp) {
   if (sp < StackLimit) {
     if (!StackReported || sp != LastReportedSp) {
       StackReported = true;
@@ -51,6 +29,8 @@ void check_stack_limit(uint16_t sp) {
     LastReportedSp = 0;
   }
 }
+
+namespace {
 
 void label(int x, int y, const char* text) {
   plat::goto_xy(x, y);
@@ -80,48 +60,19 @@ const char HexPairTable[513] =
     "F0F1F2F3F4F5F6F7F8F9FAFBFCFDFEFF";
 
 uint16_t StackLimit = 0;
+
+constexpr panel::BinaryDigitTable make_binary_digits() {
+  panel::BinaryDigitTable t{};
+  for (int v = 0; v < 256; ++v)
+    for (int bit = 0; bit < 8; ++bit) t.digits[v][bit] = (v >> (7 - bit) & 1) ? '1' : '0';
+  return t;
+}
+constexpr panel::BinaryDigitTable panel::BinaryDigits = make_binary_digits();
 void (*ObserverRegisterHook)(int field) = nullptr;
 
 void reset_stack_limit_check() {
   StackReported = false;
   LastReportedSp = 0;
-}
-
-void refresh_register_field(int field) {
-  switch (field) {
-    case FieldPC:
-      write_hex16(21, 5, Machine.PC);
-      break;
-    case FieldIX:
-      write_hex16(7, 4, Machine.X);
-      if (ObserverRegisterHook) ObserverRegisterHook(FieldIX);
-      break;
-    case FieldIY:
-      write_hex16(21, 4, Machine.Y);
-      if (ObserverRegisterHook) ObserverRegisterHook(FieldIY);
-      break;
-    case FieldSP:
-      write_hex16(7, 5, Machine.SP);
-      check_stack_limit(Machine.SP);
-      if (ObserverRegisterHook) ObserverRegisterHook(FieldSP);
-      break;
-    case FieldA:
-      panel_cell(6, 2)[0] = shown_character(Machine.A);
-      write_hex8(9, 2, Machine.A);
-      write_binary8(3, 3, Machine.A);
-      break;
-    case FieldB:
-      panel_cell(20, 2)[0] = shown_character(Machine.B);
-      write_hex8(23, 2, Machine.B);
-      write_binary8(17, 3, Machine.B);
-      break;
-    case FieldCCR:
-      write_hex8(7, 6, static_cast<uint8_t>(Machine.CCR));
-      write_binary8(17, 6, static_cast<uint8_t>(Machine.CCR));
-      break;
-    default:
-      break;
-  }
 }
 
 void draw_register_panel() {

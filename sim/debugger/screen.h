@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "debugger/register_fields.h"
+
 enum ScreenRegion : int {
   RegionFull = 0,
   RegionCommand = 1,
@@ -25,13 +27,11 @@ void reset_regions();  // start-up: all remembered cursors (0,0), region 1 curre
 void draw_fixed_screen();    // title box, frames, junctions, help hint, PIA texts
 void draw_register_panel();  // ends with region 1 selected
 
-enum RegisterField : int { FieldPC = 0, FieldIX = 1, FieldIY = 2, FieldSP = 3, FieldA = 4, FieldB = 5, FieldCCR = 7 };
-void refresh_register_field(int field);
+// refresh_register_field(field): in debugger/register_fields.h.
 // Start-up: forgets the SP the stack-limit check last reported.
 void reset_stack_limit_check();
 void show_run_indicator(bool on);
 
-extern const char HexPairTable[513];
 
 struct Cell {
   uint8_t ch;
@@ -44,5 +44,4 @@ void draw_double_frame(int left, int top, int right, int bottom, uint8_t attr);
 void draw_frame_in_region(int top, int left, int bottom, int right);
 
 // Observers watching a register get their start moved on refresh; the
-// observer module sets this hook (register field 1, 2 or 3 in).
-extern void (*ObserverRegisterHook)(int field);
+// observer module sets ObserverRegisterHook (register field 1, 2 or 3 in).

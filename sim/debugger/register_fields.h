@@ -1,0 +1,88 @@
+// The register panel's value cells, written straight into screen memory as
+// characters (the attributes stay as the panel's redraw left them). Inline,
+// because the instruction handlers rewrite a field after nearly every
+// simulated instruction: with a constant field number the whole refresh is
+// a handful of byte stores.
+#pragma once
+#include <cstdint>
+
+#include "cpu/machine.h"
+#include "platform/video.h"
+
+extern const char HexPairTable[513];
+extern void (*ObserverRegisterHook)(int field);
+
+enum RegisterField : int { FieldPC = 0, FieldIX = 1, FieldIY = 2, FieldSP = 3, FieldA = 4, FieldB = 5, FieldCCR = 7 };
+
+namespace panel {
+
+// The panel's top-left cell: (x, y) within the panel is screen column
+// Left + x, row Top + y. A panel row never crosses the end of the display
+// segment, so a row's cells are two bytes apart.
+inline constexpr int Left = 54;
+inline constexpr int Top = 1;
+inline uint8_t* cell(int x, int y) { return plat::cell(Left + x, Top + y); }
+
+struct BinaryDigitTable {
+  char digits[256][8];  // most significant bit first
+};
+extern const BinaryDigitTable BinaryDigits;
+
+inline void hex8(uint8_t* c, uint8_t v) {
+  const char* pair = &HexPairTable[2 * v];
+  c[0] = static_cast<uint8_t>(pair[0]);
+  c[2] = static_cast<uint8_t>(pair[1]);
+}
+inline void hex16(uint8_t* c, uint16_t v) {
+  hex8(c, static_cast<uint8_t>(v >> 8));
+  hex8(c + 4, static_cast<uint8_t>(v));
+}
+inline void binary8(uint8_t* c, uint8_t v) {
+  const char* d = BinaryDigits.digits[v];
+  for (int i = 0; i < 8; ++i) c[2 * i] = static_cast<uint8_t>(d[i]);
+}
+// The character of A or B inside the parentheses: the byte itself when
+// printable, else the block character.
+inline uint8_t shown_character(uint8_t v) { return v >= 0x20 && v <= 0x7E ? v : 0xFE; }
+
+// The SP refresh's stack-limit watch (out of line: it may print).
+void check_stack_limit(uint16_t sp);
+
+}  // namespace panel
+
+inline void refresh_register_field(int field) {
+  switch (field) {
+    case FieldPC:
+      panel::hex16(panel::cell(21, 5), Machine.PC);
+      break;
+    case FieldIX:
+      panel::hex16(panel::cell(7, 4), Machine.X);
+      if (ObserverRegisterHook) ObserverRegisterHook(FieldIX);
+      break;
+    case FieldIY:
+      panel::hex16(panel::cell(21, 4), Machine.Y);
+      if (ObserverRegisterHook) ObserverRegisterHook(FieldIY);
+      break;
+    case FieldSP:
+      panel::hex16(panel::cell(7, 5), Machine.SP);
+      panel::check_stack_limit(Machine.SP);
+      if (ObserverRegisterHook) ObserverRegisterHook(FieldSP);
+      break;
+    case FieldA:
+      panel::cell(6, 2)[0] = panel::shown_character(Machine.A);
+      panel::hex8(panel::cell(9, 2), Machine.A);
+      panel::binary8(panel::cell(3, 3), Machine.A);
+      break;
+    case FieldB:
+      panel::cell(20, 2)[0] = panel::shown_character(Machine.B);
+      panel::hex8(panel::cell(23, 2), Machine.B);
+      panel::binary8(panel::cell(17, 3), Machine.B);
+      break;
+    case FieldCCR:
+      panel::hex8(panel::cell(7, 6), static_cast<uint8_t>(Machine.CCR));
+      panel::binary8(panel::cell(17, 6), static_cast<uint8_t>(Machine.CCR));
+      break;
+    default:
+      break;
+  }
+}
