@@ -25,7 +25,7 @@
 // Environment:
 //   KORVAL_FUZZ_TIMEOUT_MS   hang timeout per input (default 5000)
 //   KORVAL_FUZZ_REPLAY=file  runs once the exact key script in the file
-//                            (what a report prints) and exits
+//                            (what a report prints), shows the screen, exits
 //   KORVAL_FUZZ_ARGS         with REPLAY: the arguments, blank-separated
 //   KORVAL_FUZZ_VERBOSE      prints every script before it runs
 //   KORVAL_FUZZ_END_KEY_WAITS  ends a run whose INKEY still waits when the
@@ -99,7 +99,7 @@ const char* const Tokens[] = {
     // Whole commands.
     "G 100\r", "G 200\r", "G 200 204\r", "T 5\r", "TS 3\r", "B 1000 3\r", "B 104\r",
     "B C\r", "B\r", "R A 41\r", "R PC 300\r", "R CC FF\r", "R SP 8\r", "R X\r", "L X.M68\r",
-    "L IMG.BIN 200\r", "W 0 FF\rOUT.BIN\r", "U 100 120\r", "RESET\r", "I\r", "Y\r",
+    "L IMG.BIN 200\r", "W 0 FF\rOUT.BIN\r", "U 100 120\rN", "U 100 120\rYLIST.TXT\r", "RESET\r", "I\r", "Y\r",
     "DIR\r", "DEL OUT.BIN\r", "D 1000\r",
 };
 constexpr size_t TokenCount = sizeof Tokens / sizeof Tokens[0];
@@ -114,7 +114,7 @@ const char* const Sessions[] = {
     "R\rPC\r100\rT\r\r",
     "L 'x.m68' 100\r",
     "L X.M68\rG 100\rabcq",
-    "L X.M68\rU PC\rU 100 130\r",
+    "L X.M68\rU PC\rNU 100 130\rn",
     "W 0 FF\rOUT.BIN\rL OUT.BIN 1000\rU 1000 1010\r",
     "L X.M68\rB 109 2\rG 100\rxyq\r",
     "L X.M68\rR PC 200\rT 20\rG\r\x01",
@@ -131,7 +131,8 @@ const char* const Sessions[] = {
     "L NOFILE\rL IMG.BIN 200\rG 200\r",
     "HELP\r?",
     "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\r\x1b[A\r",
-    "U 1 2\rU\rU\r",
+    "U 1 2\rNU\rYLIST.TXT\rU\rY\r",
+    "U FFF0 FFFF\rN\rU FFFF\rN\rL IMG.BIN FFFE\rU FFFE FFFF\rN",
     "R PC 320\rG\rT 3\r",
     // Answers at the prompts: Backspace past the start, Esc, extended keys,
     // more than the 77 characters an answer may have, wrapping to a new row.
@@ -430,6 +431,12 @@ void replay(const char* path) {
   const std::string mem_copy = mem ? mem : "";
   Verbose = true;
   run_korval(args, mem ? mem_copy.c_str() : nullptr, typed);
+  for (int row = 1; row <= 25; ++row) {
+    std::string text = plat::row_text(row);
+    for (char& c : text)
+      if (c == 0) c = ' ';
+    std::fprintf(stderr, "|%s|\n", text.c_str());
+  }
   std::fprintf(stderr, "replay ended normally\n");
   std::exit(0);
 }
