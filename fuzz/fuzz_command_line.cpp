@@ -31,6 +31,7 @@
 //   KORVAL_FUZZ_END_KEY_WAITS  ends a run whose INKEY still waits when the
 //                            keys are used up, instead of reporting a hang
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <time.h>
 #include <unistd.h>
@@ -72,7 +73,7 @@ namespace {
 
 constexpr const char* CycleLimitLine = "M 200000\r";
 constexpr uint32_t LongRunCycles = 2000000;
-constexpr unsigned LongRunMs = 2000;
+constexpr unsigned LongRunMs = 1000;
 constexpr size_t MaxTypedBytes = 600;
 
 // Keys, words and commands typed for the bytes 80h-FFh.
@@ -329,15 +330,31 @@ void write_file(const fs::path& path, const void* data, size_t size) {
   std::fclose(f);
 }
 
+// What the fixtures look like after a reset: a run that created, deleted or
+// wrote a file has changed one of these.
+std::string work_dir_stamp() {
+  std::string stamp;
+  for (const char* name : {".", "X.M68", "IMG.BIN", "SUB", "SUB/Y.M68"}) {
+    struct stat st {};
+    if (stat((WorkDir / name).c_str(), &st) != 0) return "";
+    stamp += std::to_string(st.st_ino) + ':' + std::to_string(st.st_size) + ':' +
+             std::to_string(st.st_mtim.tv_sec) + '.' + std::to_string(st.st_mtim.tv_nsec) + ' ';
+  }
+  return stamp;
+}
+std::string CleanStamp;
+
 // The scratch directory holds exactly the fixtures at the start of each run.
 void reset_work_dir() {
   if (chdir(WorkDir.c_str()) != 0) std::abort();
+  if (!CleanStamp.empty() && work_dir_stamp() == CleanStamp) return;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(WorkDir, ec)) fs::remove_all(entry.path(), ec);
   write_file(WorkDir / "X.M68", ObjectFile.data(), ObjectFile.size());
   write_file(WorkDir / "IMG.BIN", Image, sizeof Image);
   fs::create_directory(WorkDir / "SUB", ec);
   write_file(WorkDir / "SUB" / "Y.M68", ObjectFile.data(), ObjectFile.size());
+  CleanStamp = work_dir_stamp();
 }
 
 void set_up() {
