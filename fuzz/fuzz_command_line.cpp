@@ -92,10 +92,10 @@ const char* const Tokens[] = {
     // Safe forms of the cycle-limit command.
     "ML\r", "M X\r", "M 12X\r",
     // Register names and numbers.
-    "PC ", "SP ", "A ", "B ", "X ", "CC ", "IY ", "0", "1", "100", "1000", "FFFF", "10000",
+    "PC ", "SP ", "A ", "B ", "D ", "IX ", "IY ", "CCR ", "C ", "Z ", "X ", "S ", "CC ", "0", "1", "100", "1000", "FFFF", "10000",
     "FFF0", "8004", "4294967295", "4294967296", "99999999999", "12X", "-1", "$", ",", ",X",
     // File names (scratch files) and quoting.
-    "'x.m68'", "\"X.M68\"", "X.M68", "X", "IMG.BIN", "OUT.BIN", "SUB", "NOFILE", "'", "\"",
+    "'x.m68'", "\"X.M68\"", "X.M68", "X", "IMG.BIN", "OUT.BIN", "EMPTY.BIN", "SUB", "NOFILE", "'", "\"",
     "*.*", "..", "C:", "CON", "?", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA",
     // Whole commands.
     "G 100\r", "G 200\r", "G 200 204\r", "T 5\r", "TS 3\r", "B 1000 3\r", "B 104\r",
@@ -140,7 +140,13 @@ const char* const Sessions[] = {
     "R\rXX\x7f\x7f\x7f" "A\r4\x1b" "42\r",
     "W 0 10\r\x1b[A'out'\x7f\x7f\x7f\x7f\x7f\x7fOUT.BIN\rL\rOUT.BIN\r",
     "L\rAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\r",
-    "L\r" "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA" "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\r",
+    "L\r" "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA" "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b"
+    "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bX.M68\r",
+    // Every register and flag; more lines than the history keeps.
+    "R D 1234\rR CCR 12\rR C 0\rR Z 1\rR X 0\rR S 1\rR IX FFFF\rR IY 1\rR SP 0\rR B FF\r",
+    "Y1\rY2\rY3\rY4\rY5\rY6\rY7\rY8\rY9\rY10\rY11\rY12\r\x1b[A\x1b[A\x1b[A\x1b[A\x1b[A\x1b[A\x1b[A"
+    "\x1b[A\x1b[A\x1b[A\x1b[A\x1b[B\x1b[B\r\x1b[B\r",
+    "L EMPTY.BIN\rL SUB\rL 'EMPTY.BIN'\r",
 };
 constexpr size_t SessionCount = sizeof Sessions / sizeof Sessions[0];
 
@@ -334,7 +340,7 @@ void write_file(const fs::path& path, const void* data, size_t size) {
 // wrote a file has changed one of these.
 std::string work_dir_stamp() {
   std::string stamp;
-  for (const char* name : {".", "X.M68", "IMG.BIN", "SUB", "SUB/Y.M68"}) {
+  for (const char* name : {".", "X.M68", "IMG.BIN", "EMPTY.BIN", "SUB", "SUB/Y.M68"}) {
     struct stat st {};
     if (stat((WorkDir / name).c_str(), &st) != 0) return "";
     stamp += std::to_string(st.st_ino) + ':' + std::to_string(st.st_size) + ':' +
@@ -352,6 +358,7 @@ void reset_work_dir() {
   for (const auto& entry : fs::directory_iterator(WorkDir, ec)) fs::remove_all(entry.path(), ec);
   write_file(WorkDir / "X.M68", ObjectFile.data(), ObjectFile.size());
   write_file(WorkDir / "IMG.BIN", Image, sizeof Image);
+  write_file(WorkDir / "EMPTY.BIN", Image, 0);
   fs::create_directory(WorkDir / "SUB", ec);
   write_file(WorkDir / "SUB" / "Y.M68", ObjectFile.data(), ObjectFile.size());
   CleanStamp = work_dir_stamp();
