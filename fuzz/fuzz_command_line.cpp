@@ -24,6 +24,8 @@
 //
 // Environment:
 //   KORVAL_FUZZ_TIMEOUT_MS   hang timeout per input (default 5000)
+//   KORVAL_FUZZ_LONG_RUN_MS  how long the CPU may run before the watchdog
+//                            ends the run (default 1000)
 //   KORVAL_FUZZ_REPLAY=file  runs once the exact key script in the file
 //                            (what a report prints), shows the screen, exits
 //   KORVAL_FUZZ_ARGS         with REPLAY: the arguments, blank-separated
@@ -73,7 +75,6 @@ namespace {
 
 constexpr const char* CycleLimitLine = "M 200000\r";
 constexpr uint32_t LongRunCycles = 2000000;
-constexpr unsigned LongRunMs = 1000;
 constexpr size_t MaxTypedBytes = 600;
 
 // Keys, words and commands typed for the bytes 80h-FFh.
@@ -137,15 +138,15 @@ const char* const Sessions[] = {
     "R PC 320\rG\rT 3\r",
     // Answers at the prompts: Backspace past the start, Esc, extended keys,
     // more than the 77 characters an answer may have, wrapping to a new row.
-    "R\rXX\x7f\x7f\x7f" "A\r4\x1b" "42\r",
+    ("R\rXX\x7f\x7f\x7f" "A\r4\x1b" "42\r"),
     "W 0 10\r\x1b[A'out'\x7f\x7f\x7f\x7f\x7f\x7fOUT.BIN\rL\rOUT.BIN\r",
     "L\rAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\r",
-    "L\r" "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA" "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b"
-    "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bX.M68\r",
+    ("L\r" "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA" "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b"
+     "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bX.M68\r"),
     // Every register and flag; more lines than the history keeps.
     "R D 1234\rR CCR 12\rR C 0\rR Z 1\rR X 0\rR S 1\rR IX FFFF\rR IY 1\rR SP 0\rR B FF\r",
-    "Y1\rY2\rY3\rY4\rY5\rY6\rY7\rY8\rY9\rY10\rY11\rY12\r\x1b[A\x1b[A\x1b[A\x1b[A\x1b[A\x1b[A\x1b[A"
-    "\x1b[A\x1b[A\x1b[A\x1b[A\x1b[B\x1b[B\r\x1b[B\r",
+    ("Y1\rY2\rY3\rY4\rY5\rY6\rY7\rY8\rY9\rY10\rY11\rY12\r\x1b[A\x1b[A\x1b[A\x1b[A\x1b[A\x1b[A\x1b[A"
+     "\x1b[A\x1b[A\x1b[A\x1b[A\x1b[B\x1b[B\r\x1b[B\r"),
     "L EMPTY.BIN\rL SUB\rL 'EMPTY.BIN'\r",
 };
 constexpr size_t SessionCount = sizeof Sessions / sizeof Sessions[0];
@@ -222,6 +223,7 @@ std::string s_records() {
 fs::path WorkDir;
 std::string ObjectFile;
 unsigned TimeoutMs = 5000;
+unsigned LongRunMs = 1000;
 bool Verbose = false;
 bool EndKeyWaits = false;
 
@@ -366,6 +368,7 @@ void reset_work_dir() {
 
 void set_up() {
   if (const char* t = std::getenv("KORVAL_FUZZ_TIMEOUT_MS")) TimeoutMs = static_cast<unsigned>(std::atol(t));
+  if (const char* t = std::getenv("KORVAL_FUZZ_LONG_RUN_MS")) LongRunMs = static_cast<unsigned>(std::atol(t));
   Verbose = std::getenv("KORVAL_FUZZ_VERBOSE") != nullptr;
   EndKeyWaits = std::getenv("KORVAL_FUZZ_END_KEY_WAITS") != nullptr;
   ObjectFile = s_records();
