@@ -502,9 +502,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t h1 = size > 1 ? data[1] : 0;
   const uint8_t h2 = size > 2 ? data[2] : 0;
   const StartUp& start = StartUps[h0 % StartUpCount];
-  // One input in eight runs with a small RAM (TopOfRam 53FF), so that
-  // addresses fold.
-  const char* free_memory = (h0 / StartUpCount) % 8 == 7 ? "30000" : nullptr;
+  // Some inputs run with less memory: a small RAM (TopOfRam 53FF), the
+  // smallest one (07FF), so that addresses fold, or too little to start.
+  const char* const FreeMemory[] = {nullptr, nullptr, nullptr, nullptr, nullptr, "30000", "10159", "10158"};
+  const char* free_memory = FreeMemory[(h0 / StartUpCount) % 8];
 
   const std::string session = Sessions[h1 % SessionCount];
   const size_t at = static_cast<size_t>(h2) * (session.size() + 1) / 256;
