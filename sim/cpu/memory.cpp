@@ -8,6 +8,7 @@
 #include "cpu/memory_access.h"
 #include "platform/clock.h"
 #include "platform/system.h"
+#include "platform/terminal.h"
 #include "platform/video.h"
 
 uint8_t* SimMemory = nullptr;
@@ -45,6 +46,7 @@ int allocate_ram() {
   uint32_t free_bytes = plat::largest_free_block();
   if (free_bytes < LeastFreeBytes) {
     plat::print("\r\n\aNot enough memory for simulator RAM\r\n");
+    plat::set_exit_note("Not enough memory for simulator RAM");
     plat::delay_ms(2000);
     return -1;
   }
@@ -54,6 +56,7 @@ int allocate_ram() {
   RamBlock = std::malloc(size_t{TopOfRam} + 16);
   if (RamBlock == nullptr) {
     plat::print("\r\n\aError allocating memory for simulator RAM\r\n");
+    plat::set_exit_note("Error allocating memory for simulator RAM");
     plat::delay_ms(2000);
     return -1;
   }

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 
@@ -184,11 +185,24 @@ int terminal_start() {
   return 0;
 }
 
+namespace {
+const char* ExitNote = nullptr;
+}
+
+void set_exit_note(const char* text) { ExitNote = text; }
+
 void terminal_stop() {
   if (!Active) return;
   Active = 0;
   write_all(LeaveSequence, sizeof LeaveSequence - 1);
   tcsetattr(STDIN_FILENO, TCSADRAIN, &Saved);
+  if (ExitNote) {
+    const char* note = ExitNote;
+    ExitNote = nullptr;
+    (void)!write(STDERR_FILENO, "korval: ", 8);
+    (void)!write(STDERR_FILENO, note, std::strlen(note));
+    (void)!write(STDERR_FILENO, "\n", 1);
+  }
 }
 
 bool terminal_active() { return Active != 0; }

@@ -14,6 +14,11 @@ int terminal_start();
 void terminal_stop();
 bool terminal_active();
 
+// A line for the normal screen: the alternate screen, and what was printed
+// there, is gone once the terminal is given back, so a message that explains
+// why the program ended is repeated on standard error by terminal_stop().
+void set_exit_note(const char* text);
+
 // UTF-8 text of a code page 437 character.
 const char* cp437_utf8(unsigned char c);
 

@@ -283,6 +283,17 @@ TEST_F(Terminal, TooSmallTerminalGivesStatus3) {
   EXPECT_EQ(pane_flag("alternate_on"), "0");
 }
 
+// The message shown on the alternate screen would vanish with it; it is
+// repeated on the normal screen.
+TEST_F(Terminal, TooLittleMemoryEndsWithStatus1AndItsMessage) {
+  start("KORVAL_FREE_MEMORY=10158 " + shell_quote(KORVAL_BINARY));
+  ASSERT_TRUE(wait_for("EXIT=")) << screen();
+  std::string s = screen();
+  EXPECT_NE(s.find("EXIT=1"), std::string::npos) << s;
+  EXPECT_NE(s.find("korval: Not enough memory for simulator RAM"), std::string::npos) << s;
+  EXPECT_EQ(pane_flag("alternate_on"), "0");
+}
+
 TEST_F(Terminal, InputNotATerminalGivesStatus2) {
   start(shell_quote(KORVAL_BINARY) + " </dev/null");
   ASSERT_TRUE(wait_for("EXIT=")) << screen();
