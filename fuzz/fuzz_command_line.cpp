@@ -148,6 +148,9 @@ const char* const Sessions[] = {
     ("Y1\rY2\rY3\rY4\rY5\rY6\rY7\rY8\rY9\rY10\rY11\rY12\r\x1b[A\x1b[A\x1b[A\x1b[A\x1b[A\x1b[A\x1b[A"
      "\x1b[A\x1b[A\x1b[A\x1b[A\x1b[B\x1b[B\r\x1b[B\r"),
     "L EMPTY.BIN\rL SUB\rL 'EMPTY.BIN'\r",
+    // RESET, NMI, ABORT and Ctrl-Break while programs run.
+    "L X.M68\rG 200\r\x12G 200\r\x0eT 100\r\x01G 100\r\x01G 200\r\x03",
+    "L X.M68\rG 100\r\x12\x0e\x01q",
 };
 constexpr size_t SessionCount = sizeof Sessions / sizeof Sessions[0];
 
