@@ -19,9 +19,13 @@ static uint16_t run_until_stop() {
   while (Machine.StopRequest == 0 && !cycle_limit_passed()) {
     last = fetch_instruction();
     dispatch_instruction(Machine.CurrentOpcode);
-    if (InstructionDelay != 0) plat::delay_ms(InstructionDelay);
-    plat::poll_sometimes();
-    if (plat::exit_requested()) break;
+    if (InstructionDelay != 0) {
+      plat::delay_ms(InstructionDelay);
+      if (plat::exit_requested()) break;
+    }
+    // An exit request comes in only while the platform polls (a wait inside
+    // an instruction that sees one sets StopRequest).
+    if (plat::poll_sometimes() && plat::exit_requested()) break;
   }
   return last;
 }

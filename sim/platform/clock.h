@@ -23,11 +23,14 @@ void poll();
 // For run loops: call every instruction; does real work (poll()) only every
 // few thousand calls. Inline so that the idle path is a counter decrement.
 extern uint32_t PollCountdown;
-inline void poll_sometimes() {
-  if (--PollCountdown == 0) {
-    PollCountdown = 4096;
-    poll();
-  }
+// Returns true when it polled (only then can keys, ticks or an exit request
+// have come in).
+inline bool poll_sometimes() {
+  if (--PollCountdown != 0) [[likely]]
+    return false;
+  PollCountdown = 4096;
+  poll();
+  return true;
 }
 
 // Waits the given milliseconds, polling while it waits; ends at once when
