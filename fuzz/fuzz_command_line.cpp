@@ -18,14 +18,15 @@
 // run of the simulated CPU that goes on for long (the limit edited away
 // through the history, a trace through stop traps, which take no cycles, WAI
 // waiting for an interrupt), as a user would with Ctrl+A. A run past its
-// cycle limit, and an input that takes longer than the timeout while the CPU
-// does not run, are reported as hangs with their key script; crashes and
-// sanitizer reports print the script too.
+// cycle limit, a run that does not end when asked to, and an input that
+// takes longer than the timeout while the CPU does not run, are reported as
+// hangs with their key script; crashes and sanitizer reports print the
+// script too.
 //
 // Environment:
 //   KORVAL_FUZZ_TIMEOUT_MS   hang timeout per input (default 5000)
 //   KORVAL_FUZZ_LONG_RUN_MS  how long the CPU may run before the watchdog
-//                            ends the run (default 1000)
+//                            ends the run (default 200)
 //   KORVAL_FUZZ_REPLAY=file  runs once the exact key script in the file
 //                            (what a report prints), shows the screen, exits
 //   KORVAL_FUZZ_ARGS         with REPLAY: the arguments, blank-separated
@@ -226,7 +227,7 @@ std::string s_records() {
 fs::path WorkDir;
 std::string ObjectFile;
 unsigned TimeoutMs = 5000;
-unsigned LongRunMs = 1000;
+unsigned LongRunMs = 200;
 bool Verbose = false;
 bool EndKeyWaits = false;
 
@@ -275,6 +276,7 @@ void on_death() { write_report("\n==== korval fuzz: failing input\n"); }
 // Runs the watchdog ended, by kind (printed at exit).
 unsigned long Runs = 0, LongRunsEnded = 0, WaitsEnded = 0;
 unsigned WaitTicks = 0, BusyTicks = 0, PastLimitTicks = 0;
+uint64_t ExitAskedMs = 0;  // when the watchdog asked the run to end
 uint32_t LastCycles = 0;
 uint16_t LastPc = 0, LastRecentPc = 0;
 
@@ -289,7 +291,9 @@ uint16_t LastPc = 0, LastRecentPc = 0;
 }
 
 void end_run(unsigned long& counter) {
+  if (ExitAskedMs != 0) return;
   ++counter;
+  ExitAskedMs = monotonic_ms();
   WaitTicks = BusyTicks = PastLimitTicks = 0;
   plat::request_exit(0);
 }
@@ -301,6 +305,8 @@ void end_run(unsigned long& counter) {
 // the timeout without the CPU running, is reported.
 void on_timer(int) {
   if (!Running) return;
+  if (ExitAskedMs != 0 && monotonic_ms() - ExitAskedMs > 3000)
+    report_hang("\n==== korval fuzz: hang (the run does not end when the program is asked to end)\n");
   const bool executing = Machine.CycleCount != LastCycles || Machine.PC != LastPc ||
                          Machine.RecentPc[1] != LastRecentPc;
   LastCycles = Machine.CycleCount;
@@ -425,6 +431,7 @@ void run_korval(const std::vector<const char*>& args, const char* free_memory,
   argv.insert(argv.end(), args.begin(), args.end());
   ++Runs;
   WaitTicks = BusyTicks = PastLimitTicks = 0;
+  ExitAskedMs = 0;
   LastCycles = Machine.CycleCount;
   LastPc = Machine.PC;
   LastRecentPc = Machine.RecentPc[1];
