@@ -28,10 +28,23 @@ struct BinaryDigitTable {
 };
 extern const BinaryDigitTable BinaryDigits;
 
+// The two hex digits of every byte as one 16-bit entry, the first digit in
+// the low byte: one scaled load per byte shown.
+struct HexPairWords {
+  uint16_t pair[256];
+};
+inline constexpr HexPairWords HexPairs = [] {
+  constexpr char digits[] = "0123456789ABCDEF";
+  HexPairWords t{};
+  for (unsigned v = 0; v < 256; ++v)
+    t.pair[v] = static_cast<uint16_t>(static_cast<uint8_t>(digits[v >> 4]) |
+                                      static_cast<uint8_t>(digits[v & 15]) << 8);
+  return t;
+}();
 inline void hex8(uint8_t* c, uint8_t v) {
-  const char* pair = &HexPairTable[2 * v];
-  c[0] = static_cast<uint8_t>(pair[0]);
-  c[2] = static_cast<uint8_t>(pair[1]);
+  uint16_t pair = HexPairs.pair[v];
+  c[0] = static_cast<uint8_t>(pair);
+  c[2] = static_cast<uint8_t>(pair >> 8);
 }
 inline void hex16(uint8_t* c, uint16_t v) {
   hex8(c, static_cast<uint8_t>(v >> 8));
