@@ -2,7 +2,9 @@
 // registers in simulated RAM (inline: the instruction fetch samples it at
 // every step while I is 0).
 #pragma once
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "cpu/memory.h"
 
@@ -15,6 +17,12 @@ inline bool pia_irq_line() {
   uint16_t base = PiaPhysicalBase;
   uint8_t cra, crb;
   if (base <= static_cast<uint16_t>(TopOfRam - 3)) [[likely]] {
+    // The four registers in one load: the usual answer, no flag raised,
+    // is then a single test of bits 7 and 6 of CRA and CRB.
+    uint32_t regs;
+    std::memcpy(&regs, SimMemory + base, sizeof regs);
+    constexpr uint32_t Flags = std::endian::native == std::endian::little ? 0xC000C000u : 0x00C000C0u;
+    if ((regs & Flags) == 0) [[likely]] return false;
     cra = SimMemory[base + 1];
     crb = SimMemory[base + 3];
   } else {
