@@ -39,19 +39,17 @@ constexpr uint8_t base_cycles_of(uint8_t op, uint8_t page, bool hc11) {
   }
 }
 
-struct BaseCycleGrid {
-  uint8_t value[2][5][256];  // [68HC11][page][opcode]
-};
 constexpr BaseCycleGrid make_grid() {
   BaseCycleGrid g{};
-  for (int hc11 = 0; hc11 < 2; ++hc11)
+  for (int variant = 0; variant < 4; ++variant)
     for (int page = 1; page <= 4; ++page)
       for (int op = 0; op < 256; ++op)
-        g.value[hc11][page][op] = base_cycles_of(static_cast<uint8_t>(op), static_cast<uint8_t>(page), hc11);
+        g.value[page][variant][op] =
+            base_cycles_of(static_cast<uint8_t>(op), static_cast<uint8_t>(page), variant == Cpu68HC11);
   return g;
 }
-constexpr BaseCycleGrid BaseCycleTable = make_grid();
 }  // namespace
+constexpr BaseCycleGrid BaseCycleTable = make_grid();
 
 uint8_t base_cycles(uint8_t op) {
   uint8_t page = Machine.CodePage >= 1 && Machine.CodePage <= 4 ? Machine.CodePage : 1;
@@ -73,6 +71,14 @@ namespace {
   }
   if (!(m.CCR & ccr::I) && pia_irq_line()) take_interrupt(hc11 ? 0xFFF2 : 0xFFF8);
 }
+
+// The 68HC11's page prefixes, 18, 1A and CD: a table, so the common case
+// costs the fetch one test of a byte it looks up anyway on every CPU.
+constexpr struct PrefixSet {
+  bool is[256] = {};
+  constexpr PrefixSet() { is[0x18] = is[0x1A] = is[0xCD] = true; }
+  constexpr bool operator[](uint8_t op) const { return is[op]; }
+} PrefixOpcode;
 
 // A 68HC11 prefix selects the page of the next byte, which is the opcode;
 // a second prefix is an opcode of that page (and illegal there).
@@ -96,7 +102,7 @@ uint16_t fetch_instruction() {
     sample_interrupts();
   uint16_t address = m.PC;
   uint8_t op = next_byte();
-  if (CpuVariant == Cpu68HC11 && ((op & 0xFD) == 0x18 || op == 0xCD)) [[unlikely]]
+  if (PrefixOpcode[op] && CpuVariant == Cpu68HC11) [[unlikely]]
     op = fetch_after_prefix(op);
   m.CurrentOpcode = op;
   // The PC field is rewritten by dispatch_instruction, which always follows;
@@ -106,21 +112,15 @@ uint16_t fetch_instruction() {
 
 // Pages 2-4 share the page-1 table; a second byte its page does not define
 // is illegal before the handler could touch anything.
-void dispatch_instruction(uint8_t op) {
+void dispatch_prefixed(uint8_t op) {
   MachineState& m = Machine;
   uint8_t page = m.CodePage;
-  if (page == 1) [[likely]] {
-    m.BaseCycles = BaseCycleTable.value[CpuVariant == Cpu68HC11][1][op];
+  if (page > 4) page = 1;
+  m.BaseCycles = BaseCycleTable.value[page][CpuVariant & 3][op];
+  if (page_form_defined(page, op))
     OpcodeTable[op]();
-  } else {
-    if (page > 4) page = 1;
-    m.BaseCycles = BaseCycleTable.value[CpuVariant == Cpu68HC11][page][op];
-    if (page_form_defined(page, op))
-      OpcodeTable[op]();
-    else
-      illegal_instruction();
-  }
-  show_pc();
+  else
+    illegal_instruction();
 }
 
 uint16_t operand_address() { return operand_ea(); }

@@ -3,11 +3,36 @@
 #pragma once
 #include <cstdint>
 
+#include "cpu/machine.h"
+#include "debugger/register_fields.h"
+
 using Handler = void (*)();
 extern Handler OpcodeTable[256];
 
-uint16_t fetch_instruction();          // returns the instruction's first address
-void dispatch_instruction(uint8_t op); // sets BaseCycles, runs the handler, refreshes PC
+// BaseCycles by page (1 none, 2-4 the 68HC11 prefixes), by the low two bits
+// of CpuVariant (so picking the row needs no comparison; every value but
+// Cpu68HC11 has the 6800 rows) and by opcode.
+struct BaseCycleGrid {
+  uint8_t value[5][4][256];
+};
+extern const BaseCycleGrid BaseCycleTable;
+
+uint16_t fetch_instruction();  // returns the instruction's first address
+
+// The dispatch of an opcode after a 68HC11 prefix (CodePage 2-4).
+void dispatch_prefixed(uint8_t op);
+
+// Sets BaseCycles, runs the handler, refreshes PC. Inline: it runs once per
+// simulated instruction, and the unprefixed case is three loads and a call.
+inline void dispatch_instruction(uint8_t op) {
+  if (Machine.CodePage == 1) [[likely]] {
+    Machine.BaseCycles = BaseCycleTable.value[1][CpuVariant & 3][op];
+    OpcodeTable[op]();
+  } else {
+    dispatch_prefixed(op);
+  }
+  refresh_register_field(FieldPC);
+}
 uint8_t base_cycles(uint8_t op);
 
 uint16_t operand_address();
