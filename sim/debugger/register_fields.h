@@ -5,6 +5,9 @@
 // a handful of byte stores.
 #pragma once
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "cpu/machine.h"
 #include "platform/video.h"
@@ -50,10 +53,32 @@ inline void hex16(uint8_t* c, uint16_t v) {
   hex8(c, static_cast<uint8_t>(v >> 8));
   hex8(c + 4, static_cast<uint8_t>(v));
 }
+#if defined(__SSE2__)
+// The eight digits of every byte laid out as their cells are, a digit in
+// each even byte and zero in each odd (attribute) byte.
+struct BinaryCellTable {
+  alignas(16) uint8_t cells[256][16];
+};
+inline constexpr BinaryCellTable BinaryCells = [] {
+  BinaryCellTable t{};
+  for (unsigned v = 0; v < 256; ++v)
+    for (unsigned i = 0; i < 8; ++i) t.cells[v][2 * i] = (v >> (7 - i)) & 1u ? '1' : '0';
+  return t;
+}();
+// The eight cells are 16 consecutive bytes: one load keeps their attribute
+// bytes, one store writes the digits back with them.
+inline void binary8(uint8_t* c, uint8_t v) {
+  const __m128i attributes = _mm_set1_epi16(static_cast<short>(0xFF00));
+  __m128i cells = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
+  __m128i digits = _mm_load_si128(reinterpret_cast<const __m128i*>(BinaryCells.cells[v]));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(c), _mm_or_si128(_mm_and_si128(cells, attributes), digits));
+}
+#else
 inline void binary8(uint8_t* c, uint8_t v) {
   const char* d = BinaryDigits.digits[v];
   for (int i = 0; i < 8; ++i) c[2 * i] = static_cast<uint8_t>(d[i]);
 }
+#endif
 // The character of A or B inside the parentheses: the byte itself when
 // printable, else the block character.
 inline uint8_t shown_character(uint8_t v) { return v >= 0x20 && v <= 0x7E ? v : 0xFE; }
