@@ -10,23 +10,14 @@
 #include <string>
 #include <thread>
 
+#include "terminal/command_output.h"
+
 #include "platform/keyboard.h"
 #include "platform/system.h"
 #include "platform/terminal.h"
 #include "platform/video.h"
 
 namespace {
-
-std::string run(const std::string& command) {
-  std::string out;
-  std::FILE* p = ::popen(command.c_str(), "r");
-  if (p == nullptr) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  ::pclose(p);
-  return out;
-}
 
 // Runs on the real terminal: draws, waits for a key, runs the shell, draws
 // again, waits for a key.

@@ -11,18 +11,9 @@
 #include <string>
 #include <thread>
 
-namespace {
+#include "terminal/command_output.h"
 
-std::string run(const std::string& command) {
-  std::string out;
-  std::FILE* p = ::popen(command.c_str(), "r");
-  if (p == nullptr) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  ::pclose(p);
-  return out;
-}
+namespace {
 
 std::string shell_quote(const std::string& s) {
   std::string q = "'";
