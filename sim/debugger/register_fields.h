@@ -12,7 +12,20 @@
 #include "cpu/machine.h"
 #include "platform/video.h"
 
-extern const char HexPairTable[513];
+// HexPairTable: the two upper-case hexadecimal digits of every byte value,
+// in order, as one 16-bit entry each (first digit in the low byte), so that
+// a byte's digits are one scaled load.
+struct HexPairWords {
+  uint16_t pair[256];
+};
+inline constexpr HexPairWords HexPairTable = [] {
+  constexpr char digits[] = "0123456789ABCDEF";
+  HexPairWords t{};
+  for (unsigned v = 0; v < 256; ++v)
+    t.pair[v] = static_cast<uint16_t>(static_cast<uint8_t>(digits[v >> 4]) |
+                                      static_cast<uint8_t>(digits[v & 15]) << 8);
+  return t;
+}();
 extern void (*ObserverRegisterHook)(int field);
 
 enum RegisterField : int { FieldPC = 0, FieldIX = 1, FieldIY = 2, FieldSP = 3, FieldA = 4, FieldB = 5, FieldCCR = 7 };
@@ -26,26 +39,8 @@ inline constexpr int Left = 54;
 inline constexpr int Top = 1;
 inline uint8_t* cell(int x, int y) { return plat::cell(Left + x, Top + y); }
 
-struct BinaryDigitTable {
-  char digits[256][8];  // most significant bit first
-};
-extern const BinaryDigitTable BinaryDigits;
-
-// The two hex digits of every byte as one 16-bit entry, the first digit in
-// the low byte: one scaled load per byte shown.
-struct HexPairWords {
-  uint16_t pair[256];
-};
-inline constexpr HexPairWords HexPairs = [] {
-  constexpr char digits[] = "0123456789ABCDEF";
-  HexPairWords t{};
-  for (unsigned v = 0; v < 256; ++v)
-    t.pair[v] = static_cast<uint16_t>(static_cast<uint8_t>(digits[v >> 4]) |
-                                      static_cast<uint8_t>(digits[v & 15]) << 8);
-  return t;
-}();
 inline void hex8(uint8_t* c, uint8_t v) {
-  uint16_t pair = HexPairs.pair[v];
+  uint16_t pair = HexPairTable.pair[v];
   c[0] = static_cast<uint8_t>(pair);
   c[2] = static_cast<uint8_t>(pair >> 8);
 }
@@ -74,6 +69,15 @@ inline void binary8(uint8_t* c, uint8_t v) {
   _mm_storeu_si128(reinterpret_cast<__m128i*>(c), _mm_or_si128(_mm_and_si128(cells, attributes), digits));
 }
 #else
+struct BinaryDigitTable {
+  char digits[256][8];  // most significant bit first
+};
+inline constexpr BinaryDigitTable BinaryDigits = [] {
+  BinaryDigitTable t{};
+  for (unsigned v = 0; v < 256; ++v)
+    for (unsigned i = 0; i < 8; ++i) t.digits[v][i] = (v >> (7 - i)) & 1u ? '1' : '0';
+  return t;
+}();
 inline void binary8(uint8_t* c, uint8_t v) {
   const char* d = BinaryDigits.digits[v];
   for (int i = 0; i < 8; ++i) c[2 * i] = static_cast<uint8_t>(d[i]);

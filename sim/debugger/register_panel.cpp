@@ -39,35 +39,8 @@ void label(int x, int y, const char* text) {
 
 }  // namespace
 
-// Two upper-case hexadecimal digits for every byte value, in order: the
-// digits of v are at 2v and 2v + 1.
-const char HexPairTable[513] =
-    "000102030405060708090A0B0C0D0E0F"
-    "101112131415161718191A1B1C1D1E1F"
-    "202122232425262728292A2B2C2D2E2F"
-    "303132333435363738393A3B3C3D3E3F"
-    "404142434445464748494A4B4C4D4E4F"
-    "505152535455565758595A5B5C5D5E5F"
-    "606162636465666768696A6B6C6D6E6F"
-    "707172737475767778797A7B7C7D7E7F"
-    "808182838485868788898A8B8C8D8E8F"
-    "909192939495969798999A9B9C9D9E9F"
-    "A0A1A2A3A4A5A6A7A8A9AAABACADAEAF"
-    "B0B1B2B3B4B5B6B7B8B9BABBBCBDBEBF"
-    "C0C1C2C3C4C5C6C7C8C9CACBCCCDCECF"
-    "D0D1D2D3D4D5D6D7D8D9DADBDCDDDEDF"
-    "E0E1E2E3E4E5E6E7E8E9EAEBECEDEEEF"
-    "F0F1F2F3F4F5F6F7F8F9FAFBFCFDFEFF";
-
 uint16_t StackLimit = 0;
 
-constexpr panel::BinaryDigitTable make_binary_digits() {
-  panel::BinaryDigitTable t{};
-  for (int v = 0; v < 256; ++v)
-    for (int bit = 0; bit < 8; ++bit) t.digits[v][bit] = (v >> (7 - bit) & 1) ? '1' : '0';
-  return t;
-}
-constexpr panel::BinaryDigitTable panel::BinaryDigits = make_binary_digits();
 void (*ObserverRegisterHook)(int field) = nullptr;
 
 void reset_stack_limit_check() {
