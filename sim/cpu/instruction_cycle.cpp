@@ -72,41 +72,31 @@ namespace {
   if (!(m.CCR & ccr::I) && pia_irq_line()) take_interrupt(hc11 ? 0xFFF2 : 0xFFF8);
 }
 
-// The 68HC11's page prefixes, 18, 1A and CD: a table, so the common case
-// costs the fetch one test of a byte it looks up anyway on every CPU.
-constexpr struct PrefixSet {
-  bool is[256] = {};
-  constexpr PrefixSet() { is[0x18] = is[0x1A] = is[0xCD] = true; }
-  constexpr bool operator[](uint8_t op) const { return is[op]; }
-} PrefixOpcode;
+}  // namespace
 
 // A 68HC11 prefix selects the page of the next byte, which is the opcode;
 // a second prefix is an opcode of that page (and illegal there).
-[[gnu::noinline, gnu::cold]] uint8_t fetch_after_prefix(uint8_t prefix) {
-  Machine.CodePage = prefix == 0x18 ? 2 : prefix == 0x1A ? 3 : 4;
-  return next_byte();
+void fetch_after_prefix(uint8_t prefix) {
+  MachineState& m = Machine;
+  m.CodePage = prefix == 0x18 ? 2 : prefix == 0x1A ? 3 : 4;
+  m.CurrentOpcode = next_byte();
 }
-}  // namespace
 
-uint16_t fetch_instruction() {
+// The fetch as its steps go, for a step that meets a pending NMI/XIRQ or an
+// IRQ level: RecentPc takes the interrupted PC, the entry moves PC to the
+// vector's target, and the opcode there is fetched.
+uint16_t fetch_with_interrupt_sample() {
   MachineState& m = Machine;
   m.CodePage = 1;
-  // The older entry takes the newer one, the newer one takes PC: two 16-bit
-  // loads, one 32-bit store. (Written element by element, the compiler
-  // merges the PC load with its neighbour into one wide load, which then
-  // stalls on the handler's 16-bit PC store.)
-  uint32_t newer = m.RecentPc[1], pc = m.PC;
-  uint32_t recent = std::endian::native == std::endian::little ? newer | pc << 16 : newer << 16 | pc;
-  std::memcpy(m.RecentPc, &recent, sizeof recent);
-  if (m.NmiRequest || (!(m.CCR & ccr::I) && pia_irq_line())) [[unlikely]]
-    sample_interrupts();
+  m.RecentPc[0] = m.RecentPc[1];
+  m.RecentPc[1] = m.PC;
+  sample_interrupts();
   uint16_t address = m.PC;
   uint8_t op = next_byte();
-  if (PrefixOpcode[op] && CpuVariant == Cpu68HC11) [[unlikely]]
-    op = fetch_after_prefix(op);
-  m.CurrentOpcode = op;
-  // The PC field is rewritten by dispatch_instruction, which always follows;
-  // the handlers that wait or print before returning rewrite it first.
+  if (PrefixOpcode[op] && CpuVariant == Cpu68HC11)
+    fetch_after_prefix(op);
+  else
+    m.CurrentOpcode = op;
   return address;
 }
 

@@ -1,23 +1,71 @@
 // The opcode table and the one-instruction step: interrupt sampling, fetch
 // with the 68HC11 page prefixes, dispatch, operand access and interrupt entry.
 #pragma once
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
+#include "cpu/interrupt_line.h"
 #include "cpu/machine.h"
+#include "cpu/memory_access.h"
 #include "debugger/register_fields.h"
 
 using Handler = void (*)();
 extern Handler OpcodeTable[256];
 
 // BaseCycles by page (1 none, 2-4 the 68HC11 prefixes), by the low two bits
-// of CpuVariant (so picking the row needs no comparison; every value but
-// Cpu68HC11 has the 6800 rows) and by opcode.
+// of CpuVariant (every value but Cpu68HC11 has the 6800 rows) and by opcode.
 struct BaseCycleGrid {
   uint8_t value[5][4][256];
 };
 extern const BaseCycleGrid BaseCycleTable;
+// Page 1 alone: the rows of the variants differ only at 1C-1F, which are
+// undefined on the 6800 and the 6801/6803 (their handler is
+// illegal_instruction, which reads no BaseCycles), so the 68HC11 row serves
+// every variant and the dispatch needs no variant test.
+inline const uint8_t (&Page1BaseCycles)[256] = BaseCycleTable.value[1][Cpu68HC11];
 
-uint16_t fetch_instruction();  // returns the instruction's first address
+// The 68HC11's page prefixes, 18, 1A and CD: a table, so the common case
+// costs the fetch one test of a byte it looks up anyway on every CPU.
+struct PrefixSet {
+  bool is[256] = {};
+  constexpr PrefixSet() { is[0x18] = is[0x1A] = is[0xCD] = true; }
+  constexpr bool operator[](uint8_t op) const { return is[op]; }
+};
+inline constexpr PrefixSet PrefixOpcode;
+
+// The fetch's rare paths, out of line: a pending interrupt (the whole fetch,
+// interrupt entry included) and a 68HC11 prefix (the page and the opcode
+// after it).
+[[gnu::cold]] uint16_t fetch_with_interrupt_sample();
+[[gnu::cold]] void fetch_after_prefix(uint8_t prefix);
+
+// One interrupt sample and the fetch of one opcode: CodePage 1, RecentPc
+// moved on, CurrentOpcode the byte at PC, PC past it (and past a 68HC11
+// prefix). Returns the address of the instruction's first byte. Inline: it
+// runs once per simulated instruction.
+inline uint16_t fetch_instruction() {
+  MachineState& m = Machine;
+  if (m.NmiRequest || (!(m.CCR & ccr::I) && pia_irq_line())) [[unlikely]]
+    return fetch_with_interrupt_sample();
+  uint16_t pc = m.PC;
+  uint8_t op = mem_read(pc);
+  // RecentPc (the older entry takes the newer one, the newer one takes PC)
+  // and PC + 1 in one store: PC's own store no longer waits for the opcode
+  // read, and the handler's PC load finds the value at once.
+  uint64_t older = m.RecentPc[1], next = static_cast<uint16_t>(pc + 1);
+  uint64_t group = std::endian::native == std::endian::little
+                       ? older | uint64_t{pc} << 16 | next << 32
+                       : older << 48 | uint64_t{pc} << 32 | next << 16;
+  std::memcpy(m.RecentPc, &group, sizeof group);
+  if (PrefixOpcode[op] && CpuVariant == Cpu68HC11) [[unlikely]] {
+    fetch_after_prefix(op);
+  } else {
+    m.CodePage = 1;  // the compiler merges the two adjacent byte stores
+    m.CurrentOpcode = op;
+  }
+  return pc;
+}
 
 // The dispatch of an opcode after a 68HC11 prefix (CodePage 2-4).
 void dispatch_prefixed(uint8_t op);
@@ -26,7 +74,7 @@ void dispatch_prefixed(uint8_t op);
 // simulated instruction, and the unprefixed case is three loads and a call.
 inline void dispatch_instruction(uint8_t op) {
   if (Machine.CodePage == 1) [[likely]] {
-    Machine.BaseCycles = BaseCycleTable.value[1][CpuVariant & 3][op];
+    Machine.BaseCycles = Page1BaseCycles[op];
     OpcodeTable[op]();
   } else {
     dispatch_prefixed(op);

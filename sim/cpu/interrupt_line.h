@@ -13,22 +13,18 @@
 // on either side of the PIA.
 inline bool pia_control_requests(uint8_t cr) { return (cr & 0x81) == 0x81 || (cr & 0x68) == 0x48; }
 
+// The exact test, with the registers' addresses folded (out of line: the
+// fetch comes here only when a flag, or a byte above TopOfRam, is seen).
+bool pia_irq_line_folded();
+
 inline bool pia_irq_line() {
-  uint16_t base = PiaPhysicalBase;
-  uint8_t cra, crb;
-  if (base <= static_cast<uint16_t>(TopOfRam - 3)) [[likely]] {
-    // The four registers in one load: the usual answer, no flag raised,
-    // is then a single test of bits 7 and 6 of CRA and CRB.
-    uint32_t regs;
-    std::memcpy(&regs, SimMemory + base, sizeof regs);
-    constexpr uint32_t Flags = std::endian::native == std::endian::little ? 0xC000C000u : 0x00C000C0u;
-    if ((regs & Flags) == 0) [[likely]] return false;
-    cra = SimMemory[base + 1];
-    crb = SimMemory[base + 3];
-  } else {
-    cra = SimMemory[reduce_address(static_cast<uint16_t>(base + 1))];
-    crb = SimMemory[reduce_address(static_cast<uint16_t>(base + 3))];
-  }
-  if (((cra | crb) & 0xC0) == 0) [[likely]] return false;  // no flag raised
-  return pia_control_requests(cra) || pia_control_requests(crb);
+  // The four registers in one load (the RAM block reaches four bytes past
+  // FFFF and holds FF above TopOfRam, so the load is always inside it): the
+  // usual answer, no flag raised, is a single test of bits 7 and 6 of CRA
+  // and CRB.
+  uint32_t regs;
+  std::memcpy(&regs, SimMemory + PiaPhysicalBase, sizeof regs);
+  constexpr uint32_t Flags = std::endian::native == std::endian::little ? 0xC000C000u : 0x00C000C0u;
+  if ((regs & Flags) == 0) [[likely]] return false;
+  return pia_irq_line_folded();
 }

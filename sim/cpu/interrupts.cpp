@@ -32,3 +32,9 @@ void take_interrupt(uint16_t vector) {
 }
 
 bool pia_irq_asserted() { return pia_irq_line(); }
+
+bool pia_irq_line_folded() {
+  uint8_t cra = SimMemory[reduce_address(static_cast<uint16_t>(PiaPhysicalBase + 1))];
+  uint8_t crb = SimMemory[reduce_address(static_cast<uint16_t>(PiaPhysicalBase + 3))];
+  return pia_control_requests(cra) || pia_control_requests(crb);
+}

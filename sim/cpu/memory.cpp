@@ -16,7 +16,8 @@ uint16_t TopOfRam = 0xFFFF;
 uint16_t PiaPhysicalBase = 0x8004;
 MemoryHooks MemoryHook;
 
-static void* RamBlock = nullptr;  // the allocation; SimMemory is its 16-byte aligned start
+static void* RamBlock = nullptr;
+static constexpr size_t RamBlockBytes = 0x10000 + 4;  // the allocation; SimMemory is its 16-byte aligned start
 
 uint8_t mem_read_slow(uint16_t address) {
   uint16_t a = reduce_address(address);
@@ -53,7 +54,12 @@ int allocate_ram() {
   uint32_t size = (free_bytes - ReservedBytes) / 1024 * 1024;
   if (size > 0x10000) size = 0x10000;
   TopOfRam = static_cast<uint16_t>(size - 1);
-  RamBlock = std::malloc(size_t{TopOfRam} + 16);
+  // The block always covers 64 KB and four bytes more, and every byte above
+  // TopOfRam holds FF. Nothing reads or writes those bytes as memory (every
+  // address is folded first); they let the fetch test the PIA's four
+  // registers with one load at any base: a group that wraps past TopOfRam
+  // shows raised flags there and goes to the exact test.
+  RamBlock = std::malloc(RamBlockBytes + 15);
   if (RamBlock == nullptr) {
     plat::print("\r\n\aError allocating memory for simulator RAM\r\n");
     plat::set_exit_note("Error allocating memory for simulator RAM");
@@ -62,7 +68,8 @@ int allocate_ram() {
   }
   uintptr_t start = (reinterpret_cast<uintptr_t>(RamBlock) + 15) & ~uintptr_t{15};
   SimMemory = reinterpret_cast<uint8_t*>(start);
-  std::memset(SimMemory, 0, size_t{TopOfRam} + 1);
+  std::memset(SimMemory, 0, size);
+  std::memset(SimMemory + size, 0xFF, RamBlockBytes - size);
   if (static_cast<uint32_t>(PiaPhysicalBase) + 3 > TopOfRam)
     PiaPhysicalBase = static_cast<uint16_t>(PiaPhysicalBase % (TopOfRam + 1u));
   return 1;

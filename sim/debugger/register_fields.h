@@ -4,7 +4,10 @@
 // simulated instruction: with a constant field number the whole refresh is
 // a handful of byte stores.
 #pragma once
+#include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -12,18 +15,32 @@
 #include "cpu/machine.h"
 #include "platform/video.h"
 
-// HexPairTable: the two upper-case hexadecimal digits of every byte value,
-// in order, as one 16-bit entry each (first digit in the low byte), so that
-// a byte's digits are one scaled load.
-struct HexPairWords {
-  uint16_t pair[256];
+// HexCells: the two upper-case hexadecimal digits of every byte value laid
+// out as the screen cells that show them, the digits in the character bytes
+// and zero in the attribute bytes: `pair` for a byte field (two cells),
+// `high` and `low` for the first and the last two of a 16-bit field's four
+// cells. A field's digits are then one or two loads and go to the screen
+// with one store.
+struct HexCellTables {
+  uint64_t high[256];
+  uint64_t low[256];
+  uint32_t pair[256];
 };
-inline constexpr HexPairWords HexPairTable = [] {
+inline constexpr HexCellTables HexCells = [] {
   constexpr char digits[] = "0123456789ABCDEF";
-  HexPairWords t{};
-  for (unsigned v = 0; v < 256; ++v)
-    t.pair[v] = static_cast<uint16_t>(static_cast<uint8_t>(digits[v >> 4]) |
-                                      static_cast<uint8_t>(digits[v & 15]) << 8);
+  HexCellTables t{};
+  for (unsigned v = 0; v < 256; ++v) {
+    uint8_t first = static_cast<uint8_t>(digits[v >> 4]), second = static_cast<uint8_t>(digits[v & 15]);
+    struct Bytes8 {
+      uint8_t b[8];
+    };
+    struct Bytes4 {
+      uint8_t b[4];
+    };
+    t.high[v] = std::bit_cast<uint64_t>(Bytes8{{first, 0, second, 0, 0, 0, 0, 0}});
+    t.low[v] = std::bit_cast<uint64_t>(Bytes8{{0, 0, 0, 0, first, 0, second, 0}});
+    t.pair[v] = std::bit_cast<uint32_t>(Bytes4{{first, 0, second, 0}});
+  }
   return t;
 }();
 extern void (*ObserverRegisterHook)(int field);
@@ -37,16 +54,34 @@ namespace panel {
 // segment, so a row's cells are two bytes apart.
 inline constexpr int Left = 54;
 inline constexpr int Top = 1;
-inline uint8_t* cell(int x, int y) { return plat::cell(Left + x, Top + y); }
-
-inline void hex8(uint8_t* c, uint8_t v) {
-  uint16_t pair = HexPairTable.pair[v];
-  c[0] = static_cast<uint8_t>(pair);
-  c[2] = static_cast<uint8_t>(pair >> 8);
+// The page never reaches the end of the display segment (it starts at 0 or
+// 8000), so a panel cell is the segment, VideoBase and a constant offset.
+inline uint8_t* cell(int x, int y) {
+  return plat::VideoSegment + plat::VideoBase + 2 * ((Top + y - 1) * plat::ScreenCols + (Left + x - 1));
 }
+
+// The character bytes of two or four consecutive cells are rewritten and
+// their attribute bytes kept: one load, one store (a store per digit would
+// make the field refresh the costliest part of a simulated instruction).
+inline constexpr uint64_t AttributeBytes = std::bit_cast<uint64_t>(std::to_array<uint8_t>({0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF}));
+inline void hex8(uint8_t* c, uint8_t v) {
+  uint32_t cells;
+  std::memcpy(&cells, c, sizeof cells);
+  cells = (cells & static_cast<uint32_t>(AttributeBytes)) | HexCells.pair[v];
+  std::memcpy(c, &cells, sizeof cells);
+}
+// The four cells of every 16-bit value (PC, IX, IY and SP fields; the PC
+// field changes at every simulated instruction): one load in place of two
+// loads and the split of the value.
+struct AddressCellTable {
+  uint64_t cells[65536];
+};
+extern const AddressCellTable AddressCells;
 inline void hex16(uint8_t* c, uint16_t v) {
-  hex8(c, static_cast<uint8_t>(v >> 8));
-  hex8(c + 4, static_cast<uint8_t>(v));
+  uint64_t cells;
+  std::memcpy(&cells, c, sizeof cells);
+  cells = (cells & AttributeBytes) | AddressCells.cells[v];
+  std::memcpy(c, &cells, sizeof cells);
 }
 #if defined(__SSE2__)
 // The eight digits of every byte laid out as their cells are, a digit in

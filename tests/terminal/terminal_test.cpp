@@ -42,7 +42,15 @@ class Terminal : public ::testing::Test {
     std::string cmd = tmux() + " new-session -d -x " + std::to_string(cols) + " -y " +
                       std::to_string(rows) + " -c " + shell_quote(dir_) + " " +
                       shell_quote("unset NO_COLOR; " + shell_command + "; echo EXIT=$?; sleep 30");
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    // A tmux server that dies while starting ("server exited unexpectedly",
+    // seen under a fully loaded machine) gets one more try.
+    int status = std::system(cmd.c_str());
+    if (status != 0) {
+      run(tmux() + " kill-server 2>/dev/null");
+      ::usleep(200000);
+      status = std::system(cmd.c_str());
+    }
+    ASSERT_EQ(status, 0) << cmd;
   }
   void start_korval(const std::string& args = "") {
     start("printf 'shell screen before korval\\n'; " + shell_quote(KORVAL_BINARY) + " " + args);
