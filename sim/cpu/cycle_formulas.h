@@ -6,7 +6,18 @@
 #include "cpu/machine.h"
 
 namespace cycles {
-constexpr unsigned less_ix(unsigned b, uint8_t cpu) { return b - (cpu != Cpu6800 && b >= 5); }
+// less_ix as a table by the CPU's low two bits and b: one load, where the
+// two tests cost the handlers of most instructions several operations.
+struct LessIxRows {
+  uint8_t value[4][8];
+};
+inline constexpr LessIxRows LessIxTable = [] {
+  LessIxRows t{};
+  for (unsigned cpu = 0; cpu < 4; ++cpu)
+    for (unsigned b = 0; b < 8; ++b) t.value[cpu][b] = static_cast<uint8_t>(b - (cpu != Cpu6800 && b >= 5));
+  return t;
+}();
+constexpr unsigned less_ix(unsigned b, uint8_t cpu) { return LessIxTable.value[cpu & 3][b & 7]; }
 constexpr unsigned less_i(unsigned b) { return b - (b >= 5); }
 
 // Std: the standard rule; also the 8-bit stores on the 6801/6803 and

@@ -5,6 +5,7 @@
 // named routines below apply them to CCR, leave every other bit alone, and
 // rewrite the CCR field of the register panel when CCR changed.
 #pragma once
+#include <bit>
 #include <cstdint>
 
 #include "cpu/machine.h"
@@ -15,45 +16,57 @@ using namespace ccr;
 
 constexpr uint8_t bit(unsigned n, unsigned value) { return (value >> n) & 1u; }
 
+// N is bit 7 (15) of the result moved to bit 3, Z its zero test: no
+// branches, since the handlers compute flags at nearly every instruction.
 constexpr uint8_t nz8(unsigned r) {
   r &= 0xFF;
-  return static_cast<uint8_t>((r & 0x80 ? N : 0) | (r == 0 ? Z : 0));
+  return static_cast<uint8_t>(((r >> 4) & N) | (r == 0 ? Z : 0));
 }
 constexpr uint8_t nz16(unsigned r) {
   r &= 0xFFFF;
-  return static_cast<uint8_t>((r & 0x8000 ? N : 0) | (r == 0 ? Z : 0));
+  return static_cast<uint8_t>(((r >> 12) & N) | (r == 0 ? Z : 0));
 }
 
 // The carry, borrow and overflow equations, evaluated for every bit
 // position at once: bit n of the result is the equation on bits n of the
 // two operands and of the result (bit 3 gives H, bit 7 or 15 gives C and V).
 // They look at the final result only, so they hold with a carry-in too.
-constexpr unsigned add_carries(unsigned a, unsigned m, unsigned r) { return (a & m) | (m & ~r) | (a & ~r); }
-constexpr unsigned add_overflows(unsigned a, unsigned m, unsigned r) { return (a & m & ~r) | (~a & ~m & r); }
-constexpr unsigned sub_borrows(unsigned a, unsigned m, unsigned r) { return (~a & m) | (m & r) | (r & ~a); }
-constexpr unsigned sub_overflows(unsigned a, unsigned m, unsigned r) { return (a & ~m & ~r) | (~a & m & r); }
+// a·m + m·~r + a·~r, and a·m·~r + ~a·~m·r (a and m alike, r not):
+constexpr unsigned add_carries(unsigned a, unsigned m, unsigned r) { return (a & m) | ((a | m) & ~r); }
+constexpr unsigned add_overflows(unsigned a, unsigned m, unsigned r) { return (a ^ r) & (m ^ r); }
+// ~a·m + m·r + r·~a, and a·~m·~r + ~a·m·r (a unlike both m and r):
+constexpr unsigned sub_borrows(unsigned a, unsigned m, unsigned r) { return (~a & (m | r)) | (m & r); }
+constexpr unsigned sub_overflows(unsigned a, unsigned m, unsigned r) { return (a ^ m) & (a ^ r); }
+
+// Bit `from` of v as CCR bit `to` (a shift and a mask).
+template <unsigned From, uint8_t To>
+constexpr uint8_t move_bit(unsigned v) {
+  constexpr unsigned to = std::countr_zero(static_cast<unsigned>(To));
+  return static_cast<uint8_t>((From >= to ? v >> (From - to) : v << (to - From)) & To);
+}
 
 // H N Z V C of an 8-bit addition.
 constexpr uint8_t add8(unsigned a, unsigned m, unsigned r) {
   unsigned carry = add_carries(a, m, r);
-  return static_cast<uint8_t>((bit(3, carry) ? H : 0) | nz8(r) | (bit(7, add_overflows(a, m, r)) ? V : 0) |
-                              (bit(7, carry) ? C : 0));
+  return static_cast<uint8_t>(move_bit<3, H>(carry) | nz8(r) | move_bit<7, V>(add_overflows(a, m, r)) |
+                              move_bit<7, C>(carry));
 }
 // N Z V C of a 16-bit addition.
 constexpr uint8_t add16(unsigned a, unsigned m, unsigned r) {
-  return static_cast<uint8_t>(nz16(r) | (bit(15, add_overflows(a, m, r)) ? V : 0) |
-                              (bit(15, add_carries(a, m, r)) ? C : 0));
+  return static_cast<uint8_t>(nz16(r) | move_bit<15, V>(add_overflows(a, m, r)) |
+                              move_bit<15, C>(add_carries(a, m, r)));
 }
 // N Z V C of an 8-bit subtraction a - m = r.
 constexpr uint8_t sub8(unsigned a, unsigned m, unsigned r) {
-  return static_cast<uint8_t>(nz8(r) | (bit(7, sub_overflows(a, m, r)) ? V : 0) |
-                              (bit(7, sub_borrows(a, m, r)) ? C : 0));
+  return static_cast<uint8_t>(nz8(r) | move_bit<7, V>(sub_overflows(a, m, r)) |
+                              move_bit<7, C>(sub_borrows(a, m, r)));
 }
 // N Z V C of a 16-bit subtraction.
 constexpr uint8_t sub16(unsigned a, unsigned m, unsigned r) {
-  return static_cast<uint8_t>(nz16(r) | (bit(15, sub_overflows(a, m, r)) ? V : 0) |
-                              (bit(15, sub_borrows(a, m, r)) ? C : 0));
+  return static_cast<uint8_t>(nz16(r) | move_bit<15, V>(sub_overflows(a, m, r)) |
+                              move_bit<15, C>(sub_borrows(a, m, r)));
 }
+
 // Shifts and rotates: C is the bit shifted out, N and Z come from the
 // result, V = N xor C.
 constexpr uint8_t shift8(unsigned r, bool carry) {
@@ -77,7 +90,7 @@ constexpr uint16_t written_ccr(uint8_t variant, uint16_t old, uint8_t v) {
 }  // namespace flag
 
 // Replaces the bits of `mask` in CCR by `bits`.
-inline void update_ccr(uint8_t mask, uint8_t bits) {
+[[gnu::always_inline]] inline void update_ccr(uint8_t mask, uint8_t bits) {
   uint16_t next = static_cast<uint16_t>((Machine.CCR & ~mask) | (bits & mask));
   if (next != Machine.CCR) {
     Machine.CCR = next;

@@ -9,19 +9,19 @@
 
 // PC is read and written once per operand: every store of PC that the next
 // read has to wait for lengthens the chain from one instruction to the next.
-inline uint8_t next_byte() {
+[[gnu::always_inline]] inline uint8_t next_byte() {
   uint16_t pc = Machine.PC;
   Machine.PC = static_cast<uint16_t>(pc + 1);
   return mem_read(pc);
 }
-inline uint16_t next_word() {
+[[gnu::always_inline]] inline uint16_t next_word() {
   uint16_t pc = Machine.PC;
   Machine.PC = static_cast<uint16_t>(pc + 2);
   uint8_t high = mem_read(pc);
   return static_cast<uint16_t>(high << 8 | mem_read(static_cast<uint16_t>(pc + 1)));
 }
 
-inline uint16_t operand_ea() {
+[[gnu::always_inline]] inline uint16_t operand_ea() {
   switch (Machine.BaseCycles) {
     case 3: return next_byte();
     case 4: return next_word();
@@ -29,8 +29,8 @@ inline uint16_t operand_ea() {
     default: return static_cast<uint16_t>(Machine.Y + next_byte());
   }
 }
-inline uint8_t operand8() { return Machine.BaseCycles == 2 ? next_byte() : mem_read(operand_ea()); }
-inline uint16_t operand16() { return Machine.BaseCycles == 2 ? next_word() : mem_read16(operand_ea()); }
+[[gnu::always_inline]] inline uint8_t operand8() { return Machine.BaseCycles == 2 ? next_byte() : mem_read(operand_ea()); }
+[[gnu::always_inline]] inline uint16_t operand16() { return Machine.BaseCycles == 2 ? next_word() : mem_read16(operand_ea()); }
 
 inline bool on_6800() { return CpuVariant == Cpu6800; }
 

@@ -64,7 +64,7 @@ inline uint8_t* cell(int x, int y) {
 // their attribute bytes kept: one load, one store (a store per digit would
 // make the field refresh the costliest part of a simulated instruction).
 inline constexpr uint64_t AttributeBytes = std::bit_cast<uint64_t>(std::to_array<uint8_t>({0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF}));
-inline void hex8(uint8_t* c, uint8_t v) {
+[[gnu::always_inline]] inline void hex8(uint8_t* c, uint8_t v) {
   uint32_t cells;
   std::memcpy(&cells, c, sizeof cells);
   cells = (cells & static_cast<uint32_t>(AttributeBytes)) | HexCells.pair[v];
@@ -77,7 +77,7 @@ struct AddressCellTable {
   uint64_t cells[65536];
 };
 extern const AddressCellTable AddressCells;
-inline void hex16(uint8_t* c, uint16_t v) {
+[[gnu::always_inline]] inline void hex16(uint8_t* c, uint16_t v) {
   uint64_t cells;
   std::memcpy(&cells, c, sizeof cells);
   cells = (cells & AttributeBytes) | AddressCells.cells[v];
@@ -97,7 +97,7 @@ inline constexpr BinaryCellTable BinaryCells = [] {
 }();
 // The eight cells are 16 consecutive bytes: one load keeps their attribute
 // bytes, one store writes the digits back with them.
-inline void binary8(uint8_t* c, uint8_t v) {
+[[gnu::always_inline]] inline void binary8(uint8_t* c, uint8_t v) {
   const __m128i attributes = _mm_set1_epi16(static_cast<short>(0xFF00));
   __m128i cells = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
   __m128i digits = _mm_load_si128(reinterpret_cast<const __m128i*>(BinaryCells.cells[v]));
@@ -113,7 +113,7 @@ inline constexpr BinaryDigitTable BinaryDigits = [] {
     for (unsigned i = 0; i < 8; ++i) t.digits[v][i] = (v >> (7 - i)) & 1u ? '1' : '0';
   return t;
 }();
-inline void binary8(uint8_t* c, uint8_t v) {
+[[gnu::always_inline]] inline void binary8(uint8_t* c, uint8_t v) {
   const char* d = BinaryDigits.digits[v];
   for (int i = 0; i < 8; ++i) c[2 * i] = static_cast<uint8_t>(d[i]);
 }
@@ -127,7 +127,7 @@ void check_stack_limit(uint16_t sp);
 
 }  // namespace panel
 
-inline void refresh_register_field(int field) {
+[[gnu::always_inline]] inline void refresh_register_field(int field) {
   switch (field) {
     case FieldPC:
       panel::hex16(panel::cell(21, 5), Machine.PC);
