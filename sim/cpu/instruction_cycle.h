@@ -48,20 +48,24 @@ inline uint16_t fetch_instruction() {
   MachineState& m = Machine;
   if (m.NmiRequest || (!(m.CCR & ccr::I) && pia_irq_line())) [[unlikely]]
     return fetch_with_interrupt_sample();
-  uint16_t pc = m.PC;
+  // PC and RecentPc[1] are read apart, each as its own 16-bit load: the
+  // compiler would otherwise merge them into one 32-bit load, which finds
+  // its two halves in two different stores (the handler's PC store and the
+  // previous fetch's) and so must wait until both have reached the cache.
+  uint16_t pc = *static_cast<volatile uint16_t*>(&m.PC);
+  uint16_t newer = *static_cast<volatile uint16_t*>(&m.RecentPc[1]);
   uint8_t op = mem_read(pc);
-  // RecentPc (the older entry takes the newer one, the newer one takes PC)
-  // and PC + 1 in one store: PC's own store no longer waits for the opcode
-  // read, and the handler's PC load finds the value at once.
-  uint64_t older = m.RecentPc[1], next = static_cast<uint16_t>(pc + 1);
-  uint64_t group = std::endian::native == std::endian::little
-                       ? older | uint64_t{pc} << 16 | next << 32
-                       : older << 48 | uint64_t{pc} << 32 | next << 16;
-  std::memcpy(m.RecentPc, &group, sizeof group);
+  // RecentPc: the older entry takes the newer one, the newer one takes PC,
+  // as one 32-bit store. PC + 1 is a store of its own: the handler reads PC
+  // back at once, and a 16-bit load is forwarded quickest from a 16-bit
+  // store.
+  uint32_t recent = std::endian::native == std::endian::little ? newer | uint32_t{pc} << 16 : uint32_t{newer} << 16 | pc;
+  std::memcpy(m.RecentPc, &recent, sizeof recent);
+  m.PC = static_cast<uint16_t>(pc + 1);
   if (PrefixOpcode[op] && CpuVariant == Cpu68HC11) [[unlikely]] {
     fetch_after_prefix(op);
   } else {
-    m.CodePage = 1;  // the compiler merges the two adjacent byte stores
+    m.CodePage = 1;
     m.CurrentOpcode = op;
   }
   return pc;

@@ -9,18 +9,13 @@ struct MachineState {
   uint16_t X = 0;
   uint16_t Y = 0;
   uint16_t SP = 0xFFF0;
-  uint16_t CCR = 0xC0;  // low 8 bits: S X H I N Z V C
-  // The fetch writes RecentPc and PC together, as one 8-byte store (FetchSpare
-  // is the fourth word of that store), and CodePage with CurrentOpcode as one
-  // 2-byte store: the fewer stores an instruction step makes, the faster it
-  // runs.
-  alignas(8) uint16_t RecentPc[2] = {0, 0};  // older, newer
   uint16_t PC = 0;
-  uint16_t FetchSpare = 0;
+  uint16_t CCR = 0xC0;  // low 8 bits: S X H I N Z V C
   uint8_t CodePage = 1; // 1 none, 2 prefix 18, 3 prefix 1A, 4 prefix CD
   uint8_t CurrentOpcode = 0;
   uint8_t BaseCycles = 2;  // 2 imm/accA, 3 dir/accB, 4 ext, 5 ind X, 6 ind Y
   uint32_t CycleCount = 0;
+  uint16_t RecentPc[2] = {0, 0};  // older, newer
   // Run control, set from the keyboard hook and the timer tick.
   uint8_t NmiRequest = 0;
   uint16_t StopRequest = 0;
