@@ -16,31 +16,21 @@
 #include "platform/video.h"
 
 // HexCells: the two upper-case hexadecimal digits of every byte value laid
-// out as the screen cells that show them, the digits in the character bytes
-// and zero in the attribute bytes: `pair` for a byte field (two cells),
-// `high` and `low` for the first and the last two of a 16-bit field's four
-// cells. A field's digits are then one or two loads and go to the screen
-// with one store.
-struct HexCellTables {
-  uint64_t high[256];
-  uint64_t low[256];
+// out as the two screen cells that show them, the digits in the character
+// bytes and zero in the attribute bytes, so that a byte field's digits are
+// one load and go to the screen with one store.
+struct HexCellTable {
   uint32_t pair[256];
 };
-inline constexpr HexCellTables HexCells = [] {
+inline constexpr HexCellTable HexCells = [] {
   constexpr char digits[] = "0123456789ABCDEF";
-  HexCellTables t{};
-  for (unsigned v = 0; v < 256; ++v) {
-    uint8_t first = static_cast<uint8_t>(digits[v >> 4]), second = static_cast<uint8_t>(digits[v & 15]);
-    struct Bytes8 {
-      uint8_t b[8];
-    };
-    struct Bytes4 {
-      uint8_t b[4];
-    };
-    t.high[v] = std::bit_cast<uint64_t>(Bytes8{{first, 0, second, 0, 0, 0, 0, 0}});
-    t.low[v] = std::bit_cast<uint64_t>(Bytes8{{0, 0, 0, 0, first, 0, second, 0}});
-    t.pair[v] = std::bit_cast<uint32_t>(Bytes4{{first, 0, second, 0}});
-  }
+  struct Bytes4 {
+    uint8_t b[4];
+  };
+  HexCellTable t{};
+  for (unsigned v = 0; v < 256; ++v)
+    t.pair[v] = std::bit_cast<uint32_t>(
+        Bytes4{{static_cast<uint8_t>(digits[v >> 4]), 0, static_cast<uint8_t>(digits[v & 15]), 0}});
   return t;
 }();
 extern void (*ObserverRegisterHook)(int field);

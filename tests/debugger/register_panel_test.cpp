@@ -52,6 +52,14 @@ TEST_F(RegisterPanel, WordFields) {
   EXPECT_EQ(text_at(75, 5, 4), "00FF") << "IY is written on every CPU";
   EXPECT_EQ(text_at(70, 5, 3), "   ") << "but labelled only on the 68HC11";
   EXPECT_EQ(text_at(61, 6, 4), "8000");
+
+  // Only the four character bytes change: each cell keeps its attribute,
+  // and the cells on either side keep theirs and their characters.
+  for (int col = 74; col <= 80; ++col) plat::put_cell(col, 6, '.', static_cast<uint8_t>(0x10 + col - 74));
+  Machine.PC = 0xBEEF;
+  refresh_register_field(FieldPC);
+  EXPECT_EQ(text_at(74, 6, 6), ".BEEF.");
+  for (int col = 74; col <= 79; ++col) EXPECT_EQ(plat::attr_at(col, 6), 0x10 + col - 74) << col;
 }
 
 TEST_F(RegisterPanel, ConditionCodes) {
