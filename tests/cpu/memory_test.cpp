@@ -74,6 +74,41 @@ TEST(Memory, AddressesAboveTopWrap) {
   EXPECT_EQ(Machine.PC, 0x1234);
 }
 
+// The PIA's registers read through the fold when they lie across or above
+// TopOfRam: CRA and CRB are the bytes their folded addresses give, and the
+// fetch takes the IRQ they request.
+TEST(Memory, PiaRegistersFoldedAtTheTopOfRam) {
+  plat::headless_reset();
+  machine_reset_state();
+  FreeMemory env("40879");
+  ASSERT_EQ(allocate_ram(), 1);
+  ASSERT_EQ(TopOfRam, 0x7FFF);
+  select_cpu_variant(Cpu6800, false);
+  const struct {
+    uint16_t base, cra, crb;  // CRA and CRB as folded addresses
+  } cases[] = {{0x7FFE, 0x7FFF, 0x0001}, {0x7FFD, 0x7FFE, 0x0000}, {0x8004, 0x0005, 0x0007}};
+  for (const auto& c : cases) {
+    PiaPhysicalBase = c.base;
+    for (uint16_t a : {c.cra, c.crb}) write_memory(a, 0x00);
+    EXPECT_FALSE(pia_irq_asserted()) << std::hex << c.base;
+    write_memory(c.crb, 0x81);
+    EXPECT_TRUE(pia_irq_asserted()) << std::hex << c.base;
+    write_memory(c.crb, 0x00);
+    write_memory(c.cra, 0x48);
+    EXPECT_TRUE(pia_irq_asserted()) << std::hex << c.base;
+  }
+  // The IRQ vector FFF8 folds to 7FF8; I is 0 after the reset state.
+  write_memory(0x7FF8, 0x20);
+  write_memory(0x7FF9, 0x00);
+  write_memory(0x2000, 0x01);  // NOP
+  Machine.PC = 0x1000;
+  Machine.SP = 0x0200;
+  Machine.CCR = 0xC0;
+  EXPECT_EQ(step(), 0x2000);
+  EXPECT_EQ(Machine.PC, 0x2001);
+  EXPECT_EQ(Machine.SP, 0x01F9);
+}
+
 TEST(Memory, PiaMovesIntoSmallRam) {
   plat::headless_reset();
   machine_reset_state();
