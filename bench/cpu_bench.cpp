@@ -3,7 +3,9 @@
 // G run), for three small programs that loop for ever.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 #include <initializer_list>
 
 #include "cpu/instruction_cycle.h"
@@ -76,8 +78,17 @@ void mixed_arithmetic(benchmark::State& state) {
   run(state);
 }
 
+// Five repetitions each, reported with their median and their maximum (of
+// each column: the items_per_second of the max row is the fastest run): on
+// a shared host, a virtual machine whose cores are hyperthreads of busy
+// physical cores, runs of the same code differ by a factor of up to two.
+void repeat(benchmark::internal::Benchmark* b) {
+  b->Arg(Cpu6800)->Arg(Cpu68HC11)->Repetitions(5)->ReportAggregatesOnly(true);
+  b->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+}
+
 }  // namespace
 
-BENCHMARK(tight_loop)->Arg(Cpu6800)->Arg(Cpu68HC11);
-BENCHMARK(block_copy)->Arg(Cpu6800)->Arg(Cpu68HC11);
-BENCHMARK(mixed_arithmetic)->Arg(Cpu6800)->Arg(Cpu68HC11);
+BENCHMARK(tight_loop)->Apply(repeat);
+BENCHMARK(block_copy)->Apply(repeat);
+BENCHMARK(mixed_arithmetic)->Apply(repeat);
