@@ -48,10 +48,10 @@ inline uint16_t fetch_instruction() {
   MachineState& m = Machine;
   if (m.NmiRequest || (!(m.CCR & ccr::I) && pia_irq_line())) [[unlikely]]
     return fetch_with_interrupt_sample();
-  // PC and RecentPc[1] are read apart, each as its own 16-bit load: the
-  // compiler would otherwise merge them into one 32-bit load, which finds
-  // its two halves in two different stores (the handler's PC store and the
-  // previous fetch's) and so must wait until both have reached the cache.
+  // PC and RecentPc[1] are each read with a 16-bit load of their own: a
+  // wider load that the compiler might make of neighbouring fields would
+  // find its parts in different stores (the handler's PC store, the previous
+  // fetch's) and have to wait until both have reached the cache.
   uint16_t pc = *static_cast<volatile uint16_t*>(&m.PC);
   uint16_t newer = *static_cast<volatile uint16_t*>(&m.RecentPc[1]);
   uint8_t op = mem_read(pc);
@@ -68,6 +68,8 @@ inline uint16_t fetch_instruction() {
     m.CodePage = 1;
     m.CurrentOpcode = op;
   }
+  // The PC field is rewritten by dispatch_instruction, which always follows;
+  // the handlers that wait or print before returning rewrite it first.
   return pc;
 }
 
