@@ -16,8 +16,8 @@ uint16_t TopOfRam = 0xFFFF;
 uint16_t PiaPhysicalBase = 0x8004;
 MemoryHooks MemoryHook;
 
-static void* RamBlock = nullptr;
-static constexpr size_t RamBlockBytes = 0x10000 + 4;  // the allocation; SimMemory is its 16-byte aligned start
+static void* RamBlock = nullptr;  // the allocation; SimMemory is its 16-byte aligned start
+static constexpr size_t RamBlockBytes = 0x10000 + 4;
 
 uint8_t mem_read_slow(uint16_t address) {
   uint16_t a = reduce_address(address);

@@ -2,7 +2,7 @@
 // characters (the attributes stay as the panel's redraw left them). Inline,
 // because the instruction handlers rewrite a field after nearly every
 // simulated instruction: with a constant field number the whole refresh is
-// a handful of byte stores.
+// a table load, a load of the cells and a store for each part of the field.
 #pragma once
 #include <array>
 #include <bit>
@@ -40,12 +40,11 @@ enum RegisterField : int { FieldPC = 0, FieldIX = 1, FieldIY = 2, FieldSP = 3, F
 namespace panel {
 
 // The panel's top-left cell: (x, y) within the panel is screen column
-// Left + x, row Top + y. A panel row never crosses the end of the display
-// segment, so a row's cells are two bytes apart.
+// Left + x, row Top + y. The page never reaches the end of the display
+// segment (it starts at 0 or 8000), so a panel cell is the segment,
+// VideoBase and a constant offset, and a row's cells are two bytes apart.
 inline constexpr int Left = 54;
 inline constexpr int Top = 1;
-// The page never reaches the end of the display segment (it starts at 0 or
-// 8000), so a panel cell is the segment, VideoBase and a constant offset.
 inline uint8_t* cell(int x, int y) {
   return plat::VideoSegment + plat::VideoBase + 2 * ((Top + y - 1) * plat::ScreenCols + (Left + x - 1));
 }
