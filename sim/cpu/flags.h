@@ -18,13 +18,14 @@ constexpr uint8_t bit(unsigned n, unsigned value) { return (value >> n) & 1u; }
 
 // N is bit 7 (15) of the result moved to bit 3, Z its zero test: no
 // branches, since the handlers compute flags at nearly every instruction.
+// (r - 1) has its top bits set only when r is 0, which gives Z by a shift.
 constexpr uint8_t nz8(unsigned r) {
   r &= 0xFF;
-  return static_cast<uint8_t>(((r >> 4) & N) | (r == 0 ? Z : 0));
+  return static_cast<uint8_t>(((r >> 4) & N) | (((r - 1) >> 29) & Z));
 }
 constexpr uint8_t nz16(unsigned r) {
   r &= 0xFFFF;
-  return static_cast<uint8_t>(((r >> 12) & N) | (r == 0 ? Z : 0));
+  return static_cast<uint8_t>(((r >> 12) & N) | (((r - 1) >> 29) & Z));
 }
 
 // The carry, borrow and overflow equations, evaluated for every bit
