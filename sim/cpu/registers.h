@@ -20,42 +20,25 @@ inline uint16_t get_D() {
   return static_cast<uint16_t>(a << 8 | b);
 }
 
-inline void set_A(uint8_t v) {
-  if (v != Machine.A) {
-    Machine.A = v;
-    refresh_register_field(FieldA);
+// Stores a register and rewrites its field when the value changed.
+template <auto Register, int Field, class Value>
+[[gnu::always_inline]] inline void set_register(Value v) {
+  if (v != Machine.*Register) {
+    Machine.*Register = v;
+    refresh_register_field(Field);
   }
 }
-inline void set_B(uint8_t v) {
-  if (v != Machine.B) {
-    Machine.B = v;
-    refresh_register_field(FieldB);
-  }
-}
+inline void set_A(uint8_t v) { set_register<&MachineState::A, FieldA>(v); }
+inline void set_B(uint8_t v) { set_register<&MachineState::B, FieldB>(v); }
 inline void set_D(uint16_t d) {
   set_A(static_cast<uint8_t>(d >> 8));
   set_B(static_cast<uint8_t>(d));
 }
-inline void set_X(uint16_t v) {
-  if (v != Machine.X) {
-    Machine.X = v;
-    refresh_register_field(FieldIX);
-  }
-}
-inline void set_Y(uint16_t v) {
-  if (v != Machine.Y) {
-    Machine.Y = v;
-    refresh_register_field(FieldIY);
-  }
-}
+inline void set_X(uint16_t v) { set_register<&MachineState::X, FieldIX>(v); }
+inline void set_Y(uint16_t v) { set_register<&MachineState::Y, FieldIY>(v); }
 // Every SP change goes through here: the SP refresh also runs the
 // stack-limit watch.
-inline void set_SP(uint16_t v) {
-  if (v != Machine.SP) {
-    Machine.SP = v;
-    refresh_register_field(FieldSP);
-  }
-}
+inline void set_SP(uint16_t v) { set_register<&MachineState::SP, FieldSP>(v); }
 
 // Pushes and pulls move SP one byte at a time (push: store, then
 // decrement; pull: increment, then read) without touching the SP field; the
