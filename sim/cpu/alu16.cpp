@@ -15,17 +15,6 @@ void compare16(uint16_t a, bool with_c) {
   sub16_flags(a, m, static_cast<uint16_t>(a - m), with_c);
 }
 
-// The 6800's CPX compares the high bytes and the low bytes apart: N and V
-// come from the subtraction of the high bytes alone (no borrow from the low
-// bytes), Z from all 16 bits, and C is left alone.
-void compare_x_6800() {
-  uint16_t x = Machine.X, m = operand16();
-  uint8_t xh = static_cast<uint8_t>(x >> 8), mh = static_cast<uint8_t>(m >> 8);
-  uint8_t high = flag::sub8(xh, mh, static_cast<uint8_t>(xh - mh));
-  update_ccr(ccr::N | ccr::Z | ccr::V,
-             static_cast<uint8_t>((high & (ccr::N | ccr::V)) | (x == m ? ccr::Z : 0)));
-}
-
 void store16(uint16_t v) {
   mem_write16(operand_ea(), v);
   set_logic16(v);
@@ -61,10 +50,7 @@ void CPX() {
     compare16(Machine.Y, true);
     add_cycles(cycles::cp16(b));
   } else {
-    if (on_6800())
-      compare_x_6800();
-    else
-      compare16(Machine.X, true);
+    compare16(Machine.X, !on_6800());  // the 6800 leaves C alone
     add_cycles(cycles::cpx(b, CpuVariant));
   }
 }
