@@ -18,7 +18,6 @@
 
 namespace {
 
-uint8_t Ram[65536];
 // A valid file; each input is also spliced into it, so that the record
 // checks see damaged records even when the inputs start from nothing.
 const std::string Base =
@@ -38,9 +37,7 @@ std::string FilePath;
 
 void set_up() {
   plat::headless_reset();
-  SimMemory = Ram;
-  TopOfRam = 0xFFFF;
-  MemoryHook = MemoryHooks{};
+  free_ram();
   char dir[] = "/tmp/korval_fuzz_srec_XXXXXX";
   if (!mkdtemp(dir)) std::abort();
   FilePath = std::string(dir) + "/PROG.M68";
@@ -65,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // so that folding above the top of RAM is tried as well.
   FileLoadType = static_cast<uint8_t>(size % 3);
   TopOfRam = size % 5 == 0 ? 0x0FFF : 0xFFFF;
+  rebuild_page_flags();
   CommandLine.arg1 = FilePath;
   CommandLine.arg2 = size % 2 ? "FFF0" : "";
   load_object_file();

@@ -2,14 +2,12 @@
 //
 // The flag:: functions are pure: they take the operands and the result and
 // return the bits they define (the caller knows which bits those are). The
-// named routines below apply them to CCR, leave every other bit alone, and
-// rewrite the CCR field of the register panel when CCR changed.
+// named routines below apply them to CCR and leave every other bit alone.
 #pragma once
 #include <bit>
 #include <cstdint>
 
 #include "cpu/machine.h"
-#include "debugger/screen.h"
 
 namespace flag {
 using namespace ccr;
@@ -91,36 +89,29 @@ constexpr uint16_t written_ccr(uint8_t variant, uint16_t old, uint8_t v) {
 }  // namespace flag
 
 // Replaces the bits of `mask` in CCR by `bits`.
-[[gnu::always_inline]] inline void update_ccr(uint8_t mask, uint8_t bits) {
-  uint16_t next = static_cast<uint16_t>((Machine.CCR & ~mask) | (bits & mask));
-  if (next != Machine.CCR) {
-    Machine.CCR = next;
-    refresh_register_field(FieldCCR);
-  }
+[[gnu::always_inline]] inline void update_ccr(MachineState& s, uint8_t mask, uint8_t bits) {
+  s.CCR = static_cast<uint16_t>((s.CCR & ~mask) | (bits & mask));
 }
-inline bool ccr_bit(uint8_t mask) { return (Machine.CCR & mask) != 0; }
+inline bool ccr_bit(const MachineState& s, uint8_t mask) { return (s.CCR & mask) != 0; }
 
-inline void set_nz8(unsigned r) { update_ccr(ccr::N | ccr::Z, flag::nz8(r)); }
-inline void set_nz16(unsigned r) { update_ccr(ccr::N | ccr::Z, flag::nz16(r)); }
-inline void add8_flags(unsigned a, unsigned m, unsigned r) {
-  update_ccr(ccr::H | ccr::N | ccr::Z | ccr::V | ccr::C, flag::add8(a, m, r));
+inline void set_nz8(MachineState& s, unsigned r) { update_ccr(s, ccr::N | ccr::Z, flag::nz8(r)); }
+inline void set_nz16(MachineState& s, unsigned r) { update_ccr(s, ccr::N | ccr::Z, flag::nz16(r)); }
+inline void add8_flags(MachineState& s, unsigned a, unsigned m, unsigned r) {
+  update_ccr(s, ccr::H | ccr::N | ccr::Z | ccr::V | ccr::C, flag::add8(a, m, r));
 }
-inline void add16_flags(unsigned a, unsigned m, unsigned r) {
-  update_ccr(ccr::N | ccr::Z | ccr::V | ccr::C, flag::add16(a, m, r));
+inline void add16_flags(MachineState& s, unsigned a, unsigned m, unsigned r) {
+  update_ccr(s, ccr::N | ccr::Z | ccr::V | ccr::C, flag::add16(a, m, r));
 }
-inline void sub8_flags(unsigned a, unsigned m, unsigned r) {
-  update_ccr(ccr::N | ccr::Z | ccr::V | ccr::C, flag::sub8(a, m, r));
+inline void sub8_flags(MachineState& s, unsigned a, unsigned m, unsigned r) {
+  update_ccr(s, ccr::N | ccr::Z | ccr::V | ccr::C, flag::sub8(a, m, r));
 }
 // C is set only on request (CPX on the 6800 leaves it alone).
-inline void sub16_flags(unsigned a, unsigned m, unsigned r, bool with_c) {
+inline void sub16_flags(MachineState& s, unsigned a, unsigned m, unsigned r, bool with_c) {
   uint8_t mask = ccr::N | ccr::Z | ccr::V | (with_c ? ccr::C : 0);
-  update_ccr(mask, flag::sub16(a, m, r));
-}
-inline void set_v_n_xor_c() {
-  update_ccr(ccr::V, ccr_bit(ccr::N) != ccr_bit(ccr::C) ? ccr::V : 0);
+  update_ccr(s, mask, flag::sub16(a, m, r));
 }
 // Loads, stores and logic: V cleared, N and Z from the value.
-inline void set_logic8(unsigned r) { update_ccr(ccr::N | ccr::Z | ccr::V, flag::nz8(r)); }
-inline void set_logic16(unsigned r) { update_ccr(ccr::N | ccr::Z | ccr::V, flag::nz16(r)); }
-
-inline uint8_t bit_of(unsigned n, uint8_t byte) { return flag::bit(n, byte); }
+inline void set_logic8(MachineState& s, unsigned r) { update_ccr(s, ccr::N | ccr::Z | ccr::V, flag::nz8(r)); }
+inline void set_logic16(MachineState& s, unsigned r) {
+  update_ccr(s, ccr::N | ccr::Z | ccr::V, flag::nz16(r));
+}

@@ -1,34 +1,16 @@
-// Interrupt entry and the PIA's interrupt line.
-#include "cpu/flags.h"
-#include "cpu/instruction_cycle.h"
+// Interrupt entry on the global machine, and the PIA's interrupt line.
+#include "cpu/interrupts.h"
+
 #include "cpu/interrupt_line.h"
 #include "cpu/memory.h"
-#include "cpu/operands.h"
-#include "cpu/registers.h"
 
-// Pushes PC, (Y on the 68HC11), X, A, B and CCR, in the order RTI pulls
-// them back.
-void stack_registers() {
-  MachineState& m = Machine;
-  uint16_t sp = m.SP;
-  push_word(sp, m.PC);
-  if (CpuVariant == Cpu68HC11) push_word(sp, m.Y);
-  push_word(sp, m.X);
-  push_byte(sp, m.A);
-  push_byte(sp, m.B);
-  push_byte(sp, static_cast<uint8_t>(m.CCR));
-  add_cycles(CpuVariant == Cpu68HC11 ? 10 : 8);
-  set_SP(sp);
+unsigned stack_registers() {
+  return CpuVariant == Cpu68HC11 ? stack_registers<Cpu68HC11>(Machine) : stack_registers<Cpu6800>(Machine);
 }
 
-// Used by IRQ, SWI and (with X set afterwards on the 68HC11) XIRQ: I
-// masks further IRQs; only XIRQ itself masks XIRQ.
-void take_interrupt(uint16_t vector) {
-  stack_registers();
-  update_ccr(ccr::I, ccr::I);
-  Machine.PC = mem_read16(vector);
-  show_pc();
-  add_cycles(4);
+unsigned take_interrupt(uint16_t vector) {
+  return CpuVariant == Cpu68HC11 ? take_interrupt<Cpu68HC11>(Machine, vector)
+                                 : take_interrupt<Cpu6800>(Machine, vector);
 }
 
 bool pia_irq_asserted() { return pia_irq_line(); }
@@ -37,4 +19,20 @@ bool pia_irq_line_folded() {
   uint8_t cra = SimMemory[reduce_address(static_cast<uint16_t>(PiaPhysicalBase + 1))];
   uint8_t crb = SimMemory[reduce_address(static_cast<uint16_t>(PiaPhysicalBase + 3))];
   return pia_control_requests(cra) || pia_control_requests(crb);
+}
+
+namespace {
+// The registers stay plain RAM; a write there may raise the line.
+bool pia_register_write(uint16_t reduced, uint8_t value) {
+  SimMemory[reduced] = value;
+  return true;
+}
+}  // namespace
+
+void attach_pia_registers() {
+  MemoryDevice d;
+  d.first = PiaPhysicalBase;
+  d.count = 4;
+  d.write = pia_register_write;
+  set_memory_device(0, &d);
 }

@@ -22,6 +22,10 @@ struct MachineState {
   uint8_t AbortRequest = 0;
   uint8_t ResetRequest = 0;
   uint16_t AbortFlag = 0;
+  // WAI (1) or STOP (2) executed and its wait not yet ended; the IRQ mask
+  // as WAI found it.
+  uint8_t Waiting = 0;
+  bool WaitIrqAllowed = false;
 
   uint16_t D() const { return static_cast<uint16_t>(A << 8 | B); }
   void set_D(uint16_t d) {
@@ -45,13 +49,11 @@ extern const char* CpuName;  // "6800", "6801/6803", "68HC11"
 extern uint32_t CycleLimit;      // 0 = none
 extern bool IllegalOpcodeHalt;   // default on
 
-// Writes the whole CCR by the variant's rule and refreshes the CCR field.
+// Writes the whole CCR by the variant's rule.
 void write_ccr(uint8_t value);
 
 // The variant switch.
 void install_trap_opcodes();
-void enable_6801_opcodes(bool on);
-void enable_68hc11_opcodes(bool on);
 // Sets CpuVariant and CpuName and reconfigures the OpcodeTable. from_parameters
 // selects the Parameters screen's form (6800 also turns the 68HC11 layer off
 // and sets CCR bits 6 and 7).

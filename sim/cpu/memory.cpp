@@ -1,37 +1,118 @@
-// The simulated RAM, its allocation from the free-memory figure, and the
-// two access paths everybody uses.
+// The simulated RAM, its size from the free-memory figure, the page flags,
+// and the exact access path with the devices and the write watchers.
 #include "cpu/memory.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "cpu/memory_access.h"
-#include "platform/clock.h"
-#include "platform/system.h"
-#include "platform/terminal.h"
-#include "platform/video.h"
+#include "cpu/interrupt_line.h"
 
-uint8_t* SimMemory = nullptr;
+alignas(64) uint8_t SimMemory[RamBlockBytes];
 uint16_t TopOfRam = 0xFFFF;
 uint16_t PiaPhysicalBase = 0x8004;
-MemoryHooks MemoryHook;
+uint8_t PageFlags[256];
 
-static void* RamBlock = nullptr;  // the allocation; SimMemory is its 16-byte aligned start
-static constexpr size_t RamBlockBytes = 0x10000 + 4;
+namespace {
+
+MemoryDevice Devices[DeviceSlots];
+
+struct Watch {
+  WriteWatch fn = nullptr;
+  uint16_t first = 0;
+  uint32_t length = 0;
+};
+Watch Watches[WatchSlots];
+
+bool in_range(uint16_t a, uint16_t first, uint32_t length) {
+  return static_cast<uint16_t>(a - first) < length;
+}
+
+// A watched range counts its bytes after the RAM wrap: with 32 KB, 16 bytes
+// from 7FF8 are 7FF8-7FFF and 0000-0007.
+bool in_watch(uint16_t reduced, const Watch& w) {
+  uint32_t size = TopOfRam + 1u;
+  uint32_t start = reduce_address(w.first);
+  return (reduced + size - start) % size < w.length;
+}
+
+void flag_pages(uint16_t first, uint32_t length, uint8_t flag) {
+  if (length >= 0x10000) {
+    for (uint8_t& f : PageFlags) f |= flag;
+    return;
+  }
+  for (uint32_t i = 0; i < length; i += 256) PageFlags[static_cast<uint16_t>(first + i) >> 8] |= flag;
+  PageFlags[static_cast<uint16_t>(first + length - 1) >> 8] |= flag;
+}
+
+}  // namespace
+
+void rebuild_page_flags() {
+  std::memset(PageFlags, 0, sizeof PageFlags);
+  for (unsigned page = (TopOfRam + 1u) >> 8; page < 256; ++page) PageFlags[page] |= PageFold;
+  for (const MemoryDevice& d : Devices) {
+    if (d.count == 0) continue;
+    if (d.read) flag_pages(d.first, d.count, PageDeviceRead);
+    if (d.write) flag_pages(d.first, d.count, PageDeviceWrite);
+  }
+  uint32_t size = TopOfRam + 1u;
+  for (const Watch& w : Watches) {
+    if (!w.fn || w.length == 0) continue;
+    uint32_t start = reduce_address(w.first);
+    uint32_t length = w.length < size ? w.length : size;
+    for (uint32_t i = 0; i < length; i += 256) PageFlags[((start + i) % size) >> 8] |= PageWatched;
+    PageFlags[((start + length - 1) % size) >> 8] |= PageWatched;
+  }
+}
+
+void set_memory_device(int slot, const MemoryDevice* device) {
+  if (slot < 0 || slot >= DeviceSlots) return;
+  Devices[slot] = device ? *device : MemoryDevice{};
+  rebuild_page_flags();
+}
+
+int add_write_watch(uint16_t first, uint32_t length, WriteWatch watch) {
+  for (int i = 0; i < WatchSlots; ++i) {
+    if (Watches[i].fn) continue;
+    Watches[i] = Watch{watch, first, length};
+    rebuild_page_flags();
+    return i;
+  }
+  return -1;
+}
+
+void remove_write_watch(int id) {
+  if (id < 0 || id >= WatchSlots) return;
+  Watches[id] = Watch{};
+  rebuild_page_flags();
+}
+
+void remove_all_write_watches() {
+  for (Watch& w : Watches) w = Watch{};
+  rebuild_page_flags();
+}
 
 uint8_t mem_read_slow(uint16_t address) {
   uint16_t a = reduce_address(address);
-  if (MemoryHook.pia_read && is_pia_data_register(a)) return MemoryHook.pia_read(a);
+  for (const MemoryDevice& d : Devices)
+    if (d.read && in_range(a, d.first, d.count)) return d.read(a);
   return SimMemory[a];
 }
 
-void mem_write_slow(uint16_t address, uint8_t value) {
+unsigned mem_write_slow(uint16_t address, uint8_t value) {
   uint16_t a = reduce_address(address);
-  if (MemoryHook.pia_write && is_pia_register(a))
-    MemoryHook.pia_write(a, value);
-  else
-    SimMemory[a] = value;
-  if (MemoryHook.observer_write) MemoryHook.observer_write(address, a);
+  unsigned stops = 0;
+  bool taken = false;
+  for (const MemoryDevice& d : Devices) {
+    if (d.write && in_range(a, d.first, d.count)) {
+      if (d.write(a, value)) stops = StopAttention;
+      taken = true;
+      break;
+    }
+  }
+  if (!taken) SimMemory[a] = value;
+  for (const Watch& w : Watches)
+    if (w.fn && in_watch(a, w)) w.fn(address, a, value);
+  return stops;
 }
 
 uint8_t read_memory(uint16_t address) { return mem_read(address); }
@@ -42,41 +123,26 @@ void write_memory(uint16_t address, uint8_t value) { mem_write(address, value); 
 static constexpr uint32_t ReservedBytes = 8111;
 static constexpr uint32_t LeastFreeBytes = 10159;
 
-int allocate_ram() {
+int allocate_ram(uint32_t free_bytes) {
   free_ram();
-  uint32_t free_bytes = plat::largest_free_block();
-  if (free_bytes < LeastFreeBytes) {
-    plat::print("\r\n\aNot enough memory for simulator RAM\r\n");
-    plat::set_exit_note("Not enough memory for simulator RAM");
-    plat::delay_ms(2000);
-    return -1;
-  }
+  if (free_bytes < LeastFreeBytes) return -1;
   uint32_t size = (free_bytes - ReservedBytes) / 1024 * 1024;
   if (size > 0x10000) size = 0x10000;
   TopOfRam = static_cast<uint16_t>(size - 1);
-  // The block always covers 64 KB and four bytes more, and every byte above
-  // TopOfRam holds FF. Nothing reads or writes those bytes as memory (every
-  // address is folded first); they let the fetch test the PIA's four
-  // registers with one load at any base: a group that wraps past TopOfRam
-  // shows raised flags there and goes to the exact test.
-  RamBlock = std::malloc(RamBlockBytes + 15);
-  if (RamBlock == nullptr) {
-    plat::print("\r\n\aError allocating memory for simulator RAM\r\n");
-    plat::set_exit_note("Error allocating memory for simulator RAM");
-    plat::delay_ms(2000);
-    return -1;
-  }
-  uintptr_t start = (reinterpret_cast<uintptr_t>(RamBlock) + 15) & ~uintptr_t{15};
-  SimMemory = reinterpret_cast<uint8_t*>(start);
+  // FF above TopOfRam lets the fetch test the PIA's four registers with one
+  // load at any base: a group that wraps past TopOfRam shows raised flags
+  // there and goes to the exact test.
   std::memset(SimMemory, 0, size);
   std::memset(SimMemory + size, 0xFF, RamBlockBytes - size);
   if (static_cast<uint32_t>(PiaPhysicalBase) + 3 > TopOfRam)
     PiaPhysicalBase = static_cast<uint16_t>(PiaPhysicalBase % (TopOfRam + 1u));
+  attach_pia_registers();
   return 1;
 }
 
 void free_ram() {
-  std::free(RamBlock);
-  RamBlock = nullptr;
-  SimMemory = nullptr;
+  TopOfRam = 0xFFFF;
+  for (MemoryDevice& d : Devices) d = MemoryDevice{};
+  for (Watch& w : Watches) w = Watch{};
+  rebuild_page_flags();
 }

@@ -1,13 +1,21 @@
 // Simulated RAM: TopOfRam + 1 bytes; addresses above TopOfRam wrap modulo
 // TopOfRam + 1. Everything reads and writes it through read_memory and
-// write_memory, which also hand the PIA's four addresses to the PIA and tell
-// the observer windows of every write.
+// write_memory, which also hand the registers of a device (the PIA) to the
+// device and tell the write watchers (observer windows) of every write in
+// their ranges.
 #pragma once
 #include <cstdint>
 
-extern uint8_t* SimMemory;
+// The block always covers 64 KB and four bytes more; every byte above
+// TopOfRam holds FF (nothing reads or writes those bytes as memory: every
+// address is folded first).
+inline constexpr uint32_t RamBlockBytes = 0x10000 + 4;
+extern uint8_t SimMemory[RamBlockBytes];
 extern uint16_t TopOfRam;
-extern uint16_t PiaPhysicalBase;  // default 8004
+// The PIA's base address as set (default 8004); PiaPhysicalBase is where
+// its registers are after the address wrap.
+extern uint16_t PiaBase;
+extern uint16_t PiaPhysicalBase;
 
 inline uint16_t reduce_address(uint16_t a) {
   return a > TopOfRam ? static_cast<uint16_t>(a % (TopOfRam + 1u)) : a;
@@ -19,20 +27,43 @@ void write_memory(uint16_t address, uint8_t value);
 // must not act as a CPU read).
 inline uint8_t peek_memory(uint16_t address) { return SimMemory[reduce_address(address)]; }
 
-// Allocates the simulated RAM from the platform's largest free block and
-// fixes TopOfRam. Prints the failure message and returns -1 when there is not
-// enough memory (the caller then ends the program with status 1); 1 on success.
-int allocate_ram();
+// Fixes TopOfRam from the free-memory figure (bytes; 74 KB or more gives
+// the full 64 KB) and clears the RAM. Returns -1 when the figure is too
+// small for the least RAM (the caller reports it and ends the program with
+// status 1), 1 on success.
+int allocate_ram(uint32_t free_bytes = 0x20000);
 void free_ram();
 
-// Hook points for the PIA and the observers. Null hooks leave the PIA
-// addresses as plain memory and tell nobody of writes.
-// pia_read: a read of PiaPhysicalBase or +2 (reduced address in, value out).
-// pia_write: a write of any of the four PIA addresses.
-// observer_write: after every write, with the requested and reduced address.
-struct MemoryHooks {
-  uint8_t (*pia_read)(uint16_t reduced) = nullptr;
-  void (*pia_write)(uint16_t reduced, uint8_t value) = nullptr;
-  void (*observer_write)(uint16_t requested, uint16_t reduced) = nullptr;
+// Devices: a range of registers at reduced addresses whose reads and writes
+// go to the device instead of plain RAM. `read` may be null (reads are then
+// plain RAM). `write` returns true when the device may have changed an
+// interrupt line, so that the CPU samples its interrupts at the next fetch.
+struct MemoryDevice {
+  uint16_t first = 0;
+  uint16_t count = 0;
+  uint8_t (*read)(uint16_t reduced) = nullptr;
+  bool (*write)(uint16_t reduced, uint8_t value) = nullptr;
 };
-extern MemoryHooks MemoryHook;
+inline constexpr int DeviceSlots = 2;
+// Puts `device` into `slot` (a copy is kept; nullptr empties the slot).
+void set_memory_device(int slot, const MemoryDevice* device);
+
+// Write watchers: told of every write into the `length` bytes from
+// `first`, counted after the RAM wrap (so with 32 KB a watch on 7FF8 sees
+// a write to FFF8, and one that runs past the top goes on at 0000), after
+// the byte is stored. Returns the watch's
+// number, or -1 when all slots are taken.
+using WriteWatch = void (*)(uint16_t requested, uint16_t reduced, uint8_t value);
+inline constexpr int WatchSlots = 4;
+int add_write_watch(uint16_t first, uint32_t length, WriteWatch watch);
+void remove_write_watch(int id);
+void remove_all_write_watches();
+
+// The page flags that send an access to the exact path: one byte for each
+// 256-byte page of the requested address. Pages above TopOfRam are folded;
+// pages that hold device registers or watched bytes are looked at closely.
+enum PageFlag : uint8_t { PageFold = 1, PageDeviceRead = 2, PageDeviceWrite = 4, PageWatched = 8 };
+inline constexpr uint8_t PageReadSlow = PageFold | PageDeviceRead;
+extern uint8_t PageFlags[256];
+// Recomputes PageFlags from TopOfRam, the devices and the watches.
+void rebuild_page_flags();

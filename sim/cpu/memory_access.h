@@ -1,33 +1,29 @@
 // Inline paths to the simulated RAM for the instruction handlers; the
-// exported read_memory and write_memory use the same code.
+// exported read_memory and write_memory use the same code. One page-flag
+// test sends an access above TopOfRam, or to a device or a watched page, to
+// the exact path; everything else is a plain load or store.
 #pragma once
 #include <cstdint>
 
 #include "cpu/memory.h"
+#include "cpu/stop_reason.h"
 
-inline bool is_pia_data_register(uint16_t reduced) {
-  return reduced == PiaPhysicalBase || reduced == static_cast<uint16_t>(PiaPhysicalBase + 2);
-}
-inline bool is_pia_register(uint16_t reduced) {
-  return static_cast<uint16_t>(reduced - PiaPhysicalBase) < 4;
-}
-
-// The full paths: the address wrap, the PIA's registers, the observers.
+// The exact paths: the address wrap, the devices, the watchers. The write
+// returns StopAttention when a device asks the CPU to sample interrupts.
 uint8_t mem_read_slow(uint16_t address);
-void mem_write_slow(uint16_t address, uint8_t value);
+unsigned mem_write_slow(uint16_t address, uint8_t value);
 
-// The common case inline: an address inside the RAM and no device hooks.
 [[gnu::always_inline]] inline uint8_t mem_read(uint16_t address) {
-  if (address > TopOfRam || MemoryHook.pia_read) [[unlikely]]
+  if (PageFlags[address >> 8] & PageReadSlow) [[unlikely]]
     return mem_read_slow(address);
   return SimMemory[address];
 }
 
-[[gnu::always_inline]] inline void mem_write(uint16_t address, uint8_t value) {
-  if (address > TopOfRam || MemoryHook.pia_write || MemoryHook.observer_write) [[unlikely]]
-    mem_write_slow(address, value);
-  else
-    SimMemory[address] = value;
+[[gnu::always_inline]] inline unsigned mem_write(uint16_t address, uint8_t value) {
+  if (PageFlags[address >> 8]) [[unlikely]]
+    return mem_write_slow(address, value);
+  SimMemory[address] = value;
+  return 0;
 }
 
 // 16-bit values are big-endian; the second byte's address wraps in 16 bits
@@ -37,7 +33,7 @@ void mem_write_slow(uint16_t address, uint8_t value);
   return static_cast<uint16_t>(high << 8 | mem_read(static_cast<uint16_t>(address + 1)));
 }
 
-[[gnu::always_inline]] inline void mem_write16(uint16_t address, uint16_t value) {
-  mem_write(address, static_cast<uint8_t>(value >> 8));
-  mem_write(static_cast<uint16_t>(address + 1), static_cast<uint8_t>(value));
+[[gnu::always_inline]] inline unsigned mem_write16(uint16_t address, uint16_t value) {
+  unsigned stops = mem_write(address, static_cast<uint8_t>(value >> 8));
+  return stops | mem_write(static_cast<uint16_t>(address + 1), static_cast<uint8_t>(value));
 }

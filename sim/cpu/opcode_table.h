@@ -1,13 +1,21 @@
-// The layers the opcode table is built from, and the 68HC11 page forms.
+// The opcode tables of the single step: for the CPU selected now, the
+// page-1 handlers (OpcodeTable) and, on the 68HC11, the handlers of the
+// three prefix pages. Every entry is the handler of its grid name made for
+// its opcode's Form; undefined entries are illegal_instruction.
 #pragma once
 #include <cstdint>
 
-#include "cpu/instruction_cycle.h"
+#include "cpu/machine.h"
 
-// Puts the 6800 layer into OpcodeTable (traps not included).
+using Handler = unsigned (*)(MachineState&);
+extern Handler OpcodeTable[256];
+// Pages 2-4 (index 2-4) of the 68HC11; null on the other CPUs.
+extern const Handler* PrefixPageTable[5];
+
+// The handler of undefined opcodes: reports StopIllegal and changes nothing.
+unsigned illegal_instruction(MachineState& s);
+
+// Puts the selected CPU's tables in place (select_cpu_variant calls it).
+void build_opcode_tables(uint8_t variant);
+// Puts the 6800 map into OpcodeTable (traps not included).
 void build_6800_table();
-
-// Which second bytes each 68HC11 prefix page defines: bit 2 page 2 (prefix
-// 18), bit 3 page 3 (1A), bit 4 page 4 (CD). Page 1 is the table itself.
-extern const uint8_t PageForms[256];
-inline bool page_form_defined(uint8_t page, uint8_t op) { return (PageForms[op] >> page) & 1u; }

@@ -1,38 +1,86 @@
-// Operand access for the handlers, driven by BaseCycles: 2 immediate,
-// 3 direct, 4 extended, 5 indexed by X, 6 indexed by Y. Each moves PC past
-// the operand bytes it reads. All address arithmetic wraps in 16 bits.
+// Operand access for the handlers, with the addressing mode fixed by the
+// handler's Form: BaseCycles 2 immediate, 3 direct, 4 extended, 5 indexed
+// by X, 6 indexed by Y. Each moves PC past the operand bytes it reads. All
+// address arithmetic wraps in 16 bits.
 #pragma once
 #include <cstdint>
 
 #include "cpu/machine.h"
 #include "cpu/memory_access.h"
+#include "cpu/mnemonics.h"
+#include "cpu/stack_watch.h"
 
-// PC is read and written once per operand: every store of PC that the next
-// read has to wait for lengthens the chain from one instruction to the next.
-[[gnu::always_inline]] inline uint8_t next_byte() {
-  uint16_t pc = Machine.PC;
-  Machine.PC = static_cast<uint16_t>(pc + 1);
+[[gnu::always_inline]] inline uint8_t next_byte(MachineState& s) {
+  uint16_t pc = s.PC;
+  s.PC = static_cast<uint16_t>(pc + 1);
   return mem_read(pc);
 }
-[[gnu::always_inline]] inline uint16_t next_word() {
-  uint16_t pc = Machine.PC;
-  Machine.PC = static_cast<uint16_t>(pc + 2);
+[[gnu::always_inline]] inline uint16_t next_word(MachineState& s) {
+  uint16_t pc = s.PC;
+  s.PC = static_cast<uint16_t>(pc + 2);
   uint8_t high = mem_read(pc);
   return static_cast<uint16_t>(high << 8 | mem_read(static_cast<uint16_t>(pc + 1)));
 }
 
-[[gnu::always_inline]] inline uint16_t operand_ea() {
-  switch (Machine.BaseCycles) {
-    case 3: return next_byte();
-    case 4: return next_word();
-    case 5: return static_cast<uint16_t>(Machine.X + next_byte());
-    default: return static_cast<uint16_t>(Machine.Y + next_byte());
-  }
+template <Form F>
+[[gnu::always_inline]] inline uint16_t operand_ea(MachineState& s) {
+  static_assert(F.base >= 3 && F.base <= 6, "an immediate operand has no address");
+  if constexpr (F.base == 3) return next_byte(s);
+  else if constexpr (F.base == 4) return next_word(s);
+  else if constexpr (F.base == 5) return static_cast<uint16_t>(s.X + next_byte(s));
+  else return static_cast<uint16_t>(s.Y + next_byte(s));
 }
-[[gnu::always_inline]] inline uint8_t operand8() { return Machine.BaseCycles == 2 ? next_byte() : mem_read(operand_ea()); }
-[[gnu::always_inline]] inline uint16_t operand16() { return Machine.BaseCycles == 2 ? next_word() : mem_read16(operand_ea()); }
+template <Form F>
+[[gnu::always_inline]] inline uint8_t operand8(MachineState& s) {
+  if constexpr (F.base == 2) return next_byte(s);
+  else return mem_read(operand_ea<F>(s));
+}
+template <Form F>
+[[gnu::always_inline]] inline uint16_t operand16(MachineState& s) {
+  if constexpr (F.base == 2) return next_word(s);
+  else return mem_read16(operand_ea<F>(s));
+}
 
-inline bool on_6800() { return CpuVariant == Cpu6800; }
+template <Form F>
+constexpr bool on_6800() {
+  return F.variant == Cpu6800;
+}
+template <Form F>
+constexpr bool on_68hc11() {
+  return F.variant == Cpu68HC11;
+}
 
 // Adds to the 32-bit cycle count (it wraps at 2^32).
-inline void add_cycles(unsigned n) { Machine.CycleCount += n; }
+[[gnu::always_inline]] inline void add_cycles(MachineState& s, unsigned n) { s.CycleCount += n; }
+
+inline uint16_t get_D(const MachineState& s) { return static_cast<uint16_t>(s.A << 8 | s.B); }
+inline void set_D(MachineState& s, uint16_t d) {
+  s.A = static_cast<uint8_t>(d >> 8);
+  s.B = static_cast<uint8_t>(d);
+}
+// Every SP change goes through here, for the stack-limit watch.
+[[gnu::always_inline]] inline unsigned set_SP(MachineState& s, uint16_t v) {
+  s.SP = v;
+  return check_stack_limit(v);
+}
+
+// Pushes and pulls move a local SP one byte at a time (push: store, then
+// decrement; pull: increment, then read); the caller ends with set_SP.
+[[gnu::always_inline]] inline unsigned push_byte(uint16_t& sp, uint8_t v) {
+  unsigned stops = mem_write(sp, v);
+  sp = static_cast<uint16_t>(sp - 1);
+  return stops;
+}
+[[gnu::always_inline]] inline uint8_t pull_byte(uint16_t& sp) {
+  sp = static_cast<uint16_t>(sp + 1);
+  return mem_read(sp);
+}
+// Pushes a 16-bit value low byte first, so it lies big-endian in memory.
+[[gnu::always_inline]] inline unsigned push_word(uint16_t& sp, uint16_t v) {
+  unsigned stops = push_byte(sp, static_cast<uint8_t>(v));
+  return stops | push_byte(sp, static_cast<uint8_t>(v >> 8));
+}
+[[gnu::always_inline]] inline uint16_t pull_word(uint16_t& sp) {
+  uint8_t high = pull_byte(sp);
+  return static_cast<uint16_t>(high << 8 | pull_byte(sp));
+}

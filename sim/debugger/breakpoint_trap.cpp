@@ -5,6 +5,7 @@
 #include "cpu/memory.h"
 #include "debugger/breakpoint.h"
 #include "debugger/commands.h"
+#include "debugger/run_control.h"
 #include "platform/video.h"
 
 // Runs the instruction whose first byte the breakpoint replaced. Its operand
@@ -25,7 +26,7 @@ static void run_saved_instruction(uint8_t saved) {
     Machine.CurrentOpcode = read_memory(Machine.PC);
     Machine.PC = static_cast<uint16_t>(Machine.PC + 1);
   }
-  dispatch_instruction(Machine.CurrentOpcode);
+  serve_stops(dispatch_instruction(Machine.CurrentOpcode));
 }
 
 // A 00 met while the breakpoints are not armed is the program's own byte, not

@@ -30,6 +30,9 @@ void write_memory_image();
 void unassemble_command();
 
 // System handlers
+#include "platform/keyboard.h"
+bool keyboard_hook(const plat::KeyEvent& key);
+void timer_hook();
 void install_interrupt_handlers();
 void remove_interrupt_handlers();
 void report_stack_limit();

@@ -1,34 +1,13 @@
 // G [start [stop]]: runs the simulated CPU until a stop request or the
 // cycle limit. A stop address is a breakpoint of the run's own that is
 // removed again afterwards.
-#include "cpu/instruction_cycle.h"
 #include "cpu/machine.h"
 #include "debugger/breakpoint.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "debugger/exec_state.h"
+#include "debugger/run_control.h"
 #include "debugger/screen.h"
-#include "platform/clock.h"
-#include "platform/system.h"
-
-// The run loop: nothing is allocated or printed here; the handlers write the
-// changed register fields themselves. Returns the address of the last
-// instruction executed, or the PC when none ran.
-static uint16_t run_until_stop() {
-  uint16_t last = Machine.PC;
-  while (Machine.StopRequest == 0 && !cycle_limit_passed()) {
-    last = fetch_instruction();
-    dispatch_instruction(Machine.CurrentOpcode);
-    if (InstructionDelay != 0) {
-      plat::delay_ms(InstructionDelay);
-      if (plat::exit_requested()) break;
-    }
-    // An exit request comes in only while the platform polls (a wait inside
-    // an instruction that sees one sets StopRequest).
-    if (plat::poll_sometimes() && plat::exit_requested()) break;
-  }
-  return last;
-}
 
 void go_command() {
   uint16_t start = 0;

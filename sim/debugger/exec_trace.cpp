@@ -1,11 +1,11 @@
 // T [count] and TS [count]: a given number of instructions, with the
 // after-instruction display for each (T) or only for the last (TS). Only the
 // count, the cycle limit and the ABORT key end a trace; stop requests do not.
-#include "cpu/instruction_cycle.h"
 #include "cpu/machine.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "debugger/exec_state.h"
+#include "debugger/run_control.h"
 #include "debugger/screen.h"
 #include "platform/clock.h"
 #include "platform/system.h"
@@ -21,8 +21,7 @@ void trace_command(bool show_each) {
   show_run_indicator(true);
   uint16_t last = Machine.PC;
   while (count-- != 0 && !cycle_limit_passed()) {
-    last = fetch_instruction();
-    dispatch_instruction(Machine.CurrentOpcode);
+    last = trace_instruction();
     if (show_each) {
       show_after_instruction(last);
       plat::poll();  // a display costs far more: ABORT acts at once

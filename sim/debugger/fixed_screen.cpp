@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "cpu/memory.h"
-#include "cpu/pia_hooks.h"
+#include "cpu/memory.h"
 #include "debugger/screen.h"
 #include "platform/video.h"
 

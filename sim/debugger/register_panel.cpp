@@ -1,33 +1,71 @@
 // The register panel (region 3): the full redraw after each command, and the
-// single-field refresh that the instruction handlers call on every register
-// change. The refresh writes characters straight into screen memory and
-// leaves the attributes as the redraw set them.
+// value fields drawn from the machine state. The fields write characters
+// straight into screen memory and leave the attributes as the redraw set
+// them.
 #include "cpu/machine.h"
+#include "cpu/stack_watch.h"
 #include "debugger/commands.h"
 #include "debugger/screen.h"
 #include "platform/video.h"
 
 namespace {
 
-// The stack-limit check remembers the SP it last reported so that the
-// message comes once per distinct SP value below the limit. A separate flag
-// (not SP 0 meaning "none") lets SP 0000 be reported too.
-bool StackReported = false;
-uint16_t LastReportedSp = 0;
+// The panel's top-left cell: (x, y) within the panel is screen column
+// Left + x, row Top + y.
+constexpr int Left = 54;
+constexpr int Top = 1;
+
+void put(int x, int y, uint8_t ch) {
+  plat::put_char_cell(Left + x, Top + y, ch);
+}
+void hex(int x, int y, unsigned value, int digits) {
+  constexpr char Digits[] = "0123456789ABCDEF";
+  for (int i = 0; i < digits; ++i) put(x + i, y, Digits[(value >> (4 * (digits - 1 - i))) & 15]);
+}
+void binary(int x, int y, uint8_t value) {
+  for (int i = 0; i < 8; ++i) put(x + i, y, (value >> (7 - i)) & 1 ? '1' : '0');
+}
+// The character of A or B inside the parentheses: the byte itself when
+// printable, else the block character.
+uint8_t shown_character(uint8_t v) { return v >= 0x20 && v <= 0x7E ? v : 0xFE; }
+
+// The panel's redraw reports an SP below the limit as every SP change
+// does (once per distinct value).
+void check_panel_stack_limit(uint16_t sp) {
+  if (stack_report_due(sp)) report_stack_limit();
+}
 
 }  // namespace
 
-void panel::check_stack_limit(uint16_t sp) {
-  if (sp < StackLimit) {
-    if (!StackReported || sp != LastReportedSp) {
-      StackReported = true;
-      LastReportedSp = sp;
-      report_stack_limit();
-    }
-  } else {
-    StackReported = false;
-    LastReportedSp = 0;
+void refresh_register_field(int field) {
+  const MachineState& m = Machine;
+  switch (field) {
+    case FieldPC: hex(21, 5, m.PC, 4); break;
+    case FieldIX: hex(7, 4, m.X, 4); break;
+    case FieldIY: hex(21, 4, m.Y, 4); break;
+    case FieldSP: hex(7, 5, m.SP, 4); break;
+    case FieldA:
+      put(6, 2, shown_character(m.A));
+      hex(9, 2, m.A, 2);
+      binary(3, 3, m.A);
+      break;
+    case FieldB:
+      put(20, 2, shown_character(m.B));
+      hex(23, 2, m.B, 2);
+      binary(17, 3, m.B);
+      break;
+    case FieldCCR:
+      hex(7, 6, static_cast<uint8_t>(m.CCR), 2);
+      binary(17, 6, static_cast<uint8_t>(m.CCR));
+      break;
+    default:
+      break;
   }
+}
+
+void draw_register_fields() {
+  for (int f : {FieldA, FieldB, FieldIX, FieldSP, FieldPC, FieldCCR}) refresh_register_field(f);
+  if (CpuVariant == Cpu68HC11) refresh_register_field(FieldIY);
 }
 
 namespace {
@@ -39,13 +77,9 @@ void label(int x, int y, const char* text) {
 
 }  // namespace
 
-uint16_t StackLimit = 0;
-
-void (*ObserverRegisterHook)(int field) = nullptr;
-
 void reset_stack_limit_check() {
-  StackReported = false;
-  LastReportedSp = 0;
+  stack_watch::Reported = false;
+  stack_watch::LastReported = 0;
 }
 
 void draw_register_panel() {
@@ -75,6 +109,7 @@ void draw_register_panel() {
 
   label(2, 5, "SP:");
   refresh_register_field(FieldSP);
+  check_panel_stack_limit(Machine.SP);
   label(16, 5, "PC:");
   refresh_register_field(FieldPC);
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "cpu/stack_watch.h"
 #include "debugger/register_fields.h"
 
 enum ScreenRegion : int {
@@ -19,7 +20,6 @@ enum ScreenRegion : int {
 
 extern int CurrentRegion;
 extern int OpenObserverCount;  // 0-2; region 2 ends at row 21 while non-zero
-extern uint16_t StackLimit;    // 0 = no check
 
 void select_region(int region);
 void reset_regions();  // start-up: all remembered cursors (0,0), region 1 current
@@ -43,5 +43,3 @@ void fill_rectangle(int left, int top, int right, int bottom, Cell value);
 void draw_double_frame(int left, int top, int right, int bottom, uint8_t attr);
 void draw_frame_in_region(int top, int left, int bottom, int right);
 
-// Observers watching a register get their start moved on refresh; the
-// observer module sets ObserverRegisterHook (register field 1, 2 or 3 in).

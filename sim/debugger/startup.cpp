@@ -9,7 +9,7 @@
 #include "asmlang/unassembler.h"
 #include "cpu/machine.h"
 #include "cpu/memory.h"
-#include "cpu/pia_hooks.h"
+#include "cpu/memory.h"
 #include "debugger/command.h"
 #include "debugger/command_loop.h"
 #include "debugger/commands.h"
@@ -21,6 +21,7 @@
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/system.h"
+#include "platform/terminal.h"
 #include "platform/video.h"
 
 namespace {
@@ -58,8 +59,7 @@ void reset_session_state() {
   CommandLine = CommandLineFields{};
   reset_history();
   InstallHandlers = true;
-  StackLimit = 0;
-  reset_stack_limit_check();
+  reset_stack_watch();
   PiaBase = 0x8004;
   reset_execution_settings();
   reset_file_load_settings();
@@ -84,7 +84,12 @@ int korval_main(int argc, const char* const* argv) {
   plat::set_window(1, 1, plat::ScreenCols, plat::ScreenRows);
   plat::set_text_attr(7);
   plat::clear_window();
-  if (allocate_ram() < 0) return 1;
+  if (allocate_ram(plat::largest_free_block()) < 0) {
+    plat::print("\r\n\aNot enough memory for simulator RAM\r\n");
+    plat::set_exit_note("Not enough memory for simulator RAM");
+    plat::delay_ms(2000);
+    return 1;
+  }
   store_vector_stub();
 
   draw_fixed_screen();

@@ -2,7 +2,6 @@
 // the Ctrl-Break and exit handlers, ABORT with its banner, and the report of
 // an exceeded stack limit.
 #include "cpu/machine.h"
-#include "cpu/pia_hooks.h"
 #include "debugger/commands.h"
 #include "debugger/screen.h"
 #include "platform/clock.h"
@@ -11,6 +10,41 @@
 #include "platform/video.h"
 
 bool InstallHandlers = true;
+
+namespace {
+
+constexpr uint8_t ScanA = 0x1E, ScanN = 0x31, ScanR = 0x13;
+
+// Set while a tick's work runs: the ABORT and RESET banners wait 600 ms and
+// poll while they wait, which must not start the tick's work again.
+bool InTick = false;
+
+}  // namespace
+
+// The keyboard hook: takes Ctrl+A, Ctrl+R and Ctrl+N (returns true:
+// swallowed) and passes every other key on. The platform calls it for every
+// decoded key before the key queue sees it.
+bool keyboard_hook(const plat::KeyEvent& key) {
+  // The PIA's switch keys F1-F10 are taken here once the PIA panel is live.
+  if (!key.ctrl) return false;
+  switch (key.scan) {
+    case ScanA: Machine.AbortRequest = 1; return true;
+    case ScanR: Machine.ResetRequest = 1; return true;
+    case ScanN: Machine.NmiRequest = 1; return true;
+    default: return false;
+  }
+}
+
+// One timer tick (about 18.2 a second, between two slices of a run or
+// inside a wait): the pending ABORT, then the pending RESET.
+void timer_hook() {
+  if (InTick) return;
+  InTick = true;
+  // The PIA's port selector arrow is moved here once the PIA panel is live.
+  if (Machine.AbortRequest) abort_run();
+  if (Machine.ResetRequest) reset_cpu();
+  InTick = false;
+}
 
 void install_startup_hooks() {
   if (!InstallHandlers) return;

@@ -33,6 +33,19 @@ inline bool poll_sometimes() {
   return true;
 }
 
+// For run loops that run instructions in slices: counts `n` instructions
+// against the same countdown and returns true when a poll is due (the
+// caller then draws what it shows and calls poll()). A slice of at most
+// PollCountdown instructions polls exactly where poll_sometimes would.
+inline bool count_instructions(uint32_t n) {
+  if (n < PollCountdown) [[likely]] {
+    PollCountdown -= n;
+    return false;
+  }
+  PollCountdown = 4096;
+  return true;
+}
+
 // Waits the given milliseconds, polling while it waits; ends at once when
 // exit_requested().
 void delay_ms(unsigned ms);

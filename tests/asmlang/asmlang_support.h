@@ -14,13 +14,13 @@
 
 namespace asmlang_test {
 
-inline uint8_t TestRam[65536];
+inline uint8_t* const TestRam = SimMemory;
 
 inline void use_test_ram(uint16_t top = 0xFFFF) {
-  SimMemory = TestRam;
+  free_ram();
   TopOfRam = top;
-  MemoryHook = MemoryHooks{};
-  std::memset(TestRam, 0x01, sizeof TestRam);  // NOPs
+  rebuild_page_flags();
+  std::memset(TestRam, 0x01, 0x10000);  // NOPs
 }
 
 inline void poke(uint16_t address, std::initializer_list<uint8_t> bytes) {

@@ -165,12 +165,16 @@ TEST(FormatInstruction, ReadsThroughReadMemory) {
 
   use_test_ram();
   PiaReads = 0;
-  MemoryHook.pia_read = pia_read;
+  MemoryDevice pia;
+  pia.first = 0x8004;
+  pia.count = 1;
+  pia.read = pia_read;
+  set_memory_device(1, &pia);
   poke(0x8003, {0x86, 0x00});
   EXPECT_EQ(format_instruction(0x8003, out), 2);
   EXPECT_EQ(std::string(out), "LDAA  #$42  (= 'B' )");
   EXPECT_EQ(PiaReads, 1u);
-  MemoryHook = MemoryHooks{};
+  set_memory_device(1, nullptr);
 }
 
 }  // namespace

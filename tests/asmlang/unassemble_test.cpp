@@ -195,12 +195,16 @@ uint8_t abort_on_read(uint16_t) {
 }
 
 TEST_F(Unassemble, AbortDuringTheListing) {
-  MemoryHook.pia_read = abort_on_read;
+  MemoryDevice pia;
+  pia.first = 0x8004;
+  pia.count = 1;
+  pia.read = abort_on_read;
+  set_memory_device(1, &pia);
   u("8000", "", "N");
   EXPECT_TRUE(on_screen("8002  01       NOP"));  // reads 8002-8004
   EXPECT_FALSE(on_screen("8003  "));
   EXPECT_EQ(UnassembleAddress, 0x8003);
-  MemoryHook = MemoryHooks{};
+  set_memory_device(1, nullptr);
 }
 
 }  // namespace

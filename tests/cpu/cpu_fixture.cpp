@@ -6,6 +6,7 @@
 
 #include "cpu/instruction_cycle.h"
 #include "cpu/memory.h"
+#include "debugger/run_control.h"
 #include "debugger/screen.h"
 #include "platform/headless.h"
 #include "platform/video.h"
@@ -24,7 +25,7 @@ static void refresh_all_fields() {
 void fresh_machine(uint8_t cpu) {
   plat::headless_reset();
   plat::video_reset();
-  StackLimit = 0;
+  reset_stack_watch();
   reset_regions();
   machine_reset_state();
   if (allocate_ram() != 1) std::abort();
@@ -44,11 +45,7 @@ int poke_hex(uint16_t address, const char* hex) {
   return n;
 }
 
-uint16_t step() {
-  uint16_t at = fetch_instruction();
-  dispatch_instruction(Machine.CurrentOpcode);
-  return at;
-}
+uint16_t step() { return trace_instruction(); }
 
 std::string output_window_text() {
   std::string text;
@@ -180,10 +177,6 @@ std::string run_one(const Vector& v, uint8_t cpu) {
     }
   }
   if (Machine.StopRequest) diff += "stopped (" + output_window_text().substr(0, 80) + "); ";
-  // Every register the step changed must show on the panel already.
-  std::vector<uint8_t> shown(plat::VideoSegment, plat::VideoSegment + sizeof plat::VideoSegment);
-  refresh_all_fields();
-  if (std::memcmp(shown.data(), plat::VideoSegment, shown.size()) != 0) diff += "register panel not refreshed; ";
   return diff.empty() ? std::string() : head + diff;
 }
 

@@ -18,7 +18,8 @@ const char* cpu_label(uint8_t cpu);
 void fresh_machine(uint8_t cpu);
 // Writes bytes given as hex text ("8B 01") from `address`; returns the count.
 int poke_hex(uint16_t address, const char* hex);
-// One fetch_instruction + dispatch_instruction; returns fetch's address.
+// One instruction by the exact step, with what the debugger does for it
+// (messages, waits); returns its address.
 uint16_t step();
 // Text of the output window (rows 15-25): its non-empty rows, each without
 // trailing blanks, joined by '\n'.

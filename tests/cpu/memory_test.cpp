@@ -5,10 +5,12 @@
 #include <cstdlib>
 
 #include "cpu/instruction_cycle.h"
+#include "cpu/memory_access.h"
 #include "cpu/memory.h"
 #include "cpu_fixture.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
+#include "platform/system.h"
 #include "platform/video.h"
 
 namespace {
@@ -36,29 +38,24 @@ TEST(Memory, SizeFromTheFreeFigure) {
     plat::headless_reset();
     machine_reset_state();
     FreeMemory env(c.free);
-    ASSERT_EQ(allocate_ram(), 1) << c.free;
+    ASSERT_EQ(allocate_ram(plat::largest_free_block()), 1) << c.free;
     EXPECT_EQ(TopOfRam, c.top) << c.free;
     EXPECT_EQ(read_memory(TopOfRam), 0);
   }
 }
 
-TEST(Memory, TooLittleMemoryPrintsAndWaits) {
-  plat::headless_reset();
-  plat::video_reset();
+// The message and the wait are korval's start-up (tests/terminal runs it).
+TEST(Memory, TooLittleMemoryIsRefused) {
   machine_reset_state();
   FreeMemory env("10158");
-  uint64_t start = plat::now_ms();
-  EXPECT_EQ(allocate_ram(), -1);
-  EXPECT_GE(plat::now_ms() - start, 2000u);
-  EXPECT_NE(plat::row_text(2).find("Not enough memory for simulator RAM"), std::string::npos)
-      << plat::row_text(2);
+  EXPECT_EQ(allocate_ram(plat::largest_free_block()), -1);
 }
 
 TEST(Memory, AddressesAboveTopWrap) {
   plat::headless_reset();
   machine_reset_state();
   FreeMemory env("40879");
-  ASSERT_EQ(allocate_ram(), 1);
+  ASSERT_EQ(allocate_ram(plat::largest_free_block()), 1);
   ASSERT_EQ(TopOfRam, 0x7FFF);
   write_memory(0xFFF8, 0x5A);
   EXPECT_EQ(read_memory(0x7FF8), 0x5A);
@@ -81,7 +78,7 @@ TEST(Memory, PiaRegistersFoldedAtTheTopOfRam) {
   plat::headless_reset();
   machine_reset_state();
   FreeMemory env("40879");
-  ASSERT_EQ(allocate_ram(), 1);
+  ASSERT_EQ(allocate_ram(plat::largest_free_block()), 1);
   ASSERT_EQ(TopOfRam, 0x7FFF);
   select_cpu_variant(Cpu6800, false);
   const struct {
@@ -113,56 +110,83 @@ TEST(Memory, PiaMovesIntoSmallRam) {
   plat::headless_reset();
   machine_reset_state();
   FreeMemory env("10159");
-  ASSERT_EQ(allocate_ram(), 1);
+  ASSERT_EQ(allocate_ram(plat::largest_free_block()), 1);
   EXPECT_EQ(PiaPhysicalBase, 0x0004);
   machine_reset_state();
   EXPECT_EQ(PiaPhysicalBase, 0x8004);
 }
 
-// With hooks set, reads of ORA and ORB go to the PIA, CRA and CRB read as
-// stored bytes, writes of all four go to the PIA, and every write tells the
-// observers the requested and the reduced address.
-uint16_t LastPiaRead, LastPiaWrite, LastRequested, LastReduced;
-int PiaReads, PiaWrites, ObserverCalls;
+// A device's reads and writes go to it instead of RAM (at the reduced
+// address, after the wrap), every write in a watched range tells the
+// watcher the requested and the reduced address, and a range that wraps
+// past FFFF is watched on both sides.
+uint16_t LastDeviceRead, LastDeviceWrite, LastRequested, LastReduced;
+int DeviceReads, DeviceWrites, WatchCalls;
 
-TEST(Memory, HookPoints) {
+TEST(Memory, DevicesAndWriteWatches) {
   plat::headless_reset();
   machine_reset_state();
-  FreeMemory env("40879");
-  ASSERT_EQ(allocate_ram(), 1);
-  PiaPhysicalBase = 0x4004;
-  PiaReads = PiaWrites = ObserverCalls = 0;
-  MemoryHook.pia_read = [](uint16_t a) -> uint8_t {
-    ++PiaReads;
-    LastPiaRead = a;
+  ASSERT_EQ(allocate_ram(40879), 1);  // 32 KB
+  DeviceReads = DeviceWrites = WatchCalls = 0;
+  MemoryDevice d;
+  d.first = 0x4004;
+  d.count = 2;
+  d.read = [](uint16_t a) -> uint8_t {
+    ++DeviceReads;
+    LastDeviceRead = a;
     return 0x77;
   };
-  MemoryHook.pia_write = [](uint16_t a, uint8_t) {
-    ++PiaWrites;
-    LastPiaWrite = a;
+  d.write = [](uint16_t a, uint8_t) {
+    ++DeviceWrites;
+    LastDeviceWrite = a;
+    return a == 0x4005;
   };
-  MemoryHook.observer_write = [](uint16_t requested, uint16_t reduced) {
-    ++ObserverCalls;
+  set_memory_device(1, &d);
+  int watch = add_write_watch(0x4003, 6, [](uint16_t requested, uint16_t reduced, uint8_t) {
+    ++WatchCalls;
     LastRequested = requested;
     LastReduced = reduced;
-  };
-  SimMemory[0x4005] = 0x11;
+  });
+  ASSERT_GE(watch, 0);
+  SimMemory[0x4006] = 0x11;
   EXPECT_EQ(read_memory(0xC004), 0x77);  // wraps to 4004
-  EXPECT_EQ(LastPiaRead, 0x4004);
-  EXPECT_EQ(read_memory(0x4006), 0x77);
-  EXPECT_EQ(read_memory(0x4005), 0x11);
-  EXPECT_EQ(read_memory(0x4007), 0x00);
-  EXPECT_EQ(PiaReads, 2);
-  for (uint16_t a = 0x4003; a <= 0x4008; ++a) write_memory(a, 0x99);
-  EXPECT_EQ(PiaWrites, 4);
+  EXPECT_EQ(LastDeviceRead, 0x4004);
+  EXPECT_EQ(read_memory(0x4005), 0x77);
+  EXPECT_EQ(read_memory(0x4006), 0x11);
+  EXPECT_EQ(peek_memory(0x4004), 0x00);  // a peek never reaches the device
+  EXPECT_EQ(DeviceReads, 2);
+  for (uint16_t a = 0x4002; a <= 0x4009; ++a) write_memory(a, 0x99);
+  EXPECT_EQ(DeviceWrites, 2);
   EXPECT_EQ(SimMemory[0x4003], 0x99);
   EXPECT_EQ(SimMemory[0x4004], 0x00);
-  EXPECT_EQ(SimMemory[0x4008], 0x99);
-  EXPECT_EQ(ObserverCalls, 6);
-  write_memory(0xC010, 1);
-  EXPECT_EQ(LastRequested, 0xC010);
-  EXPECT_EQ(LastReduced, 0x4010);
-  MemoryHook = MemoryHooks{};
+  EXPECT_EQ(SimMemory[0x4009], 0x99);
+  EXPECT_EQ(WatchCalls, 6);  // 4003-4008
+  EXPECT_EQ(mem_write(0x4005, 1), StopAttention);  // the device asked for it
+  EXPECT_EQ(mem_write(0x4004, 1), 0u);
+  WatchCalls = 0;
+  write_memory(0xC007, 1);
+  EXPECT_EQ(LastRequested, 0xC007);
+  EXPECT_EQ(LastReduced, 0x4007);
+  EXPECT_EQ(WatchCalls, 1);
+  remove_write_watch(watch);
+  set_memory_device(1, nullptr);
+  write_memory(0x4005, 0x42);
+  EXPECT_EQ(SimMemory[0x4005], 0x42);
+  EXPECT_EQ(WatchCalls, 1);
+
+  // A watch across the top of RAM sees both ends, and its pages alone are
+  // flagged.
+  WatchCalls = 0;
+  watch = add_write_watch(0x7FF8, 16, [](uint16_t, uint16_t, uint8_t) { ++WatchCalls; });
+  write_memory(0xFFF8, 1);  // 7FF8 after the wrap
+  write_memory(0x0003, 1);
+  write_memory(0x0008, 1);
+  EXPECT_EQ(WatchCalls, 2);
+  EXPECT_EQ(PageFlags[0x00] & PageWatched, PageWatched);
+  EXPECT_EQ(PageFlags[0x7F] & PageWatched, PageWatched);
+  EXPECT_EQ(PageFlags[0x40] & PageWatched, 0);
+  remove_all_write_watches();
+  EXPECT_EQ(PageFlags[0x00] & PageWatched, 0);
 }
 
 }  // namespace

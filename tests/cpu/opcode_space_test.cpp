@@ -138,21 +138,4 @@ TEST(OpcodeSpace, VariantSwitchRebuildsTheTable) {
   EXPECT_STREQ(CpuName, "68HC11");
 }
 
-// The dispatch takes page-1 BaseCycles from one row for every CPU: wherever
-// a CPU's own count differs from that row, the opcode must be one that CPU
-// does not define.
-TEST(OpcodeSpace, SharedPage1BaseCyclesDifferOnlyWhereTheCpuHasNoInstruction) {
-  int differing = 0;
-  for (uint8_t cpu : {Cpu6800, Cpu6801, Cpu68HC11}) {
-    fresh_machine(cpu);
-    Machine.CodePage = 1;
-    for (int op = 0; op < 256; ++op) {
-      if (base_cycles(static_cast<uint8_t>(op)) == Page1BaseCycles[op]) continue;
-      ++differing;
-      EXPECT_EQ(OpcodeTable[op], illegal_instruction) << cpu_label(cpu) << " opcode " << op;
-    }
-  }
-  EXPECT_EQ(differing, 8);  // 1C-1F on the 6800 and on the 6801/6803
-}
-
 }  // namespace

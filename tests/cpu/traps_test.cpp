@@ -2,7 +2,6 @@
 // illegal-instruction reports, and the stack-limit watch.
 #include <gtest/gtest.h>
 
-#include "cpu/handlers.h"
 #include "cpu/instruction_cycle.h"
 #include "cpu/memory.h"
 #include "cpu_fixture.h"
@@ -126,18 +125,6 @@ TEST(Traps, IllegalInstructionMessagesAndHaltSetting) {
     EXPECT_EQ(read_memory(0x0040), 0) << c.code;
   }
   IllegalOpcodeHalt = true;
-}
-
-TEST(Traps, JsrWithAnAddressingModeTheTableNeverGives) {
-  fresh_machine(Cpu6801);
-  Machine.CurrentOpcode = 0x9D;
-  Machine.BaseCycles = 2;
-  Machine.PC = 0x1001;
-  op::JSR();
-  EXPECT_EQ(output_window_text(), "JSR with illegal addressing mode: 9D, Address: 1000");
-  EXPECT_EQ(Machine.PC, 0x1001);
-  EXPECT_EQ(Machine.SP, 0xFFF0);
-  EXPECT_EQ(Machine.CycleCount, 0u);
 }
 
 // Pushes that take SP below the limit report once per SP value and stop.

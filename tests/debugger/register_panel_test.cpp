@@ -114,7 +114,7 @@ TEST_F(RegisterPanel, StackLimitReportedOncePerSpBelowTheLimit) {
   for (const auto& s : steps) {
     Machine.StopRequest = 0;
     Machine.SP = s.sp;
-    refresh_register_field(FieldSP);
+    draw_register_panel();
     expected += s.reported;
     EXPECT_EQ(rows_containing("Stack limit exceeded"), expected) << std::hex << s.sp;
     EXPECT_EQ(Machine.StopRequest != 0, s.reported) << std::hex << s.sp;
@@ -146,20 +146,6 @@ TEST_F(RegisterPanel, NoLimitNoReport) {
   refresh_register_field(FieldSP);
   EXPECT_EQ(rows_containing("Stack limit"), 0);
   EXPECT_EQ(Machine.StopRequest, 0);
-}
-
-namespace {
-std::vector<int> ObservedFields;
-void observe(int field) { ObservedFields.push_back(field); }
-}  // namespace
-
-TEST_F(RegisterPanel, ObserverHookSeesIndexAndStackRefreshes) {
-  run();
-  ObservedFields.clear();
-  ObserverRegisterHook = observe;
-  for (int f : {FieldPC, FieldIX, FieldIY, FieldSP, FieldA, FieldB, FieldCCR}) refresh_register_field(f);
-  ObserverRegisterHook = nullptr;
-  EXPECT_EQ(ObservedFields, (std::vector<int>{FieldIX, FieldIY, FieldSP}));
 }
 
 TEST_F(RegisterPanel, RunIndicator) {

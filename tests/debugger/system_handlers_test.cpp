@@ -2,7 +2,7 @@
 // the keyboard, and the hooks' installation and removal.
 #include "cpu/machine.h"
 #include "cpu/memory.h"
-#include "cpu/pia_hooks.h"
+#include "debugger/commands.h"
 #include "debugger/commands.h"
 #include "debugger/history.h"
 #include "korval_run.h"

@@ -22,15 +22,15 @@
 
 namespace files_test {
 
-inline uint8_t TestRam[65536];
+inline uint8_t* const TestRam = SimMemory;
 inline constexpr uint8_t Fill = 0xEE;  // what untouched memory holds
 
 // Makes the test RAM the simulated memory: TopOfRam + 1 bytes, all Fill.
 inline void use_test_ram(uint16_t top = 0xFFFF) {
-  SimMemory = TestRam;
+  free_ram();
   TopOfRam = top;
-  MemoryHook = MemoryHooks{};
-  std::memset(TestRam, Fill, sizeof TestRam);
+  rebuild_page_flags();
+  std::memset(TestRam, Fill, 0x10000);
 }
 
 inline void write_file(const std::string& name, const std::string& bytes) {

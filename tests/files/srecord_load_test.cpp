@@ -137,15 +137,16 @@ INSTANTIATE_TEST_SUITE_P(Files, SRecordLoad, ::testing::ValuesIn(Cases),
 
 // Every stored byte goes through write_memory, so the observers see it.
 unsigned ObservedWrites;
-void count_write(uint16_t, uint16_t) { ++ObservedWrites; }
+void count_write(uint16_t, uint16_t, uint8_t) { ++ObservedWrites; }
 
 TEST_F(FilesTest, StoredBytesGoThroughWriteMemory) {
   write_file("PROG.M68", R16 + "\n" + S9 + "\n");
   ObservedWrites = 0;
-  MemoryHook.observer_write = count_write;
+  int watch = add_write_watch(0, 0x10000, count_write);
   CommandLine.arg1 = "PROG.M68";
   load_object_file();
   EXPECT_EQ(ObservedWrites, 16u);
+  remove_write_watch(watch);
 }
 
 // The record store on its own: the flags it reads and clears.

@@ -64,11 +64,16 @@ uint8_t pia_value(uint16_t) { return 0x5A; }
 
 TEST_F(FilesTest, WriteReadsThroughReadMemory) {
   TestRam[0x8004] = 0x11;
-  MemoryHook.pia_read = pia_value;
+  MemoryDevice pia;
+  pia.first = 0x8004;
+  pia.count = 1;
+  pia.read = pia_value;
+  set_memory_device(1, &pia);
   write_image("8003", "8004", "PIA.BIN");
   std::string data = read_file("PIA.BIN");
   ASSERT_EQ(data.size(), 2u);
   EXPECT_EQ(static_cast<uint8_t>(data[1]), 0x5A);
+  set_memory_device(1, nullptr);
 }
 
 TEST_F(FilesTest, WriteFailures) {

@@ -1,0 +1,112 @@
+// 8-bit accumulator instructions: immediate, direct, indexed and extended
+// forms (and indexed by Y with prefix 18). The shape (operand in, result to
+// A or B or nowhere) is split from the algorithm (result and flags).
+// Cycles: the standard rule; the 6800's stores one more.
+#pragma once
+#include "cpu/cycle_formulas.h"
+#include "cpu/flags.h"
+#include "cpu/operands.h"
+
+namespace alu8 {
+enum class Acc { A, B };
+
+template <Acc R>
+[[gnu::always_inline]] inline uint8_t& reg(MachineState& s) {
+  if constexpr (R == Acc::A) return s.A;
+  else return s.B;
+}
+
+using Algorithm = uint8_t (*)(MachineState& s, uint8_t a, uint8_t m);
+
+inline uint8_t add(MachineState& s, uint8_t a, uint8_t m) {
+  uint8_t r = static_cast<uint8_t>(a + m);
+  add8_flags(s, a, m, r);
+  return r;
+}
+inline uint8_t adc(MachineState& s, uint8_t a, uint8_t m) {
+  uint8_t r = static_cast<uint8_t>(a + m + (s.CCR & ccr::C));
+  add8_flags(s, a, m, r);
+  return r;
+}
+inline uint8_t sub(MachineState& s, uint8_t a, uint8_t m) {
+  uint8_t r = static_cast<uint8_t>(a - m);
+  sub8_flags(s, a, m, r);
+  return r;
+}
+// A - M - C, with the flags of the operand itself: the borrow-in shows in
+// the result, which the equations look at (FF with C = 1 leaves A and sets
+// C; 7F from FF with C = 1 overflows).
+inline uint8_t sbc(MachineState& s, uint8_t a, uint8_t m) {
+  uint8_t r = static_cast<uint8_t>(a - m - (s.CCR & ccr::C));
+  sub8_flags(s, a, m, r);
+  return r;
+}
+inline uint8_t and_(MachineState& s, uint8_t a, uint8_t m) {
+  uint8_t r = a & m;
+  set_logic8(s, r);
+  return r;
+}
+inline uint8_t eor(MachineState& s, uint8_t a, uint8_t m) {
+  uint8_t r = a ^ m;
+  set_logic8(s, r);
+  return r;
+}
+inline uint8_t ora(MachineState& s, uint8_t a, uint8_t m) {
+  uint8_t r = a | m;
+  set_logic8(s, r);
+  return r;
+}
+inline uint8_t load(MachineState& s, uint8_t, uint8_t m) {
+  set_logic8(s, m);
+  return m;
+}
+
+// The result replaces the accumulator unless the instruction only compares
+// or tests.
+template <Form F, Algorithm G, Acc R, bool Keep>
+[[gnu::always_inline]] inline unsigned alu(MachineState& s) {
+  uint8_t m = operand8<F>(s);
+  uint8_t r = G(s, reg<R>(s), m);
+  if constexpr (Keep) reg<R>(s) = r;
+  add_cycles(s, cycles::standard(F.base, F.variant));
+  return 0;
+}
+
+template <Form F, Acc R>
+[[gnu::always_inline]] inline unsigned store(MachineState& s) {
+  uint16_t ea = operand_ea<F>(s);
+  uint8_t v = reg<R>(s);
+  unsigned stops = mem_write(ea, v);
+  set_logic8(s, v);
+  add_cycles(s, cycles::store8(F.base, F.variant));
+  return stops;
+}
+}  // namespace alu8
+
+namespace op {
+using alu8::Acc;
+// clang-format off
+template <Form F> KORVAL_INLINE unsigned ADDA(MachineState& s) { return alu8::alu<F, alu8::add, Acc::A, true>(s); }
+template <Form F> KORVAL_INLINE unsigned ADDB(MachineState& s) { return alu8::alu<F, alu8::add, Acc::B, true>(s); }
+template <Form F> KORVAL_INLINE unsigned ADCA(MachineState& s) { return alu8::alu<F, alu8::adc, Acc::A, true>(s); }
+template <Form F> KORVAL_INLINE unsigned ADCB(MachineState& s) { return alu8::alu<F, alu8::adc, Acc::B, true>(s); }
+template <Form F> KORVAL_INLINE unsigned SUBA(MachineState& s) { return alu8::alu<F, alu8::sub, Acc::A, true>(s); }
+template <Form F> KORVAL_INLINE unsigned SUBB(MachineState& s) { return alu8::alu<F, alu8::sub, Acc::B, true>(s); }
+template <Form F> KORVAL_INLINE unsigned SBCA(MachineState& s) { return alu8::alu<F, alu8::sbc, Acc::A, true>(s); }
+template <Form F> KORVAL_INLINE unsigned SBCB(MachineState& s) { return alu8::alu<F, alu8::sbc, Acc::B, true>(s); }
+template <Form F> KORVAL_INLINE unsigned CMPA(MachineState& s) { return alu8::alu<F, alu8::sub, Acc::A, false>(s); }
+template <Form F> KORVAL_INLINE unsigned CMPB(MachineState& s) { return alu8::alu<F, alu8::sub, Acc::B, false>(s); }
+template <Form F> KORVAL_INLINE unsigned ANDA(MachineState& s) { return alu8::alu<F, alu8::and_, Acc::A, true>(s); }
+template <Form F> KORVAL_INLINE unsigned ANDB(MachineState& s) { return alu8::alu<F, alu8::and_, Acc::B, true>(s); }
+template <Form F> KORVAL_INLINE unsigned BITA(MachineState& s) { return alu8::alu<F, alu8::and_, Acc::A, false>(s); }
+template <Form F> KORVAL_INLINE unsigned BITB(MachineState& s) { return alu8::alu<F, alu8::and_, Acc::B, false>(s); }
+template <Form F> KORVAL_INLINE unsigned EORA(MachineState& s) { return alu8::alu<F, alu8::eor, Acc::A, true>(s); }
+template <Form F> KORVAL_INLINE unsigned EORB(MachineState& s) { return alu8::alu<F, alu8::eor, Acc::B, true>(s); }
+template <Form F> KORVAL_INLINE unsigned ORAA(MachineState& s) { return alu8::alu<F, alu8::ora, Acc::A, true>(s); }
+template <Form F> KORVAL_INLINE unsigned ORAB(MachineState& s) { return alu8::alu<F, alu8::ora, Acc::B, true>(s); }
+template <Form F> KORVAL_INLINE unsigned LDAA(MachineState& s) { return alu8::alu<F, alu8::load, Acc::A, true>(s); }
+template <Form F> KORVAL_INLINE unsigned LDAB(MachineState& s) { return alu8::alu<F, alu8::load, Acc::B, true>(s); }
+template <Form F> KORVAL_INLINE unsigned STAA(MachineState& s) { return alu8::store<F, Acc::A>(s); }
+template <Form F> KORVAL_INLINE unsigned STAB(MachineState& s) { return alu8::store<F, Acc::B>(s); }
+// clang-format on
+}  // namespace op

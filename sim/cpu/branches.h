@@ -1,0 +1,74 @@
+// Relative branches: a signed displacement from the address after it. The
+// count is the same taken or not: 4 on the 6800, 3 otherwise; BSR 8 / 6.
+#pragma once
+#include "cpu/operands.h"
+
+namespace branch {
+using namespace ccr;
+using Condition = bool (*)(uint16_t ccr);
+
+constexpr bool n_xor_v(uint16_t c) { return ((c & N) != 0) != ((c & V) != 0); }
+
+constexpr bool bra(uint16_t) { return true; }
+constexpr bool bhi(uint16_t c) { return !(c & (C | Z)); }
+constexpr bool bls(uint16_t c) { return (c & (C | Z)) != 0; }
+constexpr bool bcc(uint16_t c) { return !(c & C); }
+constexpr bool bcs(uint16_t c) { return (c & C) != 0; }
+constexpr bool bne(uint16_t c) { return !(c & Z); }
+constexpr bool beq(uint16_t c) { return (c & Z) != 0; }
+constexpr bool bvc(uint16_t c) { return !(c & V); }
+constexpr bool bvs(uint16_t c) { return (c & V) != 0; }
+constexpr bool bpl(uint16_t c) { return !(c & N); }
+constexpr bool bmi(uint16_t c) { return (c & N) != 0; }
+constexpr bool bge(uint16_t c) { return !n_xor_v(c); }
+constexpr bool blt(uint16_t c) { return n_xor_v(c); }
+constexpr bool bgt(uint16_t c) { return !n_xor_v(c) && !(c & Z); }
+constexpr bool ble(uint16_t c) { return n_xor_v(c) || (c & Z); }
+
+template <Form F, Condition Taken>
+KORVAL_INLINE unsigned relative(MachineState& s) {
+  int8_t d = static_cast<int8_t>(next_byte(s));
+  if (Taken(s.CCR)) s.PC = static_cast<uint16_t>(s.PC + d);
+  add_cycles(s, on_6800<F>() ? 4 : 3);
+  return 0;
+}
+}  // namespace branch
+
+namespace op {
+// clang-format off
+template <Form F> KORVAL_INLINE unsigned BRA(MachineState& s) { return branch::relative<F, branch::bra>(s); }
+template <Form F> KORVAL_INLINE unsigned BHI(MachineState& s) { return branch::relative<F, branch::bhi>(s); }
+template <Form F> KORVAL_INLINE unsigned BLS(MachineState& s) { return branch::relative<F, branch::bls>(s); }
+template <Form F> KORVAL_INLINE unsigned BCC(MachineState& s) { return branch::relative<F, branch::bcc>(s); }
+template <Form F> KORVAL_INLINE unsigned BCS(MachineState& s) { return branch::relative<F, branch::bcs>(s); }
+template <Form F> KORVAL_INLINE unsigned BNE(MachineState& s) { return branch::relative<F, branch::bne>(s); }
+template <Form F> KORVAL_INLINE unsigned BEQ(MachineState& s) { return branch::relative<F, branch::beq>(s); }
+template <Form F> KORVAL_INLINE unsigned BVC(MachineState& s) { return branch::relative<F, branch::bvc>(s); }
+template <Form F> KORVAL_INLINE unsigned BVS(MachineState& s) { return branch::relative<F, branch::bvs>(s); }
+template <Form F> KORVAL_INLINE unsigned BPL(MachineState& s) { return branch::relative<F, branch::bpl>(s); }
+template <Form F> KORVAL_INLINE unsigned BMI(MachineState& s) { return branch::relative<F, branch::bmi>(s); }
+template <Form F> KORVAL_INLINE unsigned BGE(MachineState& s) { return branch::relative<F, branch::bge>(s); }
+template <Form F> KORVAL_INLINE unsigned BLT(MachineState& s) { return branch::relative<F, branch::blt>(s); }
+template <Form F> KORVAL_INLINE unsigned BGT(MachineState& s) { return branch::relative<F, branch::bgt>(s); }
+template <Form F> KORVAL_INLINE unsigned BLE(MachineState& s) { return branch::relative<F, branch::ble>(s); }
+// clang-format on
+
+template <Form F>
+KORVAL_INLINE unsigned BRN(MachineState& s) {
+  next_byte(s);
+  add_cycles(s, 3);
+  return 0;
+}
+
+// Pushes the address after the displacement, low byte first.
+template <Form F>
+KORVAL_INLINE unsigned BSR(MachineState& s) {
+  int8_t d = static_cast<int8_t>(next_byte(s));
+  uint16_t sp = s.SP;
+  unsigned stops = push_word(sp, s.PC);
+  stops |= set_SP(s, sp);
+  s.PC = static_cast<uint16_t>(s.PC + d);
+  add_cycles(s, on_6800<F>() ? 8 : 6);
+  return stops;
+}
+}  // namespace op

@@ -1,0 +1,239 @@
+// Inherent instructions: no operand bytes. The page-2 forms (INY, DEY, ABY,
+// XGDY) are carried by the page-1 handler and take one cycle more.
+#pragma once
+#include "cpu/flags.h"
+#include "cpu/interrupt_line.h"
+#include "cpu/operands.h"
+
+namespace inherent {
+using namespace ccr;
+
+// The decimal adjustment after a BCD addition, by the rows of Motorola's
+// table: the carry, the high nibble, H and the low nibble select what is
+// added to A and the new carry. No row: A and C stay.
+struct DaaRow {
+  uint8_t c, hi_min, hi_max, h, lo_min, lo_max, add, c_out;
+};
+inline constexpr DaaRow DaaTable[] = {
+    {0, 0x0, 0x9, 0, 0x0, 0x9, 0x00, 0}, {0, 0x0, 0x8, 0, 0xA, 0xF, 0x06, 0},
+    {0, 0x0, 0x9, 1, 0x0, 0x3, 0x06, 0}, {0, 0xA, 0xF, 0, 0x0, 0x9, 0x60, 1},
+    {0, 0x9, 0xF, 0, 0xA, 0xF, 0x66, 1}, {0, 0xA, 0xF, 1, 0x0, 0x3, 0x66, 1},
+    {1, 0x0, 0x2, 0, 0x0, 0x9, 0x60, 1}, {1, 0x0, 0x2, 0, 0xA, 0xF, 0x66, 1},
+    {1, 0x0, 0x3, 1, 0x0, 0x3, 0x66, 1},
+};
+
+inline void divide_result(MachineState& s, uint16_t quotient, uint16_t remainder, uint8_t flags) {
+  s.X = quotient;
+  set_D(s, remainder);
+  update_ccr(s, Z | V | C, flags | (quotient == 0 ? Z : 0));
+  add_cycles(s, 41);
+}
+KORVAL_INLINE void set_flag(MachineState& s, uint8_t bit, bool on) {
+  update_ccr(s, bit, on ? bit : 0);
+  add_cycles(s, 2);
+}
+template <Form F>
+constexpr unsigned four_or_three() {
+  return on_6800<F>() ? 4 : 3;
+}
+// After an instruction that may have unmasked an interrupt: the run loop
+// hands the next fetch to the exact step when one is requested.
+inline unsigned interrupt_may_be_due() { return Machine.NmiRequest || pia_irq_line() ? unsigned{StopAttention} : 0u; }
+}  // namespace inherent
+
+namespace op {
+template <Form F>
+KORVAL_INLINE unsigned NOP(MachineState& s) {
+  add_cycles(s, 2);
+  return 0;
+}
+
+template <Form F>
+KORVAL_INLINE unsigned IDIV(MachineState& s) {
+  uint16_t d = get_D(s), x = s.X;
+  if (x == 0)
+    inherent::divide_result(s, 0xFFFF, 0, ccr::C);
+  else
+    inherent::divide_result(s, static_cast<uint16_t>(d / x), static_cast<uint16_t>(d % x), 0);
+  return 0;
+}
+
+template <Form F>
+KORVAL_INLINE unsigned FDIV(MachineState& s) {
+  using namespace ccr;
+  uint16_t d = get_D(s), x = s.X;
+  uint8_t flags = (x == 0 ? C : 0) | (x <= d ? V : 0);
+  if (x != 0 && x > d) {
+    uint32_t quotient = (uint32_t{d} << 16) / x;
+    inherent::divide_result(s, static_cast<uint16_t>(quotient), static_cast<uint16_t>(0 - quotient * x), flags);
+  } else {
+    inherent::divide_result(s, 0xFFFF, 0, flags);
+  }
+  return 0;
+}
+
+template <Form F>
+KORVAL_INLINE unsigned LSRD(MachineState& s) {
+  uint16_t d = get_D(s);
+  uint16_t r = d >> 1;
+  update_ccr(s, ccr::N | ccr::Z | ccr::V | ccr::C, flag::shift16(r, d & 1));
+  set_D(s, r);
+  add_cycles(s, 3);
+  return 0;
+}
+
+template <Form F>
+KORVAL_INLINE unsigned ASLD(MachineState& s) {
+  uint16_t d = get_D(s);
+  uint16_t r = static_cast<uint16_t>(d << 1);
+  update_ccr(s, ccr::N | ccr::Z | ccr::V | ccr::C, flag::shift16(r, d >> 15));
+  set_D(s, r);
+  add_cycles(s, 3);
+  return 0;
+}
+
+template <Form F>
+KORVAL_INLINE unsigned TAP(MachineState& s) {
+  s.CCR = flag::written_ccr(F.variant, s.CCR, s.A);
+  add_cycles(s, 2);
+  return inherent::interrupt_may_be_due();
+}
+template <Form F>
+KORVAL_INLINE unsigned TPA(MachineState& s) {
+  s.A = static_cast<uint8_t>(s.CCR);
+  add_cycles(s, 2);
+  return 0;
+}
+
+template <Form F>
+KORVAL_INLINE unsigned INX(MachineState& s) {
+  if constexpr (F.page == 2) {
+    s.Y = static_cast<uint16_t>(s.Y + 1);
+    update_ccr(s, ccr::Z, s.Y == 0 ? ccr::Z : 0);
+    add_cycles(s, 4);
+  } else {
+    s.X = static_cast<uint16_t>(s.X + 1);
+    update_ccr(s, ccr::Z, s.X == 0 ? ccr::Z : 0);
+    add_cycles(s, inherent::four_or_three<F>());
+  }
+  return 0;
+}
+template <Form F>
+KORVAL_INLINE unsigned DEX(MachineState& s) {
+  if constexpr (F.page == 2) {
+    s.Y = static_cast<uint16_t>(s.Y - 1);
+    update_ccr(s, ccr::Z, s.Y == 0 ? ccr::Z : 0);
+    add_cycles(s, 4);
+  } else {
+    s.X = static_cast<uint16_t>(s.X - 1);
+    update_ccr(s, ccr::Z, s.X == 0 ? ccr::Z : 0);
+    add_cycles(s, inherent::four_or_three<F>());
+  }
+  return 0;
+}
+
+// clang-format off
+template <Form F> KORVAL_INLINE unsigned CLV(MachineState& s) { inherent::set_flag(s, ccr::V, false); return 0; }
+template <Form F> KORVAL_INLINE unsigned SEV(MachineState& s) { inherent::set_flag(s, ccr::V, true); return 0; }
+template <Form F> KORVAL_INLINE unsigned CLC(MachineState& s) { inherent::set_flag(s, ccr::C, false); return 0; }
+template <Form F> KORVAL_INLINE unsigned SEC(MachineState& s) { inherent::set_flag(s, ccr::C, true); return 0; }
+template <Form F> KORVAL_INLINE unsigned SEI(MachineState& s) { inherent::set_flag(s, ccr::I, true); return 0; }
+// clang-format on
+template <Form F>
+KORVAL_INLINE unsigned CLI(MachineState& s) {
+  inherent::set_flag(s, ccr::I, false);
+  return inherent::interrupt_may_be_due();
+}
+
+template <Form F>
+KORVAL_INLINE unsigned SBA(MachineState& s) {
+  uint8_t a = s.A, b = s.B, r = static_cast<uint8_t>(a - b);
+  sub8_flags(s, a, b, r);
+  s.A = r;
+  add_cycles(s, 2);
+  return 0;
+}
+template <Form F>
+KORVAL_INLINE unsigned CBA(MachineState& s) {
+  uint8_t a = s.A, b = s.B;
+  sub8_flags(s, a, b, static_cast<uint8_t>(a - b));
+  add_cycles(s, 2);
+  return 0;
+}
+template <Form F>
+KORVAL_INLINE unsigned ABA(MachineState& s) {
+  uint8_t a = s.A, b = s.B, r = static_cast<uint8_t>(a + b);
+  add8_flags(s, a, b, r);
+  s.A = r;
+  add_cycles(s, 2);
+  return 0;
+}
+template <Form F>
+KORVAL_INLINE unsigned TAB(MachineState& s) {
+  set_logic8(s, s.A);
+  s.B = s.A;
+  add_cycles(s, 2);
+  return 0;
+}
+template <Form F>
+KORVAL_INLINE unsigned TBA(MachineState& s) {
+  set_logic8(s, s.B);
+  s.A = s.B;
+  add_cycles(s, 2);
+  return 0;
+}
+
+template <Form F>
+KORVAL_INLINE unsigned DAA(MachineState& s) {
+  uint8_t a = s.A, hi = a >> 4, lo = a & 0x0F;
+  uint8_t c = ccr_bit(s, ccr::C), h = ccr_bit(s, ccr::H);
+  for (const inherent::DaaRow& row : inherent::DaaTable) {
+    if (row.c == c && row.h == h && hi >= row.hi_min && hi <= row.hi_max && lo >= row.lo_min &&
+        lo <= row.lo_max) {
+      a = static_cast<uint8_t>(a + row.add);
+      update_ccr(s, ccr::C, row.c_out ? ccr::C : 0);
+      break;
+    }
+  }
+  set_nz8(s, a);
+  s.A = a;
+  add_cycles(s, 2);
+  return 0;
+}
+
+template <Form F>
+KORVAL_INLINE unsigned ABX(MachineState& s) {
+  if constexpr (F.page == 2) {
+    s.Y = static_cast<uint16_t>(s.Y + s.B);
+    add_cycles(s, 4);
+  } else {
+    s.X = static_cast<uint16_t>(s.X + s.B);
+    add_cycles(s, 3);
+  }
+  return 0;
+}
+
+template <Form F>
+KORVAL_INLINE unsigned MUL(MachineState& s) {
+  uint16_t d = static_cast<uint16_t>(s.A * s.B);
+  update_ccr(s, ccr::C, d & 0x80 ? ccr::C : 0);
+  set_D(s, d);
+  add_cycles(s, 10);
+  return 0;
+}
+
+template <Form F>
+KORVAL_INLINE unsigned XGDX(MachineState& s) {
+  uint16_t d = get_D(s);
+  if constexpr (F.page == 2) {
+    set_D(s, s.Y);
+    s.Y = d;
+    add_cycles(s, 4);
+  } else {
+    set_D(s, s.X);
+    s.X = d;
+    add_cycles(s, 3);
+  }
+  return 0;
+}
+}  // namespace op

@@ -1,0 +1,39 @@
+// Interrupt entry: the registers stacked in the order RTI pulls them back,
+// and the vector taken.
+#pragma once
+#include "cpu/flags.h"
+#include "cpu/operands.h"
+
+// Pushes PC, (Y on the 68HC11), X, A, B and CCR.
+template <uint8_t V>
+KORVAL_INLINE unsigned stack_registers(MachineState& s) {
+  uint16_t sp = s.SP;
+  unsigned stops = push_word(sp, s.PC);
+  if constexpr (V == Cpu68HC11) stops |= push_word(sp, s.Y);
+  stops |= push_word(sp, s.X);
+  stops |= push_byte(sp, s.A);
+  stops |= push_byte(sp, s.B);
+  stops |= push_byte(sp, static_cast<uint8_t>(s.CCR));
+  add_cycles(s, V == Cpu68HC11 ? 10 : 8);
+  return stops | set_SP(s, sp);
+}
+
+// Used by IRQ, SWI and (with X set afterwards on the 68HC11) XIRQ: I
+// masks further IRQs; only XIRQ itself masks XIRQ.
+template <uint8_t V>
+KORVAL_INLINE unsigned take_interrupt(MachineState& s, uint16_t vector) {
+  unsigned stops = stack_registers<V>(s);
+  update_ccr(s, ccr::I, ccr::I);
+  s.PC = mem_read16(vector);
+  add_cycles(s, 4);
+  return stops;
+}
+
+inline constexpr uint16_t nmi_vector(uint8_t variant) { return variant == Cpu68HC11 ? 0xFFF4 : 0xFFFC; }
+inline constexpr uint16_t irq_vector(uint8_t variant) { return variant == Cpu68HC11 ? 0xFFF2 : 0xFFF8; }
+inline constexpr uint16_t swi_vector(uint8_t variant) { return variant == Cpu68HC11 ? 0xFFF6 : 0xFFFA; }
+
+// The same on the global machine, for the CPU selected now.
+unsigned stack_registers();
+unsigned take_interrupt(uint16_t vector);
+bool pia_irq_asserted();

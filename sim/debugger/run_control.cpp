@@ -1,0 +1,142 @@
+#include "debugger/run_control.h"
+
+#include "cpu/instruction_cycle.h"
+#include "cpu/machine.h"
+#include "cpu/memory.h"
+#include "cpu/run.h"
+#include "cpu/stack_watch.h"
+#include "cpu/waits.h"
+#include "debugger/commands.h"
+#include "debugger/exec_state.h"
+#include "debugger/screen.h"
+#include "platform/clock.h"
+#include "platform/keyboard.h"
+#include "platform/system.h"
+#include "platform/video.h"
+
+namespace {
+
+// $41: prints the text at X up to a byte 00 into the output window. 1A
+// clears the window; control bytes other than 08, 0A and 0D are skipped.
+// A text without 00 ends after one pass through the whole address space.
+void display_text() {
+  select_region(RegionOutput);
+  plat::high_video();
+  uint16_t at = Machine.X;
+  for (uint32_t n = 0; n < 0x10000; ++n, ++at) {
+    uint8_t c = read_memory(at);
+    if (c == 0) break;
+    if (c >= 0x20 || c == 0x08 || c == 0x0A || c == 0x0D)
+      plat::put_char(c);
+    else if (c == 0x1A)
+      plat::clear_window();
+  }
+  plat::low_video();
+  select_region(RegionCommand);
+}
+
+// $51: waits for a key and puts its code into A (an extended key gives 00,
+// then its scan code at the next INKEY). Code 01 stops the run. When the
+// program is asked to end during the wait, A is left alone and the run
+// stops.
+void read_key_for_a() {
+  int key = plat::get_key();
+  if (plat::exit_requested()) {
+    Machine.StopRequest = 1;
+    return;
+  }
+  Machine.A = static_cast<uint8_t>(key);
+  if (Machine.A == 0x01) Machine.StopRequest = 1;
+}
+
+void print_state(const char* text) {
+  select_region(RegionOutput);
+  plat::high_video();
+  plat::print("%s", text);
+  plat::print("\r\n");
+  plat::low_video();
+  select_region(RegionCommand);
+}
+
+// WAI and STOP: the wait polls the platform (keyboard hook, timer tick,
+// screen), so Ctrl+N, the PIA keys, ABORT and RESET end it; leaving the
+// program ends it too.
+void wait_for_interrupt() {
+  print_state(Machine.Waiting == WaitingStop ? "CPU in \"STOPPED\" state" : "Waiting for interrupt");
+  plat::flush_screen();
+  for (;;) {
+    if (wait_may_end()) break;
+    if (plat::exit_requested() || Machine.AbortFlag) {
+      Machine.StopRequest = 1;
+      break;
+    }
+    plat::delay_ms(1);
+  }
+  serve_stops(finish_wait());
+}
+
+void report_illegal() {
+  const MachineState& m = Machine;
+  int previous = CurrentRegion;
+  select_region(RegionOutput);
+  if (m.CodePage == 1) {
+    plat::print("Illegal instruction: %02X, Address: %04X\r\n", m.CurrentOpcode, static_cast<uint16_t>(m.PC - 1));
+  } else {
+    uint16_t start = static_cast<uint16_t>(m.PC - 2);
+    plat::print("Illegal code page %d instruction: %02X %02X, Address: %04X\r\n", m.CodePage, read_memory(start),
+                m.CurrentOpcode, start);
+  }
+  select_region(previous);
+  if (IllegalOpcodeHalt) Machine.StopRequest = 1;
+}
+
+}  // namespace
+
+void serve_stops(unsigned stops) {
+  if ((stops & StopServices & ~StopCycleLimit) == 0) return;
+  draw_register_fields();
+  if (stops & StopStackLimit) {
+    for (unsigned n = stack_watch::Pending; n != 0; --n) report_stack_limit();
+    stack_watch::Pending = 0;
+  }
+  if (stops & StopTrap) {
+    // $00: stops the run; a breakpoint at this byte runs its own steps.
+    Machine.StopRequest = 1;
+    breakpoint_trap(static_cast<uint16_t>(Machine.PC - 1));
+  }
+  if (stops & StopDisplay) display_text();
+  if (stops & StopInkey) read_key_for_a();
+  if (stops & StopWait) wait_for_interrupt();
+  if (stops & StopIllegal) report_illegal();
+}
+
+uint16_t run_until_stop() {
+  uint16_t last = Machine.PC;
+  while (Machine.StopRequest == 0 && !cycle_limit_passed()) {
+    uint32_t bound = InstructionDelay != 0 ? 1 : plat::PollCountdown;
+    RunResult run = run_instructions(bound);
+    if (run.executed != 0) last = run.last;
+    serve_stops(run.stops);
+    if (InstructionDelay != 0) {
+      draw_register_fields();
+      plat::delay_ms(InstructionDelay);
+      if (plat::exit_requested()) break;
+    }
+    // An exit request comes in only while the platform polls (a wait inside
+    // an instruction that sees one sets StopRequest).
+    if (plat::count_instructions(run.executed)) {
+      draw_register_fields();
+      plat::poll();
+      if (plat::exit_requested()) break;
+    }
+  }
+  draw_register_fields();
+  return last;
+}
+
+uint16_t trace_instruction() {
+  uint16_t at = 0;
+  serve_stops(step_instruction(&at));
+  draw_register_fields();
+  return at;
+}

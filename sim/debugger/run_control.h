@@ -1,0 +1,20 @@
+// Running the CPU for the run commands: slices of instructions between two
+// polls of the keyboard and the clock, the register fields drawn from the
+// machine state at every poll (the frames the terminal is sent) and at
+// every stop, and the services the CPU asks for (the trap instructions'
+// output and input, the waits of WAI and STOP, the illegal-instruction and
+// stack-limit reports).
+#pragma once
+#include <cstdint>
+
+// G: runs until StopRequest, the cycle limit or an exit request. Returns
+// the address of the last instruction run (PC when none ran).
+uint16_t run_until_stop();
+
+// T and TS: one instruction by the exact step, with its services. Returns
+// its address.
+uint16_t trace_instruction();
+
+// Does what the StopBits of an instruction ask; sets StopRequest where the
+// run has to end.
+void serve_stops(unsigned stops);
