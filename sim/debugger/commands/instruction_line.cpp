@@ -12,6 +12,7 @@
 
 bool ListingToFile = false;
 std::FILE* ListingFile = nullptr;
+bool ListingWriteFailed = false;
 
 void listing_print(const char* fmt, ...) {
   char buf[256];
@@ -19,9 +20,9 @@ void listing_print(const char* fmt, ...) {
   va_start(ap, fmt);
   std::vsnprintf(buf, sizeof buf, fmt, ap);
   va_end(ap);
-  if (ListingToFile && ListingFile)
-    std::fputs(buf, ListingFile);
-  else
+  if (ListingToFile && ListingFile) {
+    if (std::fputs(buf, ListingFile) == EOF) ListingWriteFailed = true;
+  } else
     plat::put_string(buf);
 }
 

@@ -11,17 +11,8 @@
 #include "files/load_type.h"
 #include "files/srecord.h"
 #include "platform/files.h"
+#include "platform/system.h"
 #include "platform/video.h"
-
-namespace {
-
-// The whole file; a name that opens but cannot be read (a directory) counts
-// as not opened.
-bool read_whole(const std::string& name, std::string& bytes) {
-  return plat::read_file(name, bytes) == plat::ReadStatus::Read;
-}
-
-}  // namespace
 
 void load_object_file() {
   uint16_t offset = 0;
@@ -32,16 +23,20 @@ void load_object_file() {
     return;
   }
 
+  // The whole file is read before anything is stored, so that a file that
+  // fails to read loads nothing.
   std::string name = typed;
   std::string bytes;
-  bool opened = read_whole(name, bytes);
-  if (!opened && plat::path_extension(typed).empty()) {
+  plat::ReadStatus status = plat::read_file(name, bytes);
+  if (status == plat::ReadStatus::CannotOpen && plat::path_extension(typed).empty()) {
     name = typed + ".M68";
-    opened = read_whole(name, bytes);
+    status = plat::read_file(name, bytes);
   }
-  if (!opened) {
-    plat::print("Can't open %s\n\r\n", typed.c_str());
-    return;
+  switch (status) {
+    case plat::ReadStatus::Read: break;
+    case plat::ReadStatus::CannotOpen: plat::print("Can't open %s\n\r\n", typed.c_str()); return;
+    case plat::ReadStatus::ReadError: plat::print("Error reading %s\n\r\n", name.c_str()); return;
+    case plat::ReadStatus::Interrupted: return;
   }
 
   const LoadKind kind = load_kind(bytes, FileLoadType);
@@ -65,8 +60,17 @@ void load_object_file() {
   for (const LoadNote& note : notes) plat::put_string(load_message_text(note).c_str());
 }
 
+void load_command() {
+  split_file_name_command(1);
+  if (CommandLine.arg1.empty()) {
+    prompt_file_name("  filename: ", CommandLine.arg1);
+    if (plat::exit_requested()) return;
+  }
+  load_object_file();
+}
+
 void startup_load() {
-  if (!plat::file_exists(CommandLine.arg1)) {
+  if (!plat::regular_file_exists(CommandLine.arg1)) {
     plat::print("Can't access %s\r\n", CommandLine.arg1.c_str());
     return;
   }
