@@ -1,6 +1,7 @@
 // How a file is loaded: the kind detection on its first bytes, with the
 // FileLoadType setting applied.
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 enum class LoadKind {

@@ -49,5 +49,5 @@ void write_memory_image() {
   }
   // Buffered bytes that cannot be written show up when the file is closed.
   if (std::fclose(f) != 0) failed = true;
-  if (failed) plat::print("  Error writing %s\r\n", name.c_str());
+  if (failed && !plat::exit_requested()) plat::print("  Error writing %s\r\n", name.c_str());
 }
