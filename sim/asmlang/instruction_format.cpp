@@ -1,23 +1,17 @@
 // format_instruction builds the fixed 20-character instruction text;
-// print_instruction_line shows an instruction's bytes beside it.
-#include <cstdarg>
+// instruction_byte_columns the bytes shown beside it.
 #include <cstdio>
 #include <cstring>
 
 #include "asmlang/disassembler.h"
-#include "asmlang/listing_output.h"
 #include "asmlang/mnemonic_map.h"
 #include "asmlang/operand_kind.h"
 #include "cpu/machine.h"
 #include "cpu/memory.h"
-#include "debugger/command.h"
-#include "platform/video.h"
 
 namespace {
 
-constexpr int TextWidth = 20;
-// The text of the last format_instruction, shared by the display callers.
-char InstructionText[TextWidth + 1] = "                    ";
+constexpr int TextWidth = InstructionTextWidth;
 
 const char* trap_text(uint8_t opcode) {
   switch (opcode) {
@@ -65,64 +59,44 @@ void operand_text(uint16_t address, uint8_t b0, uint8_t b1, uint8_t b2, OpcodeCl
   }
 }
 
-void set_text(const char* s) {
-  std::snprintf(InstructionText, sizeof InstructionText, "%-20.20s", s);
+void set_text(char* text, const char* s) {
+  std::snprintf(text, TextWidth + 1, "%-20.20s", s);
 }
 
 }  // namespace
-
-bool ListingToFile = false;
-std::FILE* ListingFile = nullptr;
-
-void listing_print(const char* fmt, ...) {
-  char buf[256];
-  va_list ap;
-  va_start(ap, fmt);
-  std::vsnprintf(buf, sizeof buf, fmt, ap);
-  va_end(ap);
-  if (ListingToFile && ListingFile)
-    std::fputs(buf, ListingFile);
-  else
-    plat::put_string(buf);
-}
 
 int format_instruction(uint16_t address, char* text) {
   uint8_t b0 = read_memory(address);
   uint8_t b1 = read_memory(static_cast<uint16_t>(address + 1));
   uint8_t b2 = read_memory(static_cast<uint16_t>(address + 2));
   OpcodeClass cls = classify_opcode(b0);
+  char built[TextWidth + 1];
   int length = 1;
   if (cls.kind == OperandKind::Trap) {
-    set_text(trap_text(b0));
+    set_text(built, trap_text(b0));
   } else if (is_illegal_opcode(b0)) {
-    set_text("Illegal instruction ");
+    set_text(built, "Illegal instruction ");
   } else {
     char operand[24];
     operand_text(address, b0, b1, b2, cls, operand, sizeof operand);
     char line[32];
     std::snprintf(line, sizeof line, "%-5s%s", MnemonicMap[b0], operand);
-    set_text(line);
+    set_text(built, line);
     length = 1 + cls.operand_bytes;
   }
-  if (text) std::memcpy(text, InstructionText, sizeof InstructionText);
+  if (text) std::memcpy(text, built, sizeof built);
   return length;
 }
 
-void print_instruction_line(uint16_t address, int length) {
-  int columns = CpuVariant == Cpu68HC11 ? 5 : 3;
-  if (length > columns || length < 1) {
-    print_command_message(MsgInternal);
-    return;
+bool instruction_byte_columns(uint16_t address, int length, std::string& columns) {
+  const int count = CpuVariant == Cpu68HC11 ? 5 : 3;
+  if (length > count || length < 1) return false;
+  columns.clear();
+  for (int i = 0; i < length; ++i) {
+    char byte[4];
+    std::snprintf(byte, sizeof byte, "%02X ", read_memory(static_cast<uint16_t>(address + i)));
+    columns += byte;
   }
-  for (int i = 0; i < length; ++i)
-    listing_print("%02X ", read_memory(static_cast<uint16_t>(address + i)));
-  for (int i = length; i < columns; ++i) listing_print("   ");
-  if (ListingToFile && ListingFile) {
-    std::fprintf(ListingFile, "%s\n", InstructionText);
-    return;
-  }
-  plat::set_text_attr(0x70);
-  plat::put_string(InstructionText);
-  plat::set_text_attr(0x07);
-  plat::put_string("\r\n");
+  columns.append(static_cast<size_t>(3 * (count - length)), ' ');
+  return true;
 }

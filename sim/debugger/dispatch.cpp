@@ -53,7 +53,7 @@ const CommandEntry CommandTable[] = {
     {'H', "ELP", nullptr, nullptr, nullptr},    // help viewer
     {'H', nullptr, nullptr, nullptr, do_nothing},
     {'I', nullptr, nullptr, nullptr, show_previous_instructions},
-    {'L', nullptr, "  filename: ", nullptr, load_object_file},
+    {'L', nullptr, nullptr, nullptr, load_command},  // asks "  filename: " itself
     {'M', "L", nullptr, nullptr, show_cycle_limit},
     {'M', nullptr, nullptr, nullptr, cycle_command},
     {'O', nullptr, nullptr, nullptr, nullptr},  // observers

@@ -12,14 +12,14 @@ bool is_letter_or_digit(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
-std::string take_word(const std::string& line, size_t& i) {
+}  // namespace
+
+std::string take_argument_word(const std::string& line, size_t& i) {
   while (i < line.size() && !is_word_char(line[i])) ++i;
   const size_t start = i;
   while (i < line.size() && is_word_char(line[i])) ++i;
   return line.substr(start, std::min(i - start, FieldLength));
 }
-
-}  // namespace
 
 bool is_word_char(char c) {
   return is_letter_or_digit(c) || c == '.' || c == '\\' || c == ':' || c == '\'' || c == '"';
@@ -32,8 +32,8 @@ void split_command(const std::string& line) {
   if (line.empty()) return;  // the letter stays: an empty line repeats the command
   CommandLine.letter = line[0];
   size_t i = 1;
-  CommandLine.arg1 = take_word(line, i);
-  CommandLine.arg2 = take_word(line, i);
+  CommandLine.arg1 = take_argument_word(line, i);
+  CommandLine.arg2 = take_argument_word(line, i);
   while (i < line.size() && !is_word_char(line[i])) ++i;
   CommandLine.rest = line.substr(i, FieldLength);
 }

@@ -2,11 +2,16 @@
 #include "platform/files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <vector>
+
+#include "platform/clock.h"
+#include "platform/system.h"
 
 namespace plat {
 
@@ -51,9 +56,18 @@ std::vector<std::string> components(const std::string& path) {
   return parts;
 }
 
+// "~" and a leading "~/" stand for the home folder when HOME is set.
+std::string expand_home(const std::string& path) {
+  if (path.empty() || path[0] != '~' || (path.size() > 1 && path[1] != '/')) return path;
+  const char* home = get_env("HOME");
+  if (home == nullptr || *home == '\0') return path;
+  return std::string(home) + path.substr(1);
+}
+
 // Resolves the components of `path` case-insensitively. With `all_but_last`
 // the last component is kept as written. "" when a component is missing.
-std::string resolve(const std::string& path, bool all_but_last) {
+std::string resolve(const std::string& given, bool all_but_last) {
+  const std::string path = expand_home(given);
   if (path.empty()) return "";
   std::vector<std::string> parts = components(path);
   std::string result = is_separator(path[0]) ? "/" : "";
@@ -78,14 +92,70 @@ std::string find_file(const std::string& name) { return resolve(name, false); }
 
 bool file_exists(const std::string& name) { return !find_file(name).empty(); }
 
+namespace {
+
+bool is_regular(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Opens a path that is a regular file or, for writing, not there yet. The
+// type is checked before the open (a device is never opened) and again on
+// the open descriptor, which is opened without waiting, so that a FIFO put
+// in its place in between is refused too instead of blocking.
+std::FILE* open_regular(const std::string& path, bool exists, const char* mode) {
+  if (exists && !is_regular(path)) return nullptr;
+  int flags = O_RDONLY;
+  if (mode[0] == 'w') flags = O_WRONLY | O_CREAT | O_TRUNC;
+  if (mode[0] == 'a') flags = O_WRONLY | O_CREAT | O_APPEND;
+  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    return nullptr;
+  }
+  std::FILE* f = ::fdopen(fd, mode);
+  if (f == nullptr) ::close(fd);
+  return f;
+}
+
+}  // namespace
+
+bool regular_file_exists(const std::string& name) {
+  const std::string path = find_file(name);
+  return !path.empty() && is_regular(path);
+}
+
 std::FILE* open_file(const std::string& name, const char* mode) {
   std::string path = find_file(name);
-  if (path.empty()) {
-    if (mode[0] == 'r') return nullptr;
-    path = resolve(name, true);  // the directories must exist; the file is new
-    if (path.empty()) return nullptr;
+  if (!path.empty()) return open_regular(path, true, mode);
+  if (mode[0] == 'r') return nullptr;
+  path = resolve(name, true);  // the directories must exist; the file is new
+  if (path.empty()) return nullptr;
+  return open_regular(path, false, mode);
+}
+
+ReadStatus read_file(const std::string& name, std::string& bytes) {
+  bytes.clear();
+  std::FILE* f = open_file(name, "rb");
+  if (!f) return ReadStatus::CannotOpen;
+  char chunk[65536];
+  size_t n;
+  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
+    bytes.append(chunk, n);
+    poll();
+    if (exit_requested()) break;
   }
-  return std::fopen(path.c_str(), mode);
+  ReadStatus status = ReadStatus::Read;
+  if (exit_requested())
+    status = ReadStatus::Interrupted;
+  else if (std::ferror(f))
+    status = ReadStatus::ReadError;
+  std::fclose(f);
+  if (status != ReadStatus::Read) bytes.clear();
+  return status;
 }
 
 bool delete_file(const std::string& name) {

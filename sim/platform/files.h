@@ -1,7 +1,11 @@
 // Files with DOS semantics on a case-sensitive file system: names are found
-// case-insensitively (the typed, upper-cased "PROG.M68" finds prog.m68), new
+// as given first, then case-insensitively ("PROG.M68" finds prog.m68), new
 // files are created with the name as given, and both / and \ separate path
-// components.
+// components. A leading "~/" stands for the home folder (HOME; with HOME
+// unset or empty "~" is an ordinary character). Only regular files are read
+// or written: a directory, FIFO, device or socket (a symbolic link counts as
+// what it points to) is refused before it is opened, so nothing ever waits
+// on it.
 #pragma once
 #include <cstdio>
 #include <string>
@@ -12,12 +16,20 @@ namespace plat {
 // component looked up in turn), or "" when there is none.
 std::string find_file(const std::string& name);
 bool file_exists(const std::string& name);
+// An existing regular file (a symbolic link followed).
+bool regular_file_exists(const std::string& name);
 
 // Opens like fopen() (modes "r", "rb", "w", "wb", "a", "ab"): reading modes
 // find the file case-insensitively; writing modes reuse an existing file of
 // that name in any case, else create the name as given. nullptr on failure.
 std::FILE* open_file(const std::string& name, const char* mode);
 bool delete_file(const std::string& name);
+
+// Reads the whole of a file, found as open_file finds a file for reading.
+// The terminal is polled between pieces, so Ctrl-Break can end the program
+// in the middle (Interrupted: what was read is dropped).
+enum class ReadStatus { Read, CannotOpen, ReadError, Interrupted };
+ReadStatus read_file(const std::string& name, std::string& bytes);
 
 // Path helpers accepting / and \ as separators.
 std::string path_directory(const std::string& path);  // "" or ending in a separator

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "asmlang/unassembler.h"
+#include "debugger/commands.h"
 #include "debugger/startup.h"
 #include "files_support.h"
 
@@ -56,7 +56,8 @@ TEST_F(EndToEnd, LoadCommand) {
   korval({}, "L PROG 2000\r" "L\rprog\r");
   EXPECT_TRUE(screen_contains("Loading: PROG.M68 (S) with offset 2000"));
   EXPECT_TRUE(screen_contains("  filename: prog"));
-  EXPECT_TRUE(screen_contains("Loading: PROG.M68 (S) with offset 0000"));
+  // The answer is the name as typed; prog.M68 finds PROG.M68.
+  EXPECT_TRUE(screen_contains("Loading: prog.M68 (S) with offset 0000"));
   EXPECT_EQ(peek_memory(0x2000), 0x10);
   EXPECT_EQ(peek_memory(0x0000), 0x10);
 

@@ -96,10 +96,4 @@ TEST_F(FilesTest, WriteFailures) {
   EXPECT_EQ(left, std::vector<std::string>{});
 }
 
-TEST_F(FilesTest, WriteErrorIsReported) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
-  write_image("0", "FFFF", "/DEV/FULL");
-  EXPECT_TRUE(screen_contains("  Error writing /DEV/FULL")) << plat::row_text(3);
-}
-
 }  // namespace

@@ -5,14 +5,13 @@
 #include <string>
 
 #include "asmlang/disassembler.h"
-#include "asmlang/listing_output.h"
-#include "asmlang/unassembler.h"
 #include "cpu/machine.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/commands/listing_output.h"
 #include "debugger/screen.h"
+#include "platform/clock.h"
 #include "platform/files.h"
-#include "platform/line_input.h"
 #include "platform/system.h"
 #include "platform/video.h"
 
@@ -23,11 +22,20 @@ void reset_unassembler() {
   if (ListingFile) std::fclose(ListingFile);
   ListingFile = nullptr;
   ListingToFile = false;
+  ListingWriteFailed = false;
 }
 
 namespace {
 
-bool listing_stopped() { return Machine.AbortFlag != 0 || plat::exit_requested(); }
+// The name of the listing file, for the message when it cannot be written.
+std::string ListingName;
+
+// The terminal is polled before each line, so that ABORT and Ctrl-Break
+// reach a long listing; a failed write to the file ends it too.
+bool listing_stopped() {
+  plat::poll();
+  return Machine.AbortFlag != 0 || plat::exit_requested() || ListingWriteFailed;
+}
 
 // Waits for Y or N (either case); 0 when the wait was ended by ABORT or by
 // the program ending.
@@ -44,24 +52,41 @@ char ask_yes_no() {
   }
 }
 
+// The answer ends its own line, so that what follows (the message, or the
+// next prompt) starts on a line of its own.
 void open_listing_file() {
-  plat::put_string("File: ");
   std::string name;
-  int len = plat::read_line(name, 29);
-  if (len <= 0 || name.empty()) return;
+  prompt_file_name("File: ", name);
+  if (name.empty()) return;
   std::FILE* f = plat::open_file(name, "a");
   if (!f) {
-    plat::put_string("\r\nCan't open that file.\r\n");
+    plat::put_string("Can't open that file.\r\n");
     return;
   }
   ListingFile = f;
   ListingToFile = true;
+  ListingWriteFailed = false;
+  ListingName = name;
+}
+
+// Every write is checked, and the close, which writes what was buffered.
+void close_listing_file() {
+  if (!ListingWriteFailed) listing_print("\n");
+  const bool failed = std::fclose(ListingFile) != 0 || ListingWriteFailed;
+  ListingFile = nullptr;
+  ListingToFile = false;
+  ListingWriteFailed = false;
+  if (failed && !plat::exit_requested()) {
+    select_region(RegionCommand);
+    plat::print("  Error writing %s\r\n", ListingName.c_str());
+  }
 }
 
 int list_one_line() {
   listing_print("%04X  ", UnassembleAddress);
-  int length = format_instruction(UnassembleAddress, nullptr);
-  print_instruction_line(UnassembleAddress, length);
+  char text[InstructionTextWidth + 1];
+  int length = format_instruction(UnassembleAddress, text);
+  print_instruction_line(UnassembleAddress, length, text);
   UnassembleAddress = static_cast<uint16_t>(UnassembleAddress + length);
   return length;
 }
@@ -102,10 +127,5 @@ void unassemble_command() {
     for (int i = 0; i < lines && !listing_stopped(); ++i) list_one_line();
   }
 
-  if (ListingToFile) {
-    std::fputs("\n", ListingFile);
-    std::fclose(ListingFile);
-    ListingFile = nullptr;
-    ListingToFile = false;
-  }
+  if (ListingToFile) close_listing_file();
 }

@@ -1,13 +1,24 @@
 // W [start [end]]: writes the bytes from start to end inclusive, as the CPU
 // reads them, to a binary file.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
-#include "cpu/memory.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "files/memory_image.h"
+#include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/system.h"
 #include "platform/video.h"
+
+namespace {
+
+// Written in pieces with the terminal polled between them, so that
+// Ctrl-Break can end the program in the middle of a write.
+constexpr size_t Piece = 4096;
+
+}  // namespace
 
 void write_memory_image() {
   uint16_t start = 0, end = 0;
@@ -16,7 +27,8 @@ void write_memory_image() {
   if (have_start > 0 && parse_hex_argument(CommandLine.arg2, end, MsgAddress) < 0) return;
 
   std::string name;
-  prompt_argument("  filename: ", name);
+  prompt_file_name("  filename: ", name);
+  if (plat::exit_requested()) return;
   if (name.empty()) {
     plat::put_string("No file written\r\n");
     return;
@@ -27,15 +39,15 @@ void write_memory_image() {
     return;
   }
   plat::print("  Witing from %04X to %04X to %s\r\n", start, end, name.c_str());
-  // A 32-bit count, so that an end of FFFF stops after the byte at FFFF.
+  const std::string bytes = memory_image(start, end);
   bool failed = false;
-  for (uint32_t address = start; address <= end; ++address) {
-    if (std::fputc(read_memory(static_cast<uint16_t>(address)), f) == EOF) {
-      failed = true;
-      break;
-    }
+  for (size_t at = 0; at < bytes.size() && !failed; at += Piece) {
+    plat::poll();
+    if (plat::exit_requested()) break;
+    const size_t n = std::min(Piece, bytes.size() - at);
+    failed = std::fwrite(bytes.data() + at, 1, n, f) != n;
   }
   // Buffered bytes that cannot be written show up when the file is closed.
   if (std::fclose(f) != 0) failed = true;
-  if (failed) plat::print("  Error writing %s\r\n", name.c_str());
+  if (failed && !plat::exit_requested()) plat::print("  Error writing %s\r\n", name.c_str());
 }

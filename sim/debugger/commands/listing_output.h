@@ -5,6 +5,8 @@
 
 extern bool ListingToFile;
 extern std::FILE* ListingFile;
+// Set when a write to the listing file failed; the listing then ends.
+extern bool ListingWriteFailed;
 
 // Prints to the listing file when it is on, else at the cursor of the
 // current screen region.
