@@ -3,10 +3,15 @@
 #pragma once
 #include <cstdint>
 
-// Fills `text` (at least 21 bytes: 20 characters and a terminator) with the
-// instruction at `address` and returns its length, 1 to 3. The 68HC11 page
-// prefixes are not decoded: a prefix byte shows as an illegal instruction of
-// length 1. The three bytes are read with read_memory, as the CPU reads them.
+// The longest instruction text: a 68HC11 bit-test-and-branch indexed by Y.
+// Every text has at least 20 characters.
+constexpr int InstructionTextMax = 31;
+
+// Fills `text` (at least InstructionTextMax + 1 bytes) with the instruction
+// at `address` and returns its length: 1 to 3 on the 6800 and 6801/6803, up
+// to 5 on the 68HC11, whose four opcode pages are decoded (a prefix that its
+// page does not continue shows as an illegal instruction of length 1). The
+// bytes are read with read_memory, as the CPU reads them.
 int format_instruction(uint16_t address, char* text);
 // Prints `length` bytes from `address` (as "%02X ", padded to 3 columns, 5
 // on the 68HC11) and then the text of the last format_instruction, at the
