@@ -29,10 +29,8 @@ const std::string Base =
     "S9030000FC\r\n";
 
 void read_from_memory(const std::string& text, uint16_t offset) {
-  std::FILE* f = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
-  if (!f) return;
-  read_s_records(f, offset);
-  std::fclose(f);
+  LoadNotes notes;
+  read_s_records(text, offset, notes);
 }
 std::string FilePath;
 

@@ -1,26 +1,21 @@
 // format_instruction builds the instruction text (20 characters or more);
-// print_instruction_line shows an instruction's bytes beside it.
+// instruction_byte_columns the bytes shown beside it.
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
 #include "asmlang/disassembler.h"
 #include "asmlang/hc11_pages.h"
-#include "asmlang/listing_output.h"
 #include "asmlang/mnemonic_map.h"
 #include "asmlang/operand_kind.h"
 #include "cpu/machine.h"
 #include "cpu/memory.h"
-#include "debugger/command.h"
-#include "platform/video.h"
 
 namespace {
 
 // Every text is padded to 20 characters; the 68HC11 bit instructions run
 // longer (up to 30).
-constexpr int TextWidth = 20;
-// The text of the last format_instruction, shared by the display callers.
-char InstructionText[InstructionTextMax + 1] = "                    ";
+constexpr int TextWidth = InstructionTextWidth;
 
 const char* trap_text(uint8_t opcode) {
   switch (opcode) {
@@ -127,15 +122,15 @@ void operand_text(uint16_t address, const Decoded& d, InstructionBytes& bytes, c
   }
 }
 
-void set_text(const char* s) {
-  std::snprintf(InstructionText, sizeof InstructionText, "%-*s", TextWidth, s);
+void set_text(char* text, const char* s) {
+  std::snprintf(text, InstructionTextMax + 1, "%-*s", TextWidth, s);
 }
 
 // 6800 and 6801/6803: one opcode byte, MnemonicMap. The 68HC11: a prefix byte
 // opens its page; a page without the following opcode leaves the prefix as
 // an illegal instruction of its own. Returns false for an instruction shown
 // as a trap or illegal (its text already set, length 1).
-bool decode(InstructionBytes& bytes, Decoded& d, const char*& name) {
+bool decode(InstructionBytes& bytes, Decoded& d, const char*& name, char* built) {
   uint8_t b0 = bytes[0];
   if (CpuVariant != Cpu68HC11) {
     d = {b0, classify_opcode(b0), 1, 'X'};
@@ -146,17 +141,17 @@ bool decode(InstructionBytes& bytes, Decoded& d, const char*& name) {
     uint8_t op = bytes[at];
     name = hc11_mnemonic(page, op);
     if (name[0] == '\0') {
-      set_text(page == 1 ? trap_text(b0) : "Illegal instruction");
+      set_text(built, page == 1 ? trap_text(b0) : "Illegal instruction");
       return false;
     }
     d = {op, classify_hc11_opcode(op), at + 1, page_index_register(page)};
   }
   if (d.cls.kind == OperandKind::Trap) {
-    set_text(trap_text(b0));
+    set_text(built, trap_text(b0));
     return false;
   }
   if (is_illegal_opcode(b0)) {
-    set_text("Illegal instruction ");
+    set_text(built, "Illegal instruction ");
     return false;
   }
   return true;
@@ -164,55 +159,35 @@ bool decode(InstructionBytes& bytes, Decoded& d, const char*& name) {
 
 }  // namespace
 
-bool ListingToFile = false;
-std::FILE* ListingFile = nullptr;
-
-void listing_print(const char* fmt, ...) {
-  char buf[256];
-  va_list ap;
-  va_start(ap, fmt);
-  std::vsnprintf(buf, sizeof buf, fmt, ap);
-  va_end(ap);
-  if (ListingToFile && ListingFile)
-    std::fputs(buf, ListingFile);
-  else
-    plat::put_string(buf);
-}
-
 int format_instruction(uint16_t address, char* text) {
   InstructionBytes bytes(address);
   // The first three bytes are always read, as the CPU's fetch would.
   bytes[2];
   Decoded d{};
   const char* name = "";
+  char built[InstructionTextMax + 1];
   int length = 1;
-  if (decode(bytes, d, name)) {
+  if (decode(bytes, d, name, built)) {
     char operand[InstructionTextMax - 4];
     operand_text(address, d, bytes, operand, sizeof operand);
     char line[InstructionTextMax + 1];
     std::snprintf(line, sizeof line, "%-5s%s", name, operand);
-    set_text(line);
+    set_text(built, line);
     length = d.length();
   }
-  if (text) std::memcpy(text, InstructionText, std::strlen(InstructionText) + 1);
+  if (text) std::memcpy(text, built, std::strlen(built) + 1);
   return length;
 }
 
-void print_instruction_line(uint16_t address, int length) {
-  int columns = CpuVariant == Cpu68HC11 ? 5 : 3;
-  if (length > columns || length < 1) {
-    print_command_message(MsgInternal);
-    return;
+bool instruction_byte_columns(uint16_t address, int length, std::string& columns) {
+  const int count = CpuVariant == Cpu68HC11 ? 5 : 3;
+  if (length > count || length < 1) return false;
+  columns.clear();
+  for (int i = 0; i < length; ++i) {
+    char byte[4];
+    std::snprintf(byte, sizeof byte, "%02X ", read_memory(static_cast<uint16_t>(address + i)));
+    columns += byte;
   }
-  for (int i = 0; i < length; ++i)
-    listing_print("%02X ", read_memory(static_cast<uint16_t>(address + i)));
-  for (int i = length; i < columns; ++i) listing_print("   ");
-  if (ListingToFile && ListingFile) {
-    std::fprintf(ListingFile, "%s\n", InstructionText);
-    return;
-  }
-  plat::set_text_attr(0x70);
-  plat::put_string(InstructionText);
-  plat::set_text_attr(0x07);
-  plat::put_string("\r\n");
+  columns.append(static_cast<size_t>(3 * (count - length)), ' ');
+  return true;
 }

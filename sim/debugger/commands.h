@@ -26,8 +26,17 @@ void load_object_file();
 void startup_load();  // the program file named on korval's command line
 void write_memory_image();
 
-// Unassemble (U)
+// Unassemble (U) and the instruction lines of U, T and I
 void unassemble_command();
+// The U command's listing position, kept between commands.
+extern uint16_t UnassembleAddress;
+// Start-up: listing position 0, listing to the screen.
+void reset_unassembler();
+// Prints the byte columns of the `length` bytes from `address` and then
+// `text` (the instruction text from format_instruction), at the cursor of the
+// current region or into the U command's listing file. A length that does not
+// fit the byte columns prints the internal-error message instead.
+void print_instruction_line(uint16_t address, int length, const char* text);
 
 // System handlers
 void install_interrupt_handlers();

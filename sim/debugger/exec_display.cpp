@@ -20,7 +20,7 @@ void show_after_instruction(uint16_t address) {
   lift_breakpoint_patches(address, InstructionBytes, true);
   const int length = format_instruction(address, text);
   plat::print("\r\n Address: %04X  Instruction: ", address);
-  print_instruction_line(address, length);
+  print_instruction_line(address, length, text);
   lift_breakpoint_patches(address, InstructionBytes, false);
   plat::print("PC: %04X  ACCA: %02X    ACCB: %02X    ", Machine.PC, Machine.A, Machine.B);
   const unsigned ccr = Machine.CCR & 0xFF;
@@ -38,7 +38,7 @@ void show_after_instruction(uint16_t address) {
 void show_previous_instructions() {
   char text[32];
   plat::print(" Previous instructions:\r\n%04X ", Machine.RecentPc[0]);
-  print_instruction_line(Machine.RecentPc[0], format_instruction(Machine.RecentPc[0], text));
+  print_instruction_line(Machine.RecentPc[0], format_instruction(Machine.RecentPc[0], text), text);
   plat::print("%04X ", Machine.RecentPc[1]);
-  print_instruction_line(Machine.RecentPc[1], format_instruction(Machine.RecentPc[1], text));
+  print_instruction_line(Machine.RecentPc[1], format_instruction(Machine.RecentPc[1], text), text);
 }

@@ -6,7 +6,6 @@
 #include <cctype>
 #include <string>
 
-#include "asmlang/unassembler.h"
 #include "cpu/machine.h"
 #include "cpu/memory.h"
 #include "cpu/pia_hooks.h"

@@ -1,8 +1,8 @@
 // Loading a binary image: the n-th byte of the file goes to offset + n.
 #pragma once
 #include <cstdint>
-#include <cstdio>
+#include <string_view>
 
-// Stores the bytes of an open file from `offset` on, stopping after the byte
+// Stores the bytes of a file from `offset` on, stopping after the byte
 // stored at TopOfRam or at FFFF: the load never wraps to address 0.
-void load_binary_image(std::FILE* file, uint16_t offset);
+void load_binary_image(std::string_view bytes, uint16_t offset);

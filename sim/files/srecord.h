@@ -1,9 +1,12 @@
 // Reading S-record object files into simulated memory: the record reader
-// with its three flags, and the storing of one data or end record.
+// with its three flags, and the storing of one data or end record. The
+// reader takes the file's text and gives back the messages to show.
 #pragma once
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string_view>
+
+#include "files/load_messages.h"
 
 // The state of one S-record load.
 struct SRecordFlags {
@@ -23,16 +26,17 @@ inline bool is_hex_digit(int c) {
 // Checks and stores one S1 or S9 record: `text` is everything after the type
 // character (a trailing line feed is ignored). Data bytes go to memory at
 // address + offset as they are read. Returns 1 when the load goes on, -1
-// when it ends at once.
-int store_s_record(std::string_view text, uint16_t offset);
+// when it ends at once; what is to be said is added to `notes`.
+int store_s_record(std::string_view text, uint16_t offset, LoadNotes& notes);
 
 inline constexpr int RecordLineMax = 255;
-// Reads the next line of a text-mode file into `line` (at least
-// RecordLineMax bytes): at most 255 characters, the line feed included when
-// it fits. CR LF counts as one line feed and a Ctrl-Z ends the file. Returns
-// the number of characters, or -1 at the end of the file.
-int read_record_line(std::FILE* file, char* line);
+// The next line of a file's text from `pos` on, read as a DOS text-mode
+// file reads: at most 255 characters, the line feed included when it fits;
+// CR LF counts as one line feed and a Ctrl-Z ends the file. `line` gets the
+// characters (at least RecordLineMax bytes); returns their number, or -1 at
+// the end of the text. `pos` moves past what was read.
+int read_record_line(std::string_view text, size_t& pos, char* line);
 
-// Reads every record of an open text-mode file and stores the data, with the
-// messages of the reader and the end checks.
-void read_s_records(std::FILE* file, uint16_t offset);
+// Reads every record of a file's text and stores the data; `notes` gets the
+// messages of the reader and of the end checks.
+void read_s_records(std::string_view text, uint16_t offset, LoadNotes& notes);

@@ -2,7 +2,6 @@
 // byte as it is read, then the checksum. Nothing stored is ever taken back.
 #include "cpu/memory.h"
 #include "files/srecord.h"
-#include "platform/video.h"
 
 SRecordFlags SRecordState;
 
@@ -21,20 +20,20 @@ uint8_t byte_at(std::string_view text, size_t pos) {
 
 }  // namespace
 
-int store_s_record(std::string_view text, uint16_t offset) {
+int store_s_record(std::string_view text, uint16_t offset, LoadNotes& notes) {
   if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
   for (char c : text) {
     if (!is_hex_digit(static_cast<unsigned char>(c))) {
-      plat::put_string("ERROR: illegal character\r\n in file\n\r\n");
+      notes.push_back({LoadMessage::IllegalCharacter});
       return -1;
     }
   }
   if (text.size() < 8) {
     if (SRecordState.s9_seen) {
-      plat::put_string("WARNING: S9-record too short\n\r\n");
+      notes.push_back({LoadMessage::S9TooShort});
       return 1;
     }
-    plat::put_string("ERROR: S1-record too short\n\r\n");
+    notes.push_back({LoadMessage::S1TooShort});
     return -1;
   }
   unsigned count = byte_at(text, 1);
@@ -46,7 +45,7 @@ int store_s_record(std::string_view text, uint16_t offset) {
 
   for (unsigned i = 0; i + 3 < count; ++i) {
     if (text.size() < 8 + 2 * i) {
-      plat::put_string("ERROR: data missing\n\r\n");
+      notes.push_back({LoadMessage::DataMissing});
       return -1;
     }
     uint8_t value = byte_at(text, 7 + 2 * i);
@@ -55,10 +54,10 @@ int store_s_record(std::string_view text, uint16_t offset) {
     sum += value;
   }
   if (text.size() < 2 * count + 2) {
-    plat::put_string("ERROR: checksum corrupted.\n\r\n");
+    notes.push_back({LoadMessage::ChecksumCorrupted});
     return -1;
   }
   unsigned checksum = byte_at(text, 2 * count + 1);
-  if ((sum + checksum + 1) % 256 != 0) plat::put_string("WARNING: checksum error\n\r\n");
+  if ((sum + checksum + 1) % 256 != 0) notes.push_back({LoadMessage::ChecksumError});
   return 1;
 }

@@ -88,6 +88,18 @@ std::FILE* open_file(const std::string& name, const char* mode) {
   return std::fopen(path.c_str(), mode);
 }
 
+ReadStatus read_file(const std::string& name, std::string& bytes) {
+  bytes.clear();
+  std::FILE* f = open_file(name, "rb");
+  if (!f) return ReadStatus::CannotOpen;
+  char chunk[65536];
+  size_t n;
+  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, n);
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  return failed ? ReadStatus::ReadError : ReadStatus::Read;
+}
+
 bool delete_file(const std::string& name) {
   std::string path = find_file(name);
   return !path.empty() && ::unlink(path.c_str()) == 0;

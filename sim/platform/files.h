@@ -19,6 +19,10 @@ bool file_exists(const std::string& name);
 std::FILE* open_file(const std::string& name, const char* mode);
 bool delete_file(const std::string& name);
 
+// Reads the whole of a file, found as open_file finds a file for reading.
+enum class ReadStatus { Read, CannotOpen, ReadError };
+ReadStatus read_file(const std::string& name, std::string& bytes);
+
 // Path helpers accepting / and \ as separators.
 std::string path_directory(const std::string& path);  // "" or ending in a separator
 std::string path_file_name(const std::string& path);  // last component

@@ -4,6 +4,7 @@
 
 #include "asmlang/disassembler.h"
 #include "asmlang_support.h"
+#include "debugger/commands.h"
 
 using namespace asmlang_test;
 
@@ -21,8 +22,9 @@ class InstructionLine : public ::testing::Test {
 
   std::string line(uint16_t address) {
     plat::video_reset();
-    int length = format_instruction(address, nullptr);
-    print_instruction_line(address, length);
+    char text[InstructionTextMax + 1];
+    int length = format_instruction(address, text);
+    print_instruction_line(address, length, text);
     std::string row = plat::row_text(1);
     return row.erase(row.find_last_not_of(std::string(" \0", 2)) + 1);
   }
@@ -49,22 +51,23 @@ TEST_F(InstructionLine, ByteColumnsAndText) {
 
 TEST_F(InstructionLine, LengthGuard) {
   poke(0x1000, {0x86, 0x41, 0x01, 0x01, 0x01, 0x01});
-  format_instruction(0x1000, nullptr);
+  char text[InstructionTextMax + 1];
+  format_instruction(0x1000, text);
   const std::string guard = "  Internal Error - \"bytes_used\".";
   for (int length : {0, 4, -1}) {
     plat::video_reset();
-    print_instruction_line(0x1000, length);
+    print_instruction_line(0x1000, length, text);
     EXPECT_EQ(plat::row_text(1).substr(0, guard.size()), guard) << length;
   }
   CpuVariant = Cpu68HC11;
   for (int length : {4, 5}) {
     plat::video_reset();
-    print_instruction_line(0x1000, length);
+    print_instruction_line(0x1000, length, text);
     EXPECT_EQ(plat::row_text(1).substr(0, 15), std::string("86 41 01 01 01 ").substr(0, 3 * length) +
                                                    std::string(15 - 3 * length, ' '));
   }
   plat::video_reset();
-  print_instruction_line(0x1000, 6);
+  print_instruction_line(0x1000, 6, text);
   EXPECT_EQ(plat::row_text(1).substr(0, guard.size()), guard);
 }
 

@@ -8,11 +8,10 @@
 #include <string>
 
 #include "asmlang/disassembler.h"
-#include "asmlang/listing_output.h"
-#include "asmlang/unassembler.h"
 #include "asmlang_support.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/commands/listing_output.h"
 #include "debugger/screen.h"
 
 using namespace asmlang_test;
@@ -168,8 +167,9 @@ TEST_F(Unassemble, ListingAppendedToAFileTwice) {
 
   // Afterwards instruction lines go to the screen again.
   plat::video_reset();
-  int length = format_instruction(0x1000, nullptr);
-  print_instruction_line(0x1000, length);
+  char text[InstructionTextMax + 1];
+  int length = format_instruction(0x1000, text);
+  print_instruction_line(0x1000, length, text);
   EXPECT_EQ(plat::row_text(1).substr(0, 9), "86 41    ");
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "asmlang/unassembler.h"
+#include "debugger/commands.h"
 #include "debugger/startup.h"
 #include "files_support.h"
 

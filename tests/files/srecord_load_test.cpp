@@ -150,20 +150,21 @@ TEST_F(FilesTest, StoredBytesGoThroughWriteMemory) {
 
 // The record store on its own: the flags it reads and clears.
 TEST_F(FilesTest, StoreRecordFlags) {
+  LoadNotes notes;
   SRecordState = SRecordFlags{};
-  EXPECT_EQ(store_s_record("030000FC\n", 0), 1);
+  EXPECT_EQ(store_s_record("030000FC\n", 0, notes), 1);
   EXPECT_FALSE(SRecordState.no_data);
 
   // An S9 record never clears the no-data flag, also when it holds data.
   SRecordState = SRecordFlags{};
   SRecordState.s9_seen = true;
-  EXPECT_EQ(store_s_record("0500007788FB", 0), 1);
+  EXPECT_EQ(store_s_record("0500007788FB", 0, notes), 1);
   EXPECT_TRUE(SRecordState.no_data);
   EXPECT_EQ(TestRam[0], 0x77);
-  EXPECT_EQ(store_s_record("03", 0), 1);  // too short, but only a warning for S9
+  EXPECT_EQ(store_s_record("03", 0, notes), 1);  // too short, but only a warning for S9
 
   SRecordState = SRecordFlags{};
-  EXPECT_EQ(store_s_record("03", 0), -1);
+  EXPECT_EQ(store_s_record("03", 0, notes), -1);
   EXPECT_TRUE(SRecordState.no_data);
 }
 

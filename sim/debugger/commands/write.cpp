@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "cpu/memory.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "files/memory_image.h"
 #include "platform/files.h"
 #include "platform/video.h"
 
@@ -27,14 +27,8 @@ void write_memory_image() {
     return;
   }
   plat::print("  Witing from %04X to %04X to %s\r\n", start, end, name.c_str());
-  // A 32-bit count, so that an end of FFFF stops after the byte at FFFF.
-  bool failed = false;
-  for (uint32_t address = start; address <= end; ++address) {
-    if (std::fputc(read_memory(static_cast<uint16_t>(address)), f) == EOF) {
-      failed = true;
-      break;
-    }
-  }
+  const std::string bytes = memory_image(start, end);
+  bool failed = std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size();
   // Buffered bytes that cannot be written show up when the file is closed.
   if (std::fclose(f) != 0) failed = true;
   if (failed) plat::print("  Error writing %s\r\n", name.c_str());

@@ -5,11 +5,10 @@
 #include <string>
 
 #include "asmlang/disassembler.h"
-#include "asmlang/listing_output.h"
-#include "asmlang/unassembler.h"
 #include "cpu/machine.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/commands/listing_output.h"
 #include "debugger/screen.h"
 #include "platform/files.h"
 #include "platform/line_input.h"
@@ -60,8 +59,9 @@ void open_listing_file() {
 
 int list_one_line() {
   listing_print("%04X  ", UnassembleAddress);
-  int length = format_instruction(UnassembleAddress, nullptr);
-  print_instruction_line(UnassembleAddress, length);
+  char text[InstructionTextMax + 1];
+  int length = format_instruction(UnassembleAddress, text);
+  print_instruction_line(UnassembleAddress, length, text);
   UnassembleAddress = static_cast<uint16_t>(UnassembleAddress + length);
   return length;
 }
