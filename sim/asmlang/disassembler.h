@@ -6,11 +6,16 @@
 
 inline constexpr int InstructionTextWidth = 20;
 
-// Fills `text` (at least 21 bytes: 20 characters and a terminator) with the
-// instruction at `address` and returns its length, 1 to 3; with a null
-// `text` only the length is given. The 68HC11 page prefixes are not decoded:
-// a prefix byte shows as an illegal instruction of length 1. The three bytes
-// are read with read_memory, as the CPU reads them.
+// The longest instruction text: a 68HC11 bit-test-and-branch indexed by Y.
+// Every text has at least InstructionTextWidth characters.
+inline constexpr int InstructionTextMax = 31;
+
+// Fills `text` (at least InstructionTextMax + 1 bytes) with the instruction
+// at `address` and returns its length: 1 to 3 on the 6800 and 6801/6803, up
+// to 5 on the 68HC11, whose four opcode pages are decoded (a prefix that its
+// page does not continue shows as an illegal instruction of length 1); with
+// a null `text` only the length is given. The bytes are read with
+// read_memory, as the CPU reads them.
 int format_instruction(uint16_t address, char* text);
 // The byte columns that stand before an instruction's text: "%02X " for each
 // of the `length` bytes from `address` (read with read_memory), three blanks

@@ -27,6 +27,12 @@ void load_object_file();  // the load of the name and offset in CommandLine's ar
 void startup_load();  // the program file named on korval's command line
 void write_memory_image();
 
+// Assemble (A): typed lines into memory from the assembly position, which
+// is kept between commands (0 at start-up).
+void assemble_command();
+extern uint16_t AssembleAddress;
+void reset_assembler();
+
 // Unassemble (U) and the instruction lines of U, T and I
 void unassemble_command();
 // The U command's listing position, kept between commands.

@@ -40,7 +40,7 @@ struct CommandEntry {
 // The first entry that matches wins, so the forms with a fixed first
 // argument stand before their letter's general form.
 const CommandEntry CommandTable[] = {
-    {'A', nullptr, "  address: ", nullptr, nullptr},  // line assembler
+    {'A', nullptr, "  address: ", nullptr, assemble_command},
     {'B', "C", nullptr, nullptr, remove_breakpoints},
     {'B', nullptr, nullptr, nullptr, set_or_list_breakpoints},
     {'C', nullptr, nullptr, nullptr, nullptr},  // calculator

@@ -63,6 +63,7 @@ void reset_session_state() {
   reset_execution_settings();
   reset_file_load_settings();
   reset_unassembler();
+  reset_assembler();
 }
 
 }  // namespace

@@ -28,13 +28,14 @@ const FormatCase Cases[] = {
     {0x1000, {0x86, 0x41}, {"LDAA  #$41  (= 'A' )", Same, Same}, {2, 2, 2}},
     {0x1000, {0x20, 0xFE}, {"BRA   $FE   (=$1000)", Same, Same}, {2, 2, 2}},
     {0x1000, {0xEE, 0x00}, {"LDX   X             ", Same, Same}, {2, 2, 2}},
-    {0x1000, {0x18}, {"Illegal instruction ", Same, Same}, {1, 1, 1}},
-    // Opcodes of the 68HC11 that the map does not name, prefixes included.
-    {0x1000, {0x12, 0x34}, {"Illegal instruction ", Same, Same}, {1, 1, 1}},
-    {0x1000, {0x1A, 0x83}, {"Illegal instruction ", Same, Same}, {1, 1, 1}},
-    {0x1000, {0xCD, 0xA3}, {"Illegal instruction ", Same, Same}, {1, 1, 1}},
-    {0x1000, {0x8F}, {"Illegal instruction ", Same, Same}, {1, 1, 1}},
-    {0x1000, {0xCF}, {"Illegal instruction ", Same, Same}, {1, 1, 1}},
+    // The 68HC11's own opcodes and prefixes: single illegal bytes on the
+    // other CPUs, decoded on the 68HC11.
+    {0x1000, {0x18, 0x18}, {"Illegal instruction ", Same, Same}, {1, 1, 1}},
+    {0x1000, {0x12, 0x10, 0x80, 0xFC}, {"Illegal instruction ", Same, "BRSET $10 $80 $FC   (=$1000)"}, {1, 1, 4}},
+    {0x1000, {0x1A, 0x83, 0x12, 0x34}, {"Illegal instruction ", Same, "CPD   #$1234        "}, {1, 1, 4}},
+    {0x1000, {0xCD, 0xA3, 0x05}, {"Illegal instruction ", Same, "CPD   $05,Y         "}, {1, 1, 3}},
+    {0x1000, {0x8F}, {"Illegal instruction ", Same, "XGDX                "}, {1, 1, 1}},
+    {0x1000, {0xCF}, {"Illegal instruction ", Same, "STOP                "}, {1, 1, 1}},
     {0x1000, {0x02}, {"Illegal instruction ", Same, "IDIV                "}, {1, 1, 1}},
     {0x1000, {0x03}, {"Illegal instruction ", Same, "FDIV                "}, {1, 1, 1}},
     {0x1000, {0x21, 0x05}, {"Illegal instruction ", "BRN                 ", Same}, {1, 2, 2}},
@@ -88,7 +89,7 @@ TEST(FormatInstruction, ExamplesOnEveryVariant) {
     for (int v = 0; v < 3; ++v) {
       if (c.text[v]) text = c.text[v];
       CpuVariant = Variants[v];
-      char out[21] = {};
+      char out[InstructionTextMax + 1] = {};
       int length = format_instruction(c.address, out);
       EXPECT_EQ(std::string(out), text) << "variant " << int(CpuVariant) << " at " << std::hex
                                         << c.address << " opcode " << int(c.bytes[0]);
@@ -99,21 +100,87 @@ TEST(FormatInstruction, ExamplesOnEveryVariant) {
   CpuVariant = Cpu6800;
 }
 
-// Across the whole map and odd operand bytes: always 20 characters and a
-// length of 1 to 3.
-TEST(FormatInstruction, EveryOpcodeFillsTwentyCharacters) {
+// The 68HC11 forms beyond page 1 (and the page-1 bit instructions), at 1000.
+struct Hc11Case {
+  std::vector<uint8_t> bytes;
+  const char* text;
+  int length;
+};
+
+const Hc11Case Hc11Cases[] = {
+    {{0x18, 0xCE, 0x12, 0x34}, "LDY   #$1234        ", 4},
+    {{0x18, 0x8C, 0x00, 0x41}, "CPY   #$0041        ", 4},
+    {{0x18, 0xA6, 0x05}, "LDAA  $05,Y         ", 3},
+    {{0x18, 0xA6, 0x00}, "LDAA  Y             ", 3},
+    {{0x18, 0x6E, 0x00}, "JMP   Y             ", 3},
+    {{0x18, 0xAD, 0x80}, "JSR   $80,Y         ", 3},
+    {{0x18, 0xDF, 0x40}, "STY   $40           ", 3},
+    {{0x18, 0xFF, 0x12, 0x34}, "STY   $1234         ", 4},
+    {{0x18, 0xEC, 0x02}, "LDD   $02,Y         ", 3},
+    {{0x18, 0x8F}, "XGDY                ", 2},
+    {{0x18, 0x3A}, "ABY                 ", 2},
+    {{0x18, 0x08}, "INY                 ", 2},
+    {{0x1A, 0x93, 0x40}, "CPD   $40           ", 3},
+    {{0x1A, 0xB3, 0xC0, 0x00}, "CPD   $C000         ", 4},
+    {{0x1A, 0xEE, 0x10}, "LDY   $10,X         ", 3},
+    {{0x1A, 0xAC, 0x00}, "CPY   X             ", 3},
+    {{0xCD, 0xEE, 0x00}, "LDX   Y             ", 3},
+    {{0xCD, 0xEF, 0x7F}, "STX   $7F,Y         ", 3},
+    {{0xCD, 0xAC, 0x01}, "CPX   $01,Y         ", 3},
+    // Bit instructions: an index offset is always written out.
+    {{0x14, 0x10, 0x01}, "BSET  $10 $01       ", 3},
+    {{0x15, 0xFF, 0xFF}, "BCLR  $FF $FF       ", 3},
+    {{0x1C, 0x00, 0x01}, "BSET  $00,X $01     ", 3},
+    {{0x18, 0x1D, 0x04, 0x80}, "BCLR  $04,Y $80     ", 4},
+    {{0x1F, 0x05, 0x02, 0x00}, "BRCLR $05,X $02 $00   (=$1004)", 4},
+    {{0x18, 0x1E, 0x04, 0x80, 0xFB}, "BRSET $04,Y $80 $FB   (=$1000)", 5},
+    {{0x18, 0x1F, 0x00, 0x01, 0x7F}, "BRCLR $00,Y $01 $7F   (=$1084)", 5},
+    {{0x13, 0x10, 0x01, 0x80}, "BRCLR $10 $01 $80   (=$0F84)", 4},
+    // A page that lacks the opcode leaves the prefix alone (the simulator's
+    // traps are page-1 instructions).
+    {{0x1A, 0x86, 0x01}, "Illegal instruction ", 1},
+    {{0xCD, 0xCE, 0x01}, "Illegal instruction ", 1},
+    {{0x18, 0x00}, "Illegal instruction ", 1},
+    {{0x18, 0xCD, 0xEE}, "Illegal instruction ", 1},
+};
+
+TEST(FormatInstruction, Hc11PagesAndBitInstructions) {
+  use_test_ram();
+  CpuVariant = Cpu68HC11;
+  for (const Hc11Case& c : Hc11Cases) {
+    uint16_t a = 0x1000;
+    for (uint8_t b : c.bytes) TestRam[a++] = b;
+    char out[InstructionTextMax + 1] = {};
+    EXPECT_EQ(format_instruction(0x1000, out), c.length) << c.text;
+    EXPECT_EQ(std::string(out), c.text);
+  }
+  CpuVariant = Cpu6800;
+}
+
+// Across every opcode (on the 68HC11 every prefix and second byte too) and
+// odd operand bytes: at least 20 characters within the limit, and a length
+// of 1 to 3 (to 5 on the 68HC11).
+TEST(FormatInstruction, EveryOpcodeFitsTheText) {
   use_test_ram();
   for (uint8_t v : Variants) {
     CpuVariant = v;
-    for (int op = 0; op < 256; ++op) {
-      for (uint8_t operand : {0x00, 0x20, 0x7F, 0x80, 0xFF}) {
-        poke(0x4000, {static_cast<uint8_t>(op), operand, operand});
-        char out[32];
-        std::memset(out, 'z', sizeof out);
-        int length = format_instruction(0x4000, out);
-        ASSERT_EQ(std::strlen(out), 20u) << std::hex << op;
-        ASSERT_GE(length, 1);
-        ASSERT_LE(length, 3);
+    const int longest = v == Cpu68HC11 ? 5 : 3;
+    for (int first : {-1, 0x18, 0x1A, 0xCD}) {
+      for (int op = 0; op < 256; ++op) {
+        for (uint8_t operand : {0x00, 0x20, 0x7F, 0x80, 0xFF}) {
+          uint8_t o = static_cast<uint8_t>(op);
+          if (first < 0)
+            poke(0x4000, {o, operand, operand, operand, operand});
+          else
+            poke(0x4000, {static_cast<uint8_t>(first), o, operand, operand, operand});
+          char out[64];
+          std::memset(out, 'z', sizeof out);
+          int length = format_instruction(0x4000, out);
+          ASSERT_GE(std::strlen(out), 20u) << std::hex << first << " " << op;
+          ASSERT_LE(std::strlen(out), size_t{InstructionTextMax}) << std::hex << first << " " << op;
+          ASSERT_GE(length, 1);
+          ASSERT_LE(length, longest);
+        }
       }
     }
   }
@@ -159,7 +226,7 @@ uint8_t pia_read(uint16_t) {
 TEST(FormatInstruction, ReadsThroughReadMemory) {
   use_test_ram(0x7FFF);
   poke(0x1000, {0xB6, 0x12, 0x34});
-  char out[21];
+  char out[InstructionTextMax + 1];
   EXPECT_EQ(format_instruction(0x9000, out), 3);
   EXPECT_EQ(std::string(out), "LDAA  $1234         ");
 

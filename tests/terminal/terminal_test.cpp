@@ -303,6 +303,34 @@ TEST_F(Terminal, InputNotATerminalGivesStatus2) {
   EXPECT_EQ(pane_flag("alternate_on"), "0");
 }
 
+// A 1000 on the 68HC11, a few lines, the empty line that ends the A mode,
+// then U 1000 lists what was assembled.
+TEST_F(Terminal, AssembleThenUnassemble) {
+  start_korval("/ISHC11");
+  ASSERT_TRUE(wait_for("command >")) << screen();
+  keys("-l 'A 1000'");
+  keys("Enter");
+  ASSERT_TRUE(wait_for("  1000: ")) << screen();
+  const char* lines[] = {"LDY #$1234", "BSET 4,Y $80", "LDA #1", "BRA $1000"};
+  const char* prompts[] = {"  1004: ", "  1008: ", "  1008: ", "  100A: "};
+  for (int i = 0; i < 4; ++i) {
+    keys("-l " + shell_quote(lines[i]));
+    keys("Enter");
+    ASSERT_TRUE(wait_for(prompts[i])) << lines[i] << "\n" << screen();
+  }
+  EXPECT_NE(screen().find(" Invalid mnemonic."), std::string::npos) << screen();
+  keys("Enter");  // the keys that follow wait in the queue
+  keys("-l 'U 1000'");
+  keys("Enter");
+  ASSERT_TRUE(wait_for("Output to a file? (Y/N): ")) << screen();
+  keys("N");
+  ASSERT_TRUE(wait_for("100A  00")) << screen();
+  std::string s = screen();
+  EXPECT_NE(s.find("1000  18 CE 12 34    LDY   #$1234"), std::string::npos) << s;
+  EXPECT_NE(s.find("1004  18 1C 04 80    BSET  $04,Y $80"), std::string::npos) << s;
+  EXPECT_NE(s.find("1008  20 F6          BRA   $F6   (=$1000)"), std::string::npos) << s;
+}
+
 TEST(NoTerminal, PipesGiveStatus2AndNothingOnStdout) {
   std::string out = run(std::string(KORVAL_BINARY) + " </dev/null 2>/dev/null; echo \"status $?\"");
   EXPECT_EQ(out, "status 2\n");

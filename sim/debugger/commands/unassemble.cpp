@@ -84,7 +84,7 @@ void close_listing_file() {
 
 int list_one_line() {
   listing_print("%04X  ", UnassembleAddress);
-  char text[InstructionTextWidth + 1];
+  char text[InstructionTextMax + 1];
   int length = format_instruction(UnassembleAddress, text);
   print_instruction_line(UnassembleAddress, length, text);
   UnassembleAddress = static_cast<uint16_t>(UnassembleAddress + length);

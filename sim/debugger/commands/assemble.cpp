@@ -1,0 +1,42 @@
+// A [start]: assembles the lines typed at the address prompt into memory,
+// one instruction each, until an empty line.
+#include <string>
+
+#include "asmlang/line_assembler.h"
+#include "cpu/machine.h"
+#include "debugger/command.h"
+#include "debugger/commands.h"
+#include "platform/line_input.h"
+#include "platform/video.h"
+
+uint16_t AssembleAddress = 0;
+
+void reset_assembler() { AssembleAddress = 0; }
+
+namespace {
+
+// As long as a command line: room for "BRSET $10,Y $01 $1234".
+constexpr int AssembleLineLength = 29;
+
+}  // namespace
+
+void assemble_command() {
+  uint16_t start = 0;
+  int have_start = parse_hex_argument(CommandLine.arg1, start, MsgAddress);
+  if (have_start < 0) return;
+  if (have_start > 0) AssembleAddress = start;
+  for (;;) {
+    plat::print("  %04X: ", AssembleAddress);
+    std::string line;
+    if (plat::read_line(line, AssembleLineLength) < 0) return;  // the program is ending
+    if (!line.empty()) {
+      LineAsmResult result = assemble_line(line, AssembleAddress);
+      for (int i = 0; i < result.message_count; ++i)
+        plat::put_string(line_asm_message_text(result.messages[i], CpuName).c_str());
+      // Past FFFF the next instruction goes to 0000, as U lists.
+      AssembleAddress = static_cast<uint16_t>(AssembleAddress + result.stored);
+    }
+    plat::put_string("\r\n");
+    if (line.empty()) return;
+  }
+}
