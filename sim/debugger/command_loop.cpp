@@ -4,6 +4,7 @@
 #include "cpu/machine.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/commands/file_argument.h"
 #include "debugger/history.h"
 #include "debugger/line_editor.h"
 #include "platform/system.h"
@@ -39,6 +40,7 @@ void read_command() {
   // A result of 0 with text in the buffer comes from '?' without a usable
   // help file: the line is given up (the editor has set the letter to 0, so
   // nothing runs). For an empty line ended by Enter this changes nothing.
+  TypedCommandLine = result == 0 ? std::string() : buffer;
   fold_case_outside_quotes(buffer);
   split_command(result == 0 ? std::string() : buffer);
   plat::put_string("\r\n");

@@ -26,6 +26,10 @@ void load_object_file();
 void startup_load();  // the program file named on korval's command line
 void write_memory_image();
 
+// Directory browser (DIR) and DEL
+void show_directory();
+void delete_file();
+
 // Unassemble (U)
 void unassemble_command();
 

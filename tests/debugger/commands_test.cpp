@@ -65,7 +65,7 @@ TEST_F(Commands, UnknownLetters) {
 }
 
 TEST_F(Commands, LaterCommandsDoNothingYet) {
-  for (const char* line : {"A\r", "C\r", "DIR\r", "DEL X\r", "D 100\r", "E\r", "F 1 2 3\r", "HELP\r",
+  for (const char* line : {"A\r", "C\r", "D 100\r", "E\r", "F 1 2 3\r", "HELP\r",
                            "H\r", "O\r", "P\r", "S 100\r"}) {
     fresh();
     type(line);
