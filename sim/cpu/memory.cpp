@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "cpu/memory_access.h"
+#include "cpu/pia_hooks.h"
 #include "platform/clock.h"
 #include "platform/system.h"
 #include "platform/terminal.h"
@@ -32,6 +33,11 @@ void mem_write_slow(uint16_t address, uint8_t value) {
   else
     SimMemory[a] = value;
   if (MemoryHook.observer_write) MemoryHook.observer_write(address, a);
+}
+
+void place_pia(uint16_t base, uint16_t physical) {
+  PiaBase = base;
+  PiaPhysicalBase = physical;
 }
 
 uint8_t read_memory(uint16_t address) { return mem_read(address); }

@@ -30,6 +30,9 @@ void write_memory_image();
 void show_directory();
 void delete_file();
 
+// Parameters (P)
+void parameters_command();
+
 // Unassemble (U)
 void unassemble_command();
 

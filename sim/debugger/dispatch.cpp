@@ -57,7 +57,7 @@ const CommandEntry CommandTable[] = {
     {'M', "L", nullptr, nullptr, show_cycle_limit},
     {'M', nullptr, nullptr, nullptr, cycle_command},
     {'O', nullptr, nullptr, nullptr, nullptr},  // observers
-    {'P', nullptr, nullptr, nullptr, nullptr},  // parameters
+    {'P', nullptr, nullptr, nullptr, parameters_command},
     {'Q', nullptr, nullptr, nullptr, quit_command},
     {'R', "ESET", nullptr, nullptr, reset_cpu},
     {'R', nullptr, nullptr, nullptr, register_command},

@@ -23,7 +23,7 @@ struct ScriptItem {
 bool Headless = false;
 bool Exhausted = false;
 std::deque<ScriptItem> Script;
-std::vector<std::string> Snapshots;  // each the 25 rows of 80 characters, joined
+std::vector<std::string> Snapshots;  // each the page's cells, character and attribute
 uint64_t HoldUntilUs = 0;
 
 void append_key(const KeyEvent& key) { Script.push_back(ScriptItem{key, 0, false}); }
@@ -46,7 +46,7 @@ void headless_feed() {
   }
   if (Script.empty() || !key_queue_empty()) return;
   while (!Script.empty() && Script.front().is_snapshot) {
-    Snapshots.push_back(region_text(1, 1, ScreenCols, ScreenRows));
+    Snapshots.emplace_back(reinterpret_cast<const char*>(cell(1, 1)), 2 * ScreenCols * ScreenRows);
     Script.pop_front();
   }
   if (Script.empty() || Script.front().is_pause) return;
@@ -101,13 +101,17 @@ size_t snapshot_count() { return Snapshots.size(); }
 std::string snapshot_text(size_t index, int left, int top, int right, int bottom) {
   std::string text;
   if (index >= Snapshots.size()) return text;
-  const std::string& screen = Snapshots[index];
   for (int row = top; row <= bottom; ++row) {
     if (row != top) text += '\n';
-    text += screen.substr(static_cast<size_t>((row - 1) * (ScreenCols + 1) + left - 1),
-                          static_cast<size_t>(right - left + 1));
+    for (int col = left; col <= right; ++col)
+      text += Snapshots[index][static_cast<size_t>(2 * ((row - 1) * ScreenCols + col - 1))];
   }
   return text;
+}
+
+uint8_t snapshot_attr(size_t index, int col, int row) {
+  if (index >= Snapshots.size()) return 0;
+  return static_cast<uint8_t>(Snapshots[index][static_cast<size_t>(2 * ((row - 1) * ScreenCols + col - 1) + 1)]);
 }
 
 std::string row_text(int row) { return region_text(1, row, ScreenCols, row); }

@@ -3,6 +3,7 @@
 // entry point, and then reads screen cells, the machine state and files.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include "platform/keyboard.h"
@@ -31,6 +32,7 @@ void script_snapshot();
 // live screen.
 size_t snapshot_count();
 std::string snapshot_text(size_t index, int left, int top, int right, int bottom);
+uint8_t snapshot_attr(size_t index, int col, int row);
 
 // Keys are handed over one at a time, only when the key queue is empty, as a
 // typist would. When the script is exhausted and korval waits for a key,

@@ -66,7 +66,7 @@ TEST_F(Commands, UnknownLetters) {
 
 TEST_F(Commands, LaterCommandsDoNothingYet) {
   for (const char* line : {"A\r", "C\r", "D 100\r", "E\r", "F 1 2 3\r", "HELP\r",
-                           "H\r", "O\r", "P\r", "S 100\r"}) {
+                           "H\r", "O\r", "S 100\r"}) {
     fresh();
     type(line);
     run();
