@@ -77,4 +77,17 @@ TEST_F(Screens, DirListsAPreparedFolder) {
   EXPECT_NE(screen().find("command >DIR Work "), std::string::npos) << screen();
 }
 
+TEST_F(Screens, ParametersScreenChangesTheCpuInTheRegisterPanel) {
+  start_korval();
+  ASSERT_TRUE(wait_for("CPU: 6800 ")) << screen();
+  keys("P Enter");
+  ASSERT_TRUE(wait_for("KORVAL Parameters")) << screen();
+  EXPECT_TRUE(wait_for("(P)IA base address :   $8004        (PHYSICAL = $8004)")) << screen();
+  keys("I");
+  EXPECT_TRUE(wait_for("(I)nstruction Set: 6801/6803")) << screen();
+  keys("Escape");
+  EXPECT_TRUE(wait_for("CPU: 6801/6803")) << screen();
+  EXPECT_EQ(screen().find("KORVAL Parameters"), std::string::npos) << screen();
+}
+
 }  // namespace
