@@ -177,7 +177,7 @@ bool set_pia_base(uint16_t base) {
 }
 
 void show_parameters_screen() {
-  remove_interrupt_handlers();
+  popup_hooks_off();
   open_popup(PopupParameters);
   show_parameter_list();
   for (;;) {
@@ -187,7 +187,7 @@ void show_parameters_screen() {
     edit_parameter(key < 128 ? std::toupper(key) : key);
   }
   close_popup();
-  install_interrupt_handlers();
+  popup_hooks_on();
 }
 
 void apply_parameter_text(const std::string& text) {

@@ -1,41 +1,49 @@
-// The pop-up window: saves columns 5-75, rows 5-22, draws the double frame
-// with the kind's title and footer in region 5, and works in region 6.
+// Pop-up windows: the frame, titles and footers of each kind, the saved
+// rectangle, and the hooks taken down around them.
 #include "screens/popup.h"
 
+#include <cstdio>
+
+#include "debugger/commands.h"
 #include "debugger/screen.h"
 #include "platform/directory.h"
 #include "platform/video.h"
 
 namespace {
 
-constexpr int Left = 5, Top = 5, Right = 75, Bottom = 22;
-Cell Saved[(Right - Left + 1) * (Bottom - Top + 1)];
-int SavedRegion = RegionCommand;
+constexpr int SaveLeft = 5, SaveTop = 5, SaveRight = 75, SaveBottom = 22;
+constexpr int SaveCells = (SaveRight - SaveLeft + 1) * (SaveBottom - SaveTop + 1);  // 1278
 
-struct PopupTexts {
-  const char* title;
+struct PopupText {
+  const char* title;  // nullptr: none
   const char* footer;
   int footer_column;
 };
-const PopupTexts Texts[] = {
+
+const PopupText Texts[] = {
     {" KORVAL Help ", " PgUp,PgDn, ESC = exit, ENTER = Help Index ", 5},
     {" KORVAL Parameters ", " Press highlighted letter to alter parameter, ENTER or ESC to exit ", 2},
     {" Calculator ", " Press ENTER to exit. Operators: (*,/,+,-,&,|,^,<,>). $=HEX, %=BIN ", 2},
     {" DIRECTORY of disk %c: ", " Press ESC to exit ", 2},
 };
 
+Cell SavedScreen[SaveCells];
+int SavedRegion = RegionCommand;
+uint8_t SavedAttr = 7;
+
 }  // namespace
 
 void open_popup(int kind) {
   SavedRegion = CurrentRegion;
-  select_region(RegionPopupFrame);
-  save_rectangle(Left, Top, Right, Bottom, Saved);
+  SavedAttr = plat::text_attr();
+  select_region(RegionPopupFrame);  // high intensity of the current colour
+  save_rectangle(SaveLeft, SaveTop, SaveRight, SaveBottom, SavedScreen);
   plat::clear_window();
-  plat::high_video();
   draw_frame_in_region(1, 1, 18, 70);
   plat::low_video();
-  if (kind >= 0 && kind < static_cast<int>(sizeof Texts / sizeof Texts[0])) {
-    const PopupTexts& t = Texts[kind];
+
+  if (kind >= PopupHelp && kind <= PopupDirectory) {
+    const PopupText& t = Texts[kind];
     plat::goto_xy(10, 1);
     if (kind == PopupDirectory)
       plat::print(t.title, 'A' + plat::current_drive());
@@ -51,5 +59,9 @@ void open_popup(int kind) {
 
 void close_popup() {
   select_region(SavedRegion);
-  restore_rectangle(Left, Top, Right, Bottom, Saved);
+  plat::set_text_attr(SavedAttr);
+  restore_rectangle(SaveLeft, SaveTop, SaveRight, SaveBottom, SavedScreen);
 }
+
+void popup_hooks_off() { remove_interrupt_handlers(); }
+void popup_hooks_on() { install_interrupt_handlers(); }

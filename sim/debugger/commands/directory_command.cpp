@@ -149,7 +149,7 @@ void show_directory() {
   std::vector<plat::DirectoryEntry> entries;
   if (plat::read_directory("", "*", entries, error)) {
     Listing out;
-    remove_interrupt_handlers();
+    popup_hooks_off();
     open_popup(PopupDirectory);
     plat::goto_xy(1, 1);
     plat::high_video();
@@ -161,7 +161,7 @@ void show_directory() {
     if (list_current_folder(out, entries)) read_key();
     close_popup();
     select_region(RegionCommand);
-    install_interrupt_handlers();
+    popup_hooks_on();
   } else {
     report_dos_error(error);
   }
