@@ -5,6 +5,7 @@
 #include "platform/video.h"
 
 CommandLineFields CommandLine;
+std::string TypedCommandLine;
 
 namespace {
 

@@ -11,6 +11,8 @@ struct CommandLineFields {
   std::string rest;
 };
 extern CommandLineFields CommandLine;
+// The last command line as typed, before case folding ("" for an empty line).
+extern std::string TypedCommandLine;
 
 enum CommandMessageIndex : int {
   MsgSyntax = 0,

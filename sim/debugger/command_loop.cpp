@@ -4,7 +4,6 @@
 #include "cpu/machine.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
-#include "debugger/commands/file_argument.h"
 #include "debugger/history.h"
 #include "debugger/line_editor.h"
 #include "platform/system.h"

@@ -4,8 +4,6 @@
 #include "debugger/command.h"
 #include "platform/system.h"
 
-std::string TypedCommandLine;
-
 namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }

@@ -1,11 +1,8 @@
 // File-name arguments as Linux users type them: the text of the command line
 // before case folding, so that a name keeps its case and its / - _ ~ + .
+// It reads TypedCommandLine (debugger/command.h), which read_command sets.
 #pragma once
 #include <string>
-
-// The line as typed at "command >", before case folding (set by
-// read_command; empty for a repeated command).
-extern std::string TypedCommandLine;
 
 // The second argument field of TypedCommandLine read as a file name: after
 // the command word and its first argument, blanks and commas are skipped;
