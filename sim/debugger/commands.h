@@ -26,13 +26,6 @@ void load_object_file();
 void startup_load();  // the program file named on korval's command line
 void write_memory_image();
 
-// Directory browser (DIR) and DEL
-void show_directory();
-void delete_file();
-
-// Parameters (P)
-void parameters_command();
-
 // Unassemble (U)
 void unassemble_command();
 
@@ -51,3 +44,10 @@ void abort_run();
 // panel's frame for 600 ms, then puts the cells back.
 enum BannerKind : int { BannerAbort = 0, BannerReset = 1 };
 void show_banner(int kind);
+
+// Directory browser (DIR) and DEL
+void show_directory();
+void delete_file();
+
+// Parameters (P)
+void parameters_command();
