@@ -115,6 +115,12 @@ unsigned mem_write_slow(uint16_t address, uint8_t value) {
   return stops;
 }
 
+void place_pia(uint16_t base, uint16_t physical) {
+  PiaBase = base;
+  PiaPhysicalBase = physical;
+  attach_pia_registers();
+}
+
 uint8_t read_memory(uint16_t address) { return mem_read(address); }
 void write_memory(uint16_t address, uint8_t value) { mem_write(address, value); }
 

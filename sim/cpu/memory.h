@@ -21,6 +21,10 @@ inline uint16_t reduce_address(uint16_t a) {
   return a > TopOfRam ? static_cast<uint16_t>(a % (TopOfRam + 1u)) : a;
 }
 
+// Moves the PIA: its base address as set and where its four registers lie
+// in RAM (the caller has checked that they fit below the top).
+void place_pia(uint16_t base, uint16_t physical);
+
 uint8_t read_memory(uint16_t address);
 void write_memory(uint16_t address, uint8_t value);
 // Reads a stored byte without any device side effect (for displays that

@@ -63,3 +63,10 @@ void abort_run();
 // panel's frame for 600 ms, then puts the cells back.
 enum BannerKind : int { BannerAbort = 0, BannerReset = 1 };
 void show_banner(int kind);
+
+// Directory browser (DIR) and DEL
+void show_directory();
+void delete_file();
+
+// Parameters (P)
+void parameters_command();

@@ -44,8 +44,8 @@ const CommandEntry CommandTable[] = {
     {'B', "C", nullptr, nullptr, remove_breakpoints},
     {'B', nullptr, nullptr, nullptr, set_or_list_breakpoints},
     {'C', nullptr, nullptr, nullptr, nullptr},  // calculator
-    {'D', "IR", nullptr, nullptr, nullptr},     // directory browser
-    {'D', "EL", nullptr, nullptr, nullptr},     // delete a file
+    {'D', "IR", nullptr, nullptr, show_directory},
+    {'D', "EL", nullptr, nullptr, delete_file},
     {'D', nullptr, nullptr, nullptr, nullptr},  // memory display
     {'E', nullptr, nullptr, nullptr, nullptr},  // DOS shell
     {'F', nullptr, nullptr, nullptr, nullptr},  // fill memory
@@ -57,7 +57,7 @@ const CommandEntry CommandTable[] = {
     {'M', "L", nullptr, nullptr, show_cycle_limit},
     {'M', nullptr, nullptr, nullptr, cycle_command},
     {'O', nullptr, nullptr, nullptr, nullptr},  // observers
-    {'P', nullptr, nullptr, nullptr, nullptr},  // parameters
+    {'P', nullptr, nullptr, nullptr, parameters_command},
     {'Q', nullptr, nullptr, nullptr, quit_command},
     {'R', "ESET", nullptr, nullptr, reset_cpu},
     {'R', nullptr, nullptr, nullptr, register_command},

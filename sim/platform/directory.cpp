@@ -53,26 +53,7 @@ bool read_directory(const std::string& dir, const std::string& pattern,
   }
   while (dirent* e = ::readdir(d)) {
     if (!wildcard_match(e->d_name, pattern)) continue;
-    struct stat st {};
-    DirectoryEntry entry;
-    entry.name = e->d_name;
-    if (::stat((path + "/" + e->d_name).c_str(), &st) == 0) {
-      if (S_ISDIR(st.st_mode)) {
-        entry.attributes |= attr::Directory;
-      } else if (S_ISREG(st.st_mode)) {
-        entry.attributes |= attr::Archive;
-        entry.size = st.st_size > 0xFFFFFFFF ? 0xFFFFFFFFu : static_cast<uint32_t>(st.st_size);
-      } else {
-        entry.attributes |= attr::System;
-      }
-      if ((st.st_mode & S_IWUSR) == 0) entry.attributes |= attr::ReadOnly;
-    } else {
-      entry.attributes |= attr::System;
-    }
-    if (e->d_name[0] == '.' && std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) {
-      entry.attributes |= attr::Hidden;
-    }
-    out.push_back(entry);
+    out.push_back(describe_entry(path + "/" + e->d_name, e->d_name));
   }
   ::closedir(d);
   std::sort(out.begin(), out.end(),
@@ -80,9 +61,42 @@ bool read_directory(const std::string& dir, const std::string& pattern,
   return true;
 }
 
+DirectoryEntry describe_entry(const std::string& path, const std::string& name) {
+  DirectoryEntry entry;
+  entry.name = name;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) {  // follows links; a broken one stays a plain entry
+    if (S_ISDIR(st.st_mode)) entry.attributes |= attr::Directory;
+    if (S_ISREG(st.st_mode)) entry.size = static_cast<uint64_t>(st.st_size);
+    if (::access(path.c_str(), W_OK) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+      entry.attributes |= attr::ReadOnly;
+    }
+  }
+  if (name[0] == '.' && name != "." && name != "..") entry.attributes |= attr::Hidden;
+  return entry;
+}
+
+bool delete_one_file(const std::string& name) {
+  const std::string path = find_file(name);
+  if (path.empty()) return false;
+  const DirectoryEntry entry = describe_entry(path, path_file_name(path));
+  if (entry.attributes & (attr::Directory | attr::ReadOnly)) return false;
+  return ::unlink(path.c_str()) == 0;
+}
+
 std::string current_directory() {
   char buf[4096];
   return ::getcwd(buf, sizeof buf) != nullptr ? std::string(buf) : std::string();
+}
+
+bool current_directory(std::string& dir, std::string& error) {
+  char buf[4096];
+  if (::getcwd(buf, sizeof buf) == nullptr) {
+    error = std::strerror(errno);
+    return false;
+  }
+  dir = buf;
+  return true;
 }
 
 bool change_directory(const std::string& path, std::string& error) {

@@ -13,11 +13,15 @@ inline constexpr uint8_t ReadOnly = 0x01, Hidden = 0x02, System = 0x04, Director
                          Archive = 0x20;
 }
 
+// Attributes on Linux: Directory for a folder (a symbolic link counts as what
+// it points to); Hidden for a name beginning with "." other than "." and "..";
+// ReadOnly for what the user may not write, or what has no write permission
+// for anyone (so that a protected file shows as such to root too). System
+// and Archive are never set.
 struct DirectoryEntry {
   std::string name;
-  uint8_t attributes = 0;  // regular files carry Archive; names starting with '.' Hidden;
-                           // entries that are neither file nor directory System
-  uint32_t size = 0;       // bytes, capped at FFFFFFFFh; 0 for directories
+  uint8_t attributes = 0;
+  uint64_t size = 0;  // bytes of a regular file; 0 for anything else, a broken link included
 };
 
 // Entries of `dir` ("" for the current directory) matching the DOS wildcard
@@ -30,7 +34,17 @@ bool read_directory(const std::string& dir, const std::string& pattern,
 // "*.*" also matches names without a dot.
 bool wildcard_match(const std::string& name, const std::string& pattern);
 
+// The attributes and size of one entry, as read_directory gives them.
+DirectoryEntry describe_entry(const std::string& path, const std::string& name);
+
+// Deletes one file (found as typed first, then case-insensitively). Folders,
+// even empty ones, and read-only files are refused; false when nothing was
+// deleted.
+bool delete_one_file(const std::string& name);
+
 std::string current_directory();
+// The same, with the system's description of the error when it fails.
+bool current_directory(std::string& dir, std::string& error);
 // Changes the current directory (found case-insensitively, either separator).
 bool change_directory(const std::string& path, std::string& error);
 

@@ -2,6 +2,7 @@
 #include "platform/headless.h"
 
 #include <deque>
+#include <vector>
 
 #include "platform/internal.h"
 #include "platform/renderer.h"
@@ -16,11 +17,13 @@ struct ScriptItem {
   KeyEvent key;
   unsigned pause_ms = 0;
   bool is_pause = false;
+  bool is_snapshot = false;
 };
 
 bool Headless = false;
 bool Exhausted = false;
 std::deque<ScriptItem> Script;
+std::vector<std::string> Snapshots;  // each the page's cells, character and attribute
 uint64_t HoldUntilUs = 0;
 
 void append_key(const KeyEvent& key) { Script.push_back(ScriptItem{key, 0, false}); }
@@ -42,6 +45,11 @@ void headless_feed() {
     if (now < HoldUntilUs) return;
   }
   if (Script.empty() || !key_queue_empty()) return;
+  while (!Script.empty() && Script.front().is_snapshot) {
+    Snapshots.emplace_back(reinterpret_cast<const char*>(cell(1, 1)), 2 * ScreenCols * ScreenRows);
+    Script.pop_front();
+  }
+  if (Script.empty() || Script.front().is_pause) return;
   KeyEvent key = Script.front().key;
   Script.pop_front();
   deliver_key(key);
@@ -58,6 +66,7 @@ void headless_reset() {
   Exhausted = false;
   Script.clear();
   HoldUntilUs = 0;
+  Snapshots.clear();
   ScriptDecoder.reset();
   video_reset();
   VideoBase = 0x8000;
@@ -80,6 +89,30 @@ void script_key(const KeyEvent& key) { append_key(key); }
 void script_pause(unsigned ms) { Script.push_back(ScriptItem{KeyEvent{}, ms, true}); }
 
 bool script_exhausted() { return Exhausted; }
+
+void script_snapshot() {
+  ScriptItem item;
+  item.is_snapshot = true;
+  Script.push_back(item);
+}
+
+size_t snapshot_count() { return Snapshots.size(); }
+
+std::string snapshot_text(size_t index, int left, int top, int right, int bottom) {
+  std::string text;
+  if (index >= Snapshots.size()) return text;
+  for (int row = top; row <= bottom; ++row) {
+    if (row != top) text += '\n';
+    for (int col = left; col <= right; ++col)
+      text += Snapshots[index][static_cast<size_t>(2 * ((row - 1) * ScreenCols + col - 1))];
+  }
+  return text;
+}
+
+uint8_t snapshot_attr(size_t index, int col, int row) {
+  if (index >= Snapshots.size()) return 0;
+  return static_cast<uint8_t>(Snapshots[index][static_cast<size_t>(2 * ((row - 1) * ScreenCols + col - 1) + 1)]);
+}
 
 std::string row_text(int row) { return region_text(1, row, ScreenCols, row); }
 

@@ -2,6 +2,8 @@
 // and no terminal. A test resets the platform, queues keys, runs korval's
 // entry point, and then reads screen cells, the machine state and files.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include "platform/keyboard.h"
@@ -22,6 +24,16 @@ void script_key(const KeyEvent& key);
 // Queues a pause: no further key is delivered until the virtual clock has
 // advanced by `ms` (run loops advance it while they poll).
 void script_pause(unsigned ms);
+// Queues a snapshot: when the script reaches it and korval has taken every
+// earlier key (so it is waiting for the next one), the screen is copied.
+// Lets a test read a pop-up that closes again at the next key.
+void script_snapshot();
+// Number of snapshots taken, and the text of one, as region_text() reads the
+// live screen.
+size_t snapshot_count();
+std::string snapshot_text(size_t index, int left, int top, int right, int bottom);
+uint8_t snapshot_attr(size_t index, int col, int row);
+
 // Keys are handed over one at a time, only when the key queue is empty, as a
 // typist would. When the script is exhausted and korval waits for a key,
 // request_exit(0) ends the program and script_exhausted() becomes true.

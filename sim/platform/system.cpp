@@ -1,7 +1,11 @@
 // Ending the program, the memory figure and the environment.
 #include "platform/system.h"
 
+#include <sys/resource.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/internal.h"
 
@@ -42,6 +46,40 @@ uint32_t largest_free_block() {
     if (value > 0xFFFFFFFFu) value = 0xFFFFFFFFu;
   }
   return static_cast<uint32_t>(value);
+}
+
+namespace {
+
+// A "Name:   value kB" line of a /proc file, in bytes; 0 when missing.
+uint64_t proc_value(const char* file, const char* name) {
+  std::FILE* f = std::fopen(file, "r");
+  if (f == nullptr) return 0;
+  char line[256];
+  uint64_t value = 0;
+  const size_t len = std::strlen(name);
+  while (std::fgets(line, sizeof line, f) != nullptr) {
+    if (std::strncmp(line, name, len) == 0 && line[len] == ':') {
+      value = std::strtoull(line + len + 1, nullptr, 10) * 1024;
+      break;
+    }
+  }
+  std::fclose(f);
+  return value;
+}
+
+uint64_t below_limit(uint64_t available, int resource, uint64_t used) {
+  struct rlimit limit {};
+  if (::getrlimit(resource, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return available;
+  const uint64_t room = limit.rlim_cur > used ? limit.rlim_cur - used : 0;
+  return room < available ? room : available;
+}
+
+}  // namespace
+
+uint64_t free_memory() {
+  uint64_t available = proc_value("/proc/meminfo", "MemAvailable");
+  available = below_limit(available, RLIMIT_AS, proc_value("/proc/self/status", "VmSize"));
+  return below_limit(available, RLIMIT_DATA, proc_value("/proc/self/status", "VmData"));
 }
 
 const char* get_env(const char* name) { return std::getenv(name); }

@@ -18,6 +18,10 @@ int exit_status();
 // variable KORVAL_FREE_MEMORY (decimal) sets it.
 uint32_t largest_free_block();
 
+// The memory still available to the process in bytes: what the system has
+// available, within the process's address-space and data limits.
+uint64_t free_memory();
+
 // Runs the user's command interpreter (COMSPEC, else SHELL, else /bin/sh)
 // with the terminal in its normal mode and main screen, then takes the
 // terminal back (the screen is drawn again in full). Returns false when the

@@ -65,8 +65,7 @@ TEST_F(Commands, UnknownLetters) {
 }
 
 TEST_F(Commands, LaterCommandsDoNothingYet) {
-  for (const char* line : {"C\r", "DIR\r", "DEL X\r", "D 100\r", "E\r", "F 1 2 3\r", "HELP\r",
-                           "H\r", "O\r", "P\r", "S 100\r"}) {
+  for (const char* line : {"C\r", "D 100\r", "E\r", "F 1 2 3\r", "HELP\r", "H\r", "O\r", "S 100\r"}) {
     fresh();
     type(line);
     run();

@@ -53,8 +53,8 @@ TEST(Directory, ListsEntriesWithAttributesAndSizes) {
   const char* names[] = {".", "..", ".hidden", "Notes.txt", "Sub", "prog.m68"};
   for (size_t i = 0; i < 6; ++i) EXPECT_EQ(entries[i].name, names[i]);
   EXPECT_EQ(entries[0].attributes, plat::attr::Directory);
-  EXPECT_EQ(entries[2].attributes, plat::attr::Archive | plat::attr::Hidden);
-  EXPECT_EQ(entries[3].attributes, plat::attr::Archive | plat::attr::ReadOnly);
+  EXPECT_EQ(entries[2].attributes, plat::attr::Hidden);
+  EXPECT_EQ(entries[3].attributes, plat::attr::ReadOnly);
   EXPECT_EQ(entries[3].size, 5u);
   EXPECT_EQ(entries[4].attributes, plat::attr::Directory);
   EXPECT_EQ(entries[5].size, 11u);
@@ -73,6 +73,42 @@ TEST(Directory, ListsEntriesWithAttributesAndSizes) {
   EXPECT_EQ(plat::current_directory(), std::string(tmpl) + "/Sub");
   EXPECT_GT(plat::free_space(""), 0u);
   ASSERT_TRUE(plat::change_directory(before, error));
+  std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+// Links count as what they point to; a broken one is a plain entry of size 0.
+// DEL's deletion refuses folders and read-only files and finds names
+// regardless of case.
+TEST(Directory, LinksAndDeletion) {
+  char tmpl[] = "/tmp/korval-dir-XXXXXX";
+  ASSERT_NE(::mkdtemp(tmpl), nullptr);
+  const std::string dir = tmpl;
+  std::FILE* f = std::fopen((dir + "/data.bin").c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("12345", f);
+  std::fclose(f);
+  ASSERT_EQ(::mkdir((dir + "/empty").c_str(), 0755), 0);
+  ASSERT_EQ(::symlink("data.bin", (dir + "/to-data").c_str()), 0);
+  ASSERT_EQ(::symlink("empty", (dir + "/to-empty").c_str()), 0);
+  ASSERT_EQ(::symlink("nothing", (dir + "/broken").c_str()), 0);
+
+  const plat::DirectoryEntry to_data = plat::describe_entry(dir + "/to-data", "to-data");
+  EXPECT_EQ(to_data.attributes, 0);
+  EXPECT_EQ(to_data.size, 5u);
+  EXPECT_EQ(plat::describe_entry(dir + "/to-empty", "to-empty").attributes, plat::attr::Directory);
+  const plat::DirectoryEntry broken = plat::describe_entry(dir + "/broken", "broken");
+  EXPECT_EQ(broken.attributes, 0);
+  EXPECT_EQ(broken.size, 0u);
+
+  EXPECT_FALSE(plat::delete_one_file(dir + "/empty"));
+  EXPECT_FALSE(plat::delete_one_file(dir + "/to-empty/"));
+  EXPECT_FALSE(plat::delete_one_file(dir + "/missing"));
+  ASSERT_EQ(::chmod((dir + "/data.bin").c_str(), 0444), 0);
+  EXPECT_FALSE(plat::delete_one_file(dir + "/data.bin"));
+  ASSERT_EQ(::chmod((dir + "/data.bin").c_str(), 0644), 0);
+  EXPECT_TRUE(plat::delete_one_file(dir + "/DATA.BIN"));
+  EXPECT_EQ(::access((dir + "/empty").c_str(), F_OK), 0);
+  EXPECT_NE(::access((dir + "/data.bin").c_str(), F_OK), 0);
   std::system(("rm -rf '" + dir + "'").c_str());
 }
 

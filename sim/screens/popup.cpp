@@ -1,0 +1,67 @@
+// Pop-up windows: the frame, titles and footers of each kind, the saved
+// rectangle, and the hooks taken down around them.
+#include "screens/popup.h"
+
+#include <cstdio>
+
+#include "debugger/commands.h"
+#include "debugger/screen.h"
+#include "platform/directory.h"
+#include "platform/video.h"
+
+namespace {
+
+constexpr int SaveLeft = 5, SaveTop = 5, SaveRight = 75, SaveBottom = 22;
+constexpr int SaveCells = (SaveRight - SaveLeft + 1) * (SaveBottom - SaveTop + 1);  // 1278
+
+struct PopupText {
+  const char* title;  // nullptr: none
+  const char* footer;
+  int footer_column;
+};
+
+const PopupText Texts[] = {
+    {" KORVAL Help ", " PgUp,PgDn, ESC = exit, ENTER = Help Index ", 5},
+    {" KORVAL Parameters ", " Press highlighted letter to alter parameter, ENTER or ESC to exit ", 2},
+    {" Calculator ", " Press ENTER to exit. Operators: (*,/,+,-,&,|,^,<,>). $=HEX, %=BIN ", 2},
+    {" DIRECTORY of disk %c: ", " Press ESC to exit ", 2},
+};
+
+Cell SavedScreen[SaveCells];
+int SavedRegion = RegionCommand;
+uint8_t SavedAttr = 7;
+
+}  // namespace
+
+void open_popup(int kind) {
+  SavedRegion = CurrentRegion;
+  SavedAttr = plat::text_attr();
+  select_region(RegionPopupFrame);  // high intensity of the current colour
+  save_rectangle(SaveLeft, SaveTop, SaveRight, SaveBottom, SavedScreen);
+  plat::clear_window();
+  draw_frame_in_region(1, 1, 18, 70);
+  plat::low_video();
+
+  if (kind >= PopupHelp && kind <= PopupDirectory) {
+    const PopupText& t = Texts[kind];
+    plat::goto_xy(10, 1);
+    if (kind == PopupDirectory)
+      plat::print(t.title, 'A' + plat::current_drive());
+    else
+      plat::put_string(t.title);
+    plat::high_video();
+    plat::goto_xy(t.footer_column, 18);
+    plat::put_string(t.footer);
+    plat::low_video();
+  }
+  select_region(RegionPopupText);
+}
+
+void close_popup() {
+  select_region(SavedRegion);
+  plat::set_text_attr(SavedAttr);
+  restore_rectangle(SaveLeft, SaveTop, SaveRight, SaveBottom, SavedScreen);
+}
+
+void popup_hooks_off() { remove_interrupt_handlers(); }
+void popup_hooks_on() { install_interrupt_handlers(); }
