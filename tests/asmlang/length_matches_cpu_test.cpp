@@ -10,6 +10,7 @@
 #include "asmlang/mnemonic_map.h"
 #include "asmlang_support.h"
 #include "cpu/instruction_cycle.h"
+#include "cpu/opcode_grid.h"
 #include "cpu/opcode_table.h"
 
 using namespace asmlang_test;

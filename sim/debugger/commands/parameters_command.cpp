@@ -1,6 +1,6 @@
 // P: the Parameters screen, or with an argument the parameter text; then the
 // PIA panel's address label shows the base address as it now is.
-#include "cpu/pia_hooks.h"
+#include "cpu/memory.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "debugger/screen.h"
