@@ -15,7 +15,7 @@ KORVAL_INLINE constexpr bool y_register() {
 template <Form F>
 KORVAL_INLINE void compare(MachineState& s, uint16_t a, bool with_c) {
   uint16_t m = operand16<F>(s);
-  sub16_flags(s, a, m, static_cast<uint16_t>(a - m), with_c);
+  sub16_flags(s, a, m, unsigned{a} - m, with_c);
 }
 
 template <Form F>
@@ -34,9 +34,9 @@ KORVAL_INLINE unsigned SUBD(MachineState& s) {
     add_cycles(s, cycles::cp16(F.base));
   } else {
     uint16_t d = get_D(s), m = operand16<F>(s);
-    uint16_t r = static_cast<uint16_t>(d - m);
+    unsigned r = unsigned{d} - m;
     sub16_flags(s, d, m, r, true);
-    set_D(s, r);
+    set_D(s, static_cast<uint16_t>(r));
     add_cycles(s, cycles::add_d(F.base));
   }
   return 0;
@@ -45,9 +45,9 @@ KORVAL_INLINE unsigned SUBD(MachineState& s) {
 template <Form F>
 KORVAL_INLINE unsigned ADDD(MachineState& s) {
   uint16_t d = get_D(s), m = operand16<F>(s);
-  uint16_t r = static_cast<uint16_t>(d + m);
+  unsigned r = unsigned{d} + m;
   add16_flags(s, d, m, r);
-  set_D(s, r);
+  set_D(s, static_cast<uint16_t>(r));
   add_cycles(s, cycles::add_d(F.base));
   return 0;
 }

@@ -104,6 +104,15 @@ KORVAL_INLINE uint8_t nz8_fast(unsigned r) { return CarryFlags.nz[r & 0xFF]; }
 KORVAL_INLINE uint8_t add8_fast(unsigned a, unsigned m, unsigned r) {
   return static_cast<uint8_t>(CarryFlags.hvc[(a ^ m ^ r) & 0x1FF] | CarryFlags.nz[r & 0xFF]);
 }
+// N Z V C of a 16-bit addition or subtraction by the same carries: bits 15
+// and 16 of a ^ m ^ r give V and C, r not cut to 16 bits.
+KORVAL_INLINE uint8_t add16_fast(unsigned a, unsigned m, unsigned r) {
+  constexpr uint8_t VC[4] = {0, V, V | C, C};  // by (carry out, carry into bit 15)
+  unsigned x = a ^ m ^ r;
+  return static_cast<uint8_t>(VC[(x >> 15) & 3] | ((r >> 12) & N) | ((r & 0xFFFF) == 0 ? Z : 0));
+}
+KORVAL_INLINE uint8_t sub16_fast(unsigned a, unsigned m, unsigned r) { return add16_fast(a, m, r); }
+
 // Shifts and rotates by the table's N and Z.
 KORVAL_INLINE uint8_t shift8_fast(unsigned r, bool carry) {
   uint8_t nz = nz8_fast(r);
@@ -134,8 +143,9 @@ KORVAL_INLINE void set_nz16(MachineState& s, unsigned r) { update_ccr(s, ccr::N 
 KORVAL_INLINE void add8_flags(MachineState& s, unsigned a, unsigned m, unsigned r) {
   update_ccr(s, ccr::H | ccr::N | ccr::Z | ccr::V | ccr::C, flag::add8_fast(a, m, r));
 }
+// r: the result not yet cut to 16 bits.
 KORVAL_INLINE void add16_flags(MachineState& s, unsigned a, unsigned m, unsigned r) {
-  update_ccr(s, ccr::N | ccr::Z | ccr::V | ccr::C, flag::add16(a, m, r));
+  update_ccr(s, ccr::N | ccr::Z | ccr::V | ccr::C, flag::add16_fast(a, m, r));
 }
 KORVAL_INLINE void sub8_flags(MachineState& s, unsigned a, unsigned m, unsigned r) {
   update_ccr(s, ccr::N | ccr::Z | ccr::V | ccr::C, flag::sub8_fast(a, m, r));
@@ -143,7 +153,7 @@ KORVAL_INLINE void sub8_flags(MachineState& s, unsigned a, unsigned m, unsigned 
 // C is set only on request (CPX on the 6800 leaves it alone).
 KORVAL_INLINE void sub16_flags(MachineState& s, unsigned a, unsigned m, unsigned r, bool with_c) {
   uint8_t mask = ccr::N | ccr::Z | ccr::V | (with_c ? ccr::C : 0);
-  update_ccr(s, mask, flag::sub16(a, m, r));
+  update_ccr(s, mask, flag::sub16_fast(a, m, r));
 }
 // Loads, stores and logic: V cleared, N and Z from the value.
 KORVAL_INLINE void set_logic8(MachineState& s, unsigned r) {

@@ -17,7 +17,9 @@
 
 namespace {
 
-// Opcodes the loop runs itself on a CPU.
+// Opcodes the loop runs itself on a CPU. On the 68HC11 only SWI and RTI
+// of the page-1 instructions touch Y: leaving them to the single step keeps
+// Y out of the loop's registers.
 constexpr bool runs_inline(uint8_t variant, uint8_t op) {
   switch (mnemonic_at(variant, 1, op)) {
     case Mn::Illegal:
@@ -27,6 +29,9 @@ constexpr bool runs_inline(uint8_t variant, uint8_t op) {
     case Mn::WAI:
     case Mn::STOP:
       return false;
+    case Mn::SWI:
+    case Mn::RTI:
+      return variant != Cpu68HC11;
     default:
       return true;
   }
@@ -112,8 +117,7 @@ done:
     MachineState& m = Machine;
     m.A = s.A;
     m.B = s.B;
-    m.X = s.X;
-    m.Y = s.Y;
+    m.X = s.X;  // (no page-1 instruction the loop runs changes Y)
     m.SP = s.SP;
     m.PC = s.PC;
     m.CCR = s.CCR;

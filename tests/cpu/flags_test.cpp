@@ -46,6 +46,15 @@ TEST(Flags, TableFormsEqualTheEquations) {
     wrong += flag::shift8_fast(r, true) != flag::shift8(r, true);
     wrong += flag::shift8_fast(r, false) != flag::shift8(r, false);
   }
+  // 16 bits: every high-byte pair with low bytes at the edges and between.
+  for (unsigned ah = 0; ah < 256; ++ah)
+    for (unsigned mh = 0; mh < 256; ++mh)
+      for (unsigned al : {0x00u, 0x01u, 0x7Fu, 0x80u, 0xFFu})
+        for (unsigned ml : {0x00u, 0x01u, 0x80u, 0xFFu}) {
+          unsigned a = ah << 8 | al, m = mh << 8 | ml;
+          wrong += flag::add16_fast(a, m, a + m) != flag::add16(a, m, (a + m) & 0xFFFF);
+          wrong += flag::sub16_fast(a, m, a - m) != flag::sub16(a, m, (a - m) & 0xFFFF);
+        }
   EXPECT_EQ(wrong, 0);
 }
 
