@@ -1,0 +1,284 @@
+// The run loop against the exact single step: the same programs run by
+// run_instructions and by step_instruction (with the same cycle-limit test
+// before each instruction and the same end after any service stop) must
+// leave the same registers, memory, cycle count, RecentPc, CurrentOpcode
+// and stop bits at every stop. No screen is involved.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cpu/instruction_cycle.h"
+#include "cpu/machine.h"
+#include "cpu/memory.h"
+#include "cpu/opcode_grid.h"
+#include "cpu/run.h"
+#include "cpu/stack_watch.h"
+#include "cpu/waits.h"
+
+namespace {
+
+struct Snapshot {
+  MachineState m;
+  uint32_t cycle_limit;
+  bool stack_reported;
+  uint16_t stack_last;
+  unsigned stack_pending;
+  std::vector<uint8_t> ram;
+  RunResult result;
+};
+
+Snapshot snapshot(const RunResult& r) {
+  return {Machine,
+          CycleLimit,
+          stack_watch::Reported,
+          stack_watch::LastReported,
+          stack_watch::Pending,
+          std::vector<uint8_t>(SimMemory, SimMemory + 0x10000),
+          r};
+}
+
+void restore(const Snapshot& s) {
+  Machine = s.m;
+  CycleLimit = s.cycle_limit;
+  stack_watch::Reported = s.stack_reported;
+  stack_watch::LastReported = s.stack_last;
+  stack_watch::Pending = s.stack_pending;
+  std::memcpy(SimMemory, s.ram.data(), 0x10000);
+}
+
+// What run_instructions promises, one exact step at a time.
+RunResult reference_run(uint32_t bound) {
+  RunResult r;
+  r.last = Machine.PC;
+  for (; r.executed < bound; ) {
+    if (CycleLimit != 0 && Machine.CycleCount > CycleLimit) {
+      r.stops |= StopCycleLimit;
+      return r;
+    }
+    uint16_t at = 0;
+    unsigned stops = step_instruction(&at);
+    ++r.executed;
+    r.last = at;
+    if (stops & StopServices) {
+      r.stops |= stops & StopServices;
+      return r;
+    }
+  }
+  r.stops |= StopCount;
+  return r;
+}
+
+std::string differences(const Snapshot& a, const Snapshot& b) {
+  std::string d;
+  auto field = [&](const char* name, unsigned x, unsigned y) {
+    if (x != y) d += std::string(name) + " " + std::to_string(x) + "/" + std::to_string(y) + "; ";
+  };
+  field("stops", a.result.stops, b.result.stops);
+  field("executed", a.result.executed, b.result.executed);
+  field("last", a.result.last, b.result.last);
+  field("A", a.m.A, b.m.A);
+  field("B", a.m.B, b.m.B);
+  field("X", a.m.X, b.m.X);
+  field("Y", a.m.Y, b.m.Y);
+  field("SP", a.m.SP, b.m.SP);
+  field("PC", a.m.PC, b.m.PC);
+  field("CCR", a.m.CCR, b.m.CCR);
+  field("cycles", a.m.CycleCount, b.m.CycleCount);
+  field("recent0", a.m.RecentPc[0], b.m.RecentPc[0]);
+  field("recent1", a.m.RecentPc[1], b.m.RecentPc[1]);
+  field("opcode", a.m.CurrentOpcode, b.m.CurrentOpcode);
+  field("page", a.m.CodePage, b.m.CodePage);
+  field("base", a.m.BaseCycles, b.m.BaseCycles);
+  field("nmi", a.m.NmiRequest, b.m.NmiRequest);
+  field("waiting", a.m.Waiting, b.m.Waiting);
+  field("stack reports", a.stack_pending, b.stack_pending);
+  if (a.ram != b.ram)
+    for (uint32_t i = 0; i < 0x10000; ++i)
+      if (a.ram[i] != b.ram[i]) {
+        field("memory at", i, i);
+        break;
+      }
+  return d;
+}
+
+// Runs `bound` instructions both ways from the present state; leaves the
+// machine as the run loop left it. Returns what differed.
+std::string compare_once(uint32_t bound, RunResult* out = nullptr) {
+  Snapshot start = snapshot({});
+  RunResult ref = reference_run(bound);
+  Snapshot want = snapshot(ref);
+  restore(start);
+  RunResult got = run_instructions(bound);
+  Snapshot have = snapshot(got);
+  if (out) *out = got;
+  return differences(want, have);
+}
+
+// A new machine on `cpu` over memory filled with random bytes once per
+// CPU (what earlier cases wrote stays: both ways start from the same bytes);
+// the code area and the registers are new for every case.
+void fresh(uint8_t cpu, std::mt19937& rng) {
+  static uint8_t filled_for = 0xFF;
+  machine_reset_state();
+  reset_stack_watch();
+  select_cpu_variant(cpu, false);
+  if (filled_for != cpu) {
+    ASSERT_EQ(allocate_ram(), 1);
+    for (uint32_t i = 0; i < 0x10000; ++i) SimMemory[i] = static_cast<uint8_t>(rng());
+    filled_for = cpu;
+  }
+  for (uint32_t i = 0x1000; i < 0x1100; ++i) SimMemory[i] = static_cast<uint8_t>(rng());
+  // The PIA's control registers start quiet, so that an IRQ is raised only
+  // where a case asks for it.
+  SimMemory[0x8005] = SimMemory[0x8007] = 0;
+  MachineState& m = Machine;
+  m.A = static_cast<uint8_t>(rng());
+  m.B = static_cast<uint8_t>(rng());
+  m.X = static_cast<uint16_t>(rng());
+  m.Y = static_cast<uint16_t>(rng());
+  m.SP = static_cast<uint16_t>(0x4000 + (rng() & 0x0FFF));
+  m.CCR = static_cast<uint16_t>(cpu == Cpu68HC11 ? (rng() & 0x3F) : (0xC0 | (rng() & 0x3F)));
+  m.PC = 0x1000;
+}
+
+// Every opcode of every CPU (and every prefixed second byte of the
+// 68HC11), with random operands, registers and flags, for one to three
+// instructions.
+TEST(RunDifferential, EveryOpcodeOfEachCpu) {
+  std::mt19937 rng(1);
+  int cases = 0;
+  for (uint8_t cpu : {Cpu6800, Cpu6801, Cpu68HC11}) {
+    for (int prefix : {-1, 0x18, 0x1A, 0xCD}) {
+      if (prefix >= 0 && cpu != Cpu68HC11) continue;
+      for (int op = 0; op < 256; ++op) {
+        for (int round = 0; round < 3; ++round) {
+          fresh(cpu, rng);
+          uint16_t at = 0x1000;
+          if (prefix >= 0) SimMemory[at++] = static_cast<uint8_t>(prefix);
+          SimMemory[at] = static_cast<uint8_t>(op);
+          uint32_t bound = 1 + round;
+          std::string d = compare_once(bound);
+          ++cases;
+          ASSERT_EQ(d, "") << "cpu " << int(cpu) << " prefix " << prefix << " opcode " << op << " round "
+                           << round;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(cases, 3 * 256 * 3 + 3 * 256 * 3);
+}
+
+// Seeded random programs: legal opcodes biased towards branches, stack
+// instructions and calls, run in random slices with an NMI requested, an
+// IRQ raised through the PIA's control register, a cycle limit, WAI and the
+// trap instructions on the way; both ways must agree at every stop.
+TEST(RunDifferential, RandomProgramsInSlices) {
+  std::mt19937 rng(7);
+  uint64_t executed = 0;
+  for (uint8_t cpu : {Cpu6800, Cpu6801, Cpu68HC11}) {
+    // Opcodes the CPU defines (the trap instructions and WAI now and then),
+    // so that the programs run long stretches.
+    std::vector<uint8_t> legal, common;
+    for (int op = 0; op < 256; ++op) {
+      Mn name = mnemonic_at(cpu, 1, static_cast<uint8_t>(op));
+      if (name == Mn::Illegal || name == Mn::STOP) continue;
+      legal.push_back(static_cast<uint8_t>(op));
+      if (name != Mn::SSTOP && name != Mn::DISP && name != Mn::INKEY && name != Mn::WAI &&
+          name != Mn::SWI)
+        common.push_back(static_cast<uint8_t>(op));
+    }
+    for (int program = 0; program < 60; ++program) {
+      fresh(cpu, rng);
+      for (uint32_t a = 0x1000; a < 0x1100; ++a) {
+        const std::vector<uint8_t>& from = rng() % 40 == 0 ? legal : common;
+        SimMemory[a] = from[rng() % from.size()];
+      }
+      // Indexed operands land in the program's own page or the stack area.
+      Machine.X = static_cast<uint16_t>(0x1000 + (rng() & 0xFF));
+      Machine.Y = static_cast<uint16_t>(0x4000 + (rng() & 0xFF));
+      // Vectors into the program area, so interrupts land in code.
+      for (uint32_t v = 0xFFF2; v < 0xFFFE; v += 2) {
+        SimMemory[v] = 0x10;
+        SimMemory[v + 1] = static_cast<uint8_t>(rng() & 0xFF);
+      }
+      SimMemory[0xFFFE] = 0x10;
+      SimMemory[0xFFFF] = 0x00;
+      if (program % 3 == 0) CycleLimit = 200 + (rng() % 3000);
+      if (program % 4 == 1) StackLimit = static_cast<uint16_t>(Machine.SP - (rng() % 64));
+      for (int slice = 0; slice < 40; ++slice) {
+        if (rng() % 8 == 0) Machine.NmiRequest = 1;
+        if (rng() % 10 == 0) write_memory(0x8005, 0x81);  // CA1 flag with its IRQ enabled
+        if (rng() % 10 == 0) write_memory(0x8005, 0x00);
+        uint32_t bound = 1 + rng() % (slice % 5 == 0 ? 3 : 600);
+        RunResult got;
+        std::string d = compare_once(bound, &got);
+        ASSERT_EQ(d, "") << "cpu " << int(cpu) << " program " << program << " slice " << slice;
+        executed += got.executed;
+        if (got.stops & StopCycleLimit) CycleLimit = 0;
+        if (got.stops & StopWait) {
+          Machine.StopRequest = slice % 2;
+          finish_wait();
+          Machine.StopRequest = 0;
+        }
+        stack_watch::Pending = 0;
+      }
+      CycleLimit = 0;
+      StackLimit = 0;
+    }
+  }
+  EXPECT_GT(executed, 100000u);  // the programs ran, not only stopped
+}
+
+// The edges of a run: a breakpoint's 00 at the first instruction, the cycle
+// limit passed in the middle of a slice and before the first instruction,
+// an interrupt pending at the start, WAI, and a bound of one.
+TEST(RunDifferential, EdgesOfARun) {
+  std::mt19937 rng(3);
+  struct Case {
+    const char* what;
+    const char* code;
+    uint32_t limit;
+    bool nmi;
+    uint32_t bound;
+  };
+  const Case cases[] = {
+      {"stop trap first", "00 01 01", 0, false, 100},
+      {"limit in the middle", "01 01 01 01 01 01 01 01 20 F6", 9, false, 100},
+      {"limit already passed", "01 01", 1, false, 100},
+      {"nmi pending", "01 01 01 20 FB", 0, true, 50},
+      {"wai", "01 3E 01", 0, false, 10},
+      {"display and inkey", "41 51 01", 0, false, 10},
+      {"bound of one", "09 26 FD", 0, false, 1},
+  };
+  for (uint8_t cpu : {Cpu6800, Cpu6801, Cpu68HC11}) {
+    for (const Case& c : cases) {
+      fresh(cpu, rng);
+      Machine.CycleCount = c.limit == 1 ? 5 : 0;
+      uint16_t at = 0x1000;
+      for (const char* p = c.code; *p;) {
+        char* end;
+        SimMemory[at++] = static_cast<uint8_t>(std::strtol(p, &end, 16));
+        p = end;
+      }
+      for (uint32_t v = 0xFFF2; v <= 0xFFFE; v += 2) {
+        SimMemory[v] = 0x10;
+        SimMemory[v + 1] = 0x00;
+      }
+      CycleLimit = c.limit;
+      Machine.NmiRequest = c.nmi;
+      Machine.CCR &= static_cast<uint16_t>(~ccr::X);
+      for (int stop = 0; stop < 4; ++stop) {
+        RunResult got;
+        std::string d = compare_once(c.bound, &got);
+        ASSERT_EQ(d, "") << c.what << " cpu " << int(cpu) << " stop " << stop;
+        if (got.stops & StopWait) finish_wait();
+      }
+      CycleLimit = 0;
+    }
+  }
+}
+
+}  // namespace
