@@ -2,6 +2,7 @@
 #include "platform/headless.h"
 
 #include <deque>
+#include <vector>
 
 #include "platform/internal.h"
 #include "platform/renderer.h"
@@ -16,12 +17,14 @@ struct ScriptItem {
   KeyEvent key;
   unsigned pause_ms = 0;
   bool is_pause = false;
+  bool is_snapshot = false;
 };
 
 bool Headless = false;
 bool Exhausted = false;
 std::deque<ScriptItem> Script;
 uint64_t HoldUntilUs = 0;
+std::vector<ScreenSnapshot> Snapshots;
 
 void append_key(const KeyEvent& key) { Script.push_back(ScriptItem{key, 0, false}); }
 
@@ -42,6 +45,17 @@ void headless_feed() {
     if (now < HoldUntilUs) return;
   }
   if (Script.empty() || !key_queue_empty()) return;
+  while (!Script.empty() && Script.front().is_snapshot) {
+    ScreenSnapshot& shot = Snapshots.emplace_back();
+    for (int row = 1; row <= ScreenRows; ++row)
+      for (int col = 1; col <= ScreenCols; ++col) {
+        shot.chars[row - 1][col - 1] = cell(col, row)[0];
+        shot.attrs[row - 1][col - 1] = cell(col, row)[1];
+      }
+    Script.pop_front();
+  }
+  if (Script.empty()) return;
+  if (Script.front().is_pause) return;  // taken at the next poll
   KeyEvent key = Script.front().key;
   Script.pop_front();
   deliver_key(key);
@@ -57,6 +71,7 @@ void headless_reset() {
   Headless = true;
   Exhausted = false;
   Script.clear();
+  Snapshots.clear();
   HoldUntilUs = 0;
   ScriptDecoder.reset();
   video_reset();
@@ -78,6 +93,18 @@ void script_bytes(std::string_view bytes) {
 void script_key(const KeyEvent& key) { append_key(key); }
 
 void script_pause(unsigned ms) { Script.push_back(ScriptItem{KeyEvent{}, ms, true}); }
+
+void script_snapshot() {
+  ScriptItem item;
+  item.is_snapshot = true;
+  Script.push_back(item);
+}
+
+const std::vector<ScreenSnapshot>& screen_snapshots() { return Snapshots; }
+
+std::string ScreenSnapshot::row(int r) const {
+  return std::string(reinterpret_cast<const char*>(chars[r - 1]), ScreenCols);
+}
 
 bool script_exhausted() { return Exhausted; }
 

@@ -2,8 +2,10 @@
 // and no terminal. A test resets the platform, queues keys, runs korval's
 // entry point, and then reads screen cells, the machine state and files.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 #include "platform/keyboard.h"
 
 namespace plat {
@@ -22,6 +24,16 @@ void script_key(const KeyEvent& key);
 // Queues a pause: no further key is delivered until the virtual clock has
 // advanced by `ms` (run loops advance it while they poll).
 void script_pause(unsigned ms);
+// Queues a snapshot of the screen, taken when korval has taken every key
+// before it and waits for the next: for screens that a later key takes away
+// again (the inside of a pop-up).
+void script_snapshot();
+struct ScreenSnapshot {
+  uint8_t chars[25][80];  // [row - 1][col - 1]
+  uint8_t attrs[25][80];
+  std::string row(int row) const;  // 80 characters, raw CP437 bytes
+};
+const std::vector<ScreenSnapshot>& screen_snapshots();  // in the order taken
 // Keys are handed over one at a time, only when the key queue is empty, as a
 // typist would. When the script is exhausted and korval waits for a key,
 // request_exit(0) ends the program and script_exhausted() becomes true.
