@@ -29,6 +29,10 @@ void write_memory_image();
 // Unassemble (U)
 void unassemble_command();
 
+// Auxiliary screens (C, HELP)
+void calculator_command();
+void help_command();
+
 // System handlers
 void install_interrupt_handlers();
 void remove_interrupt_handlers();
