@@ -36,7 +36,7 @@ std::string find_help_file(const std::string& program_dir) {
 
 int load_help_text(const std::string& path, std::unique_ptr<uint8_t[]>& text, int& error) {
   if (path.empty()) return failed(error, HelpCantOpen);
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::FILE* f = plat::open_file(path, "rb");
   if (!f) return failed(error, HelpCantOpen);
   uint64_t size = 0;
   int result = 1;
