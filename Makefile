@@ -1,17 +1,22 @@
 # Thin wrapper around CMake. `make` builds the release programs, `make test`
 # builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
 # runs every test, `make demo` starts korval on a demo program, `make bench`
-# runs the benchmarks.
+# runs the benchmarks, `make install` installs korval and its help file under
+# PREFIX (bin/, share/korval/).
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE ?= cmake
+PREFIX ?= /usr/local
 
-.PHONY: all release test demo bench deps clean
+.PHONY: all release test demo bench deps clean install
 
 all: release
 
 release:
 	$(CMAKE) -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DKORVAL_TESTS=OFF
 	$(CMAKE) --build build/release -j $(JOBS)
+
+install: release
+	$(CMAKE) --install build/release --prefix $(PREFIX)
 
 deps:
 	@sh scripts/deps.sh

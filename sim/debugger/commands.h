@@ -45,6 +45,10 @@ void reset_unassembler();
 // fit the byte columns prints the internal-error message instead.
 void print_instruction_line(uint16_t address, int length, const char* text);
 
+// Auxiliary screens (C, HELP)
+void calculator_command();
+void help_command();
+
 // System handlers
 #include "platform/keyboard.h"
 bool keyboard_hook(const plat::KeyEvent& key);

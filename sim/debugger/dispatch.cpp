@@ -43,14 +43,14 @@ const CommandEntry CommandTable[] = {
     {'A', nullptr, "  address: ", nullptr, assemble_command},
     {'B', "C", nullptr, nullptr, remove_breakpoints},
     {'B', nullptr, nullptr, nullptr, set_or_list_breakpoints},
-    {'C', nullptr, nullptr, nullptr, nullptr},  // calculator
+    {'C', nullptr, nullptr, nullptr, calculator_command},
     {'D', "IR", nullptr, nullptr, show_directory},
     {'D', "EL", nullptr, nullptr, delete_file},
     {'D', nullptr, nullptr, nullptr, nullptr},  // memory display
     {'E', nullptr, nullptr, nullptr, nullptr},  // DOS shell
     {'F', nullptr, nullptr, nullptr, nullptr},  // fill memory
     {'G', nullptr, nullptr, nullptr, go_command},
-    {'H', "ELP", nullptr, nullptr, nullptr},    // help viewer
+    {'H', "ELP", nullptr, nullptr, help_command},
     {'H', nullptr, nullptr, nullptr, do_nothing},
     {'I', nullptr, nullptr, nullptr, show_previous_instructions},
     {'L', nullptr, nullptr, nullptr, load_command},  // asks "  filename: " itself

@@ -6,8 +6,9 @@
 #include "platform/keyboard.h"
 #include "platform/system.h"
 #include "platform/video.h"
+#include "screens/help_viewer.h"
 
-int (*EditorHelpViewer)() = nullptr;
+int (*EditorHelpViewer)() = show_help;
 
 namespace {
 

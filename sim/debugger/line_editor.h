@@ -18,6 +18,6 @@ enum EditorKey : int {
 };
 
 // Shows the help viewer from the line editor: 1 after a normal close, -1 when
-// the help file cannot be used. Not set until the viewer exists; the editor
-// then behaves as if the file could not be used.
+// the help file cannot be used (show_help; a null pointer acts like a help
+// file that cannot be used).
 extern int (*EditorHelpViewer)();

@@ -23,8 +23,8 @@ struct ScriptItem {
 bool Headless = false;
 bool Exhausted = false;
 std::deque<ScriptItem> Script;
-std::vector<std::string> Snapshots;  // each the page's cells, character and attribute
 uint64_t HoldUntilUs = 0;
+std::vector<ScreenSnapshot> Snapshots;
 
 void append_key(const KeyEvent& key) { Script.push_back(ScriptItem{key, 0, false}); }
 
@@ -46,10 +46,16 @@ void headless_feed() {
   }
   if (Script.empty() || !key_queue_empty()) return;
   while (!Script.empty() && Script.front().is_snapshot) {
-    Snapshots.emplace_back(reinterpret_cast<const char*>(cell(1, 1)), 2 * ScreenCols * ScreenRows);
+    ScreenSnapshot& shot = Snapshots.emplace_back();
+    for (int row = 1; row <= ScreenRows; ++row)
+      for (int col = 1; col <= ScreenCols; ++col) {
+        shot.chars[row - 1][col - 1] = cell(col, row)[0];
+        shot.attrs[row - 1][col - 1] = cell(col, row)[1];
+      }
     Script.pop_front();
   }
-  if (Script.empty() || Script.front().is_pause) return;
+  if (Script.empty()) return;
+  if (Script.front().is_pause) return;  // taken at the next poll
   KeyEvent key = Script.front().key;
   Script.pop_front();
   deliver_key(key);
@@ -65,8 +71,8 @@ void headless_reset() {
   Headless = true;
   Exhausted = false;
   Script.clear();
-  HoldUntilUs = 0;
   Snapshots.clear();
+  HoldUntilUs = 0;
   ScriptDecoder.reset();
   video_reset();
   VideoBase = 0x8000;
@@ -88,13 +94,19 @@ void script_key(const KeyEvent& key) { append_key(key); }
 
 void script_pause(unsigned ms) { Script.push_back(ScriptItem{KeyEvent{}, ms, true}); }
 
-bool script_exhausted() { return Exhausted; }
-
 void script_snapshot() {
   ScriptItem item;
   item.is_snapshot = true;
   Script.push_back(item);
 }
+
+const std::vector<ScreenSnapshot>& screen_snapshots() { return Snapshots; }
+
+std::string ScreenSnapshot::row(int r) const {
+  return std::string(reinterpret_cast<const char*>(chars[r - 1]), ScreenCols);
+}
+
+bool script_exhausted() { return Exhausted; }
 
 size_t snapshot_count() { return Snapshots.size(); }
 
@@ -104,14 +116,14 @@ std::string snapshot_text(size_t index, int left, int top, int right, int bottom
   for (int row = top; row <= bottom; ++row) {
     if (row != top) text += '\n';
     for (int col = left; col <= right; ++col)
-      text += Snapshots[index][static_cast<size_t>(2 * ((row - 1) * ScreenCols + col - 1))];
+      text += static_cast<char>(Snapshots[index].chars[row - 1][col - 1]);
   }
   return text;
 }
 
 uint8_t snapshot_attr(size_t index, int col, int row) {
   if (index >= Snapshots.size()) return 0;
-  return static_cast<uint8_t>(Snapshots[index][static_cast<size_t>(2 * ((row - 1) * ScreenCols + col - 1) + 1)]);
+  return Snapshots[index].attrs[row - 1][col - 1];
 }
 
 std::string row_text(int row) { return region_text(1, row, ScreenCols, row); }

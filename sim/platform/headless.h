@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 #include "platform/keyboard.h"
 
 namespace plat {
@@ -24,12 +25,18 @@ void script_key(const KeyEvent& key);
 // Queues a pause: no further key is delivered until the virtual clock has
 // advanced by `ms` (run loops advance it while they poll).
 void script_pause(unsigned ms);
-// Queues a snapshot: when the script reaches it and korval has taken every
-// earlier key (so it is waiting for the next one), the screen is copied.
-// Lets a test read a pop-up that closes again at the next key.
+// Queues a snapshot of the screen, taken when korval has taken every key
+// before it and waits for the next: for screens that a later key takes away
+// again (the inside of a pop-up).
 void script_snapshot();
-// Number of snapshots taken, and the text of one, as region_text() reads the
-// live screen.
+struct ScreenSnapshot {
+  uint8_t chars[25][80];  // [row - 1][col - 1]
+  uint8_t attrs[25][80];
+  std::string row(int row) const;  // 80 characters, raw CP437 bytes
+};
+const std::vector<ScreenSnapshot>& screen_snapshots();  // in the order taken
+// The number of snapshots taken, and the text of one, as region_text()
+// reads the live screen.
 size_t snapshot_count();
 std::string snapshot_text(size_t index, int left, int top, int right, int bottom);
 uint8_t snapshot_attr(size_t index, int col, int row);

@@ -33,6 +33,7 @@ bool is_binary_digit(char c);  // '0' or '1'
 // character while a "(" is open; more than 40 operands or operators, or
 // parentheses nested more than 39 deep.
 //
-// Division by zero gives $FFFF (the quotient that the largest value stands
-// for, like a number whose digits ran past $FFFF); it never traps.
+// Division by zero gives $FFFF, the value a number too large for 16 bits
+// also gives; it never traps. (Values are unsigned, so there is no
+// most-negative-by-minus-one case either.)
 int evaluate_expression(std::string_view text, std::size_t& pos, uint16_t& value);

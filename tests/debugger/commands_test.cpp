@@ -65,7 +65,7 @@ TEST_F(Commands, UnknownLetters) {
 }
 
 TEST_F(Commands, LaterCommandsDoNothingYet) {
-  for (const char* line : {"C\r", "D 100\r", "E\r", "F 1 2 3\r", "HELP\r", "H\r", "O\r", "S 100\r"}) {
+  for (const char* line : {"D 100\r", "E\r", "F 1 2 3\r", "H\r", "O\r", "S 100\r"}) {
     fresh();
     type(line);
     run();
@@ -114,7 +114,7 @@ TEST_F(Commands, QuitClearsTheScreenAndEnds) {
 }
 
 TEST_F(Commands, CtrlBreakRunsTheExitHandler) {
-  type("C 1\r\x03");
+  type("H 1\r\x03");
   EXPECT_EQ(run(), 0);
   EXPECT_EQ(rows(1, 25), "");
   EXPECT_EQ(plat::keyboard_hook(), nullptr);
@@ -127,10 +127,10 @@ TEST_F(Commands, CtrlBreakAtAPromptEndsAtOnce) {
 }
 
 TEST_F(Commands, CommandWindowScrollsWithinItsRows) {
-  for (int i = 0; i < 12; ++i) type("C " + std::to_string(i) + "\r");
+  for (int i = 0; i < 12; ++i) type("H " + std::to_string(i) + "\r");
   run();
-  EXPECT_EQ(rows(7, 8, 53), "command >C 11\ncommand >");
-  EXPECT_EQ(rows(1, 1, 53), "command >C 5");
+  EXPECT_EQ(rows(7, 8, 53), "command >H 11\ncommand >");
+  EXPECT_EQ(rows(1, 1, 53), "command >H 5");
   EXPECT_EQ(plat::char_at(54, 1), 0xC9) << "the register frame stays";
   EXPECT_EQ(plat::char_at(1, 9), 0xC9) << "the title box stays";
 }

@@ -96,7 +96,7 @@ TEST_F(History, RecallOrder) {
     const char* keys;
     const char* arg1;
   };
-  // After three stored lines C 1, C 2, C 3: the recall keys, then Enter.
+  // After three stored lines H 1, H 2, H 3: the recall keys, then Enter.
   const Recall cases[] = {
       {"\x1b[A", "3"},
       {"\x1b[A\x1b[A", "2"},
@@ -109,11 +109,11 @@ TEST_F(History, RecallOrder) {
   };
   for (const Recall& r : cases) {
     fresh();
-    type("C 1\rC 2\rC 3\r");
+    type("H 1\rH 2\rH 3\r");
     type(r.keys);
     type("\r");
     run();
-    EXPECT_EQ(CommandLine.letter, 'C') << r.keys;
+    EXPECT_EQ(CommandLine.letter, 'H') << r.keys;
     EXPECT_EQ(CommandLine.arg1, r.arg1) << r.keys;
   }
 }
@@ -121,15 +121,15 @@ TEST_F(History, RecallOrder) {
 TEST_F(History, WhatIsStored) {
   // One-letter lines and empty lines are not stored; a line ended by Esc is
   // stored even when empty, and its command is still carried out.
-  type("C\rC 1\r\r");
-  type("C 2\x1b");
+  type("H\rH 1\r\r");
+  type("H 2\x1b");
   type("\x1b");
   run();
   ASSERT_EQ(CommandHistory.count, 3);
-  EXPECT_EQ(CommandHistory.lines[0], "C 1");
-  EXPECT_EQ(CommandHistory.lines[1], "C 2");
+  EXPECT_EQ(CommandHistory.lines[0], "H 1");
+  EXPECT_EQ(CommandHistory.lines[1], "H 2");
   EXPECT_EQ(CommandHistory.lines[2], "");
-  EXPECT_EQ(CommandLine.letter, 'C');
+  EXPECT_EQ(CommandLine.letter, 'H');
 }
 
 TEST_F(History, EscCarriesOutTheLine) {
@@ -141,15 +141,15 @@ TEST_F(History, EscCarriesOutTheLine) {
 }
 
 TEST_F(History, EleventhLineDropsTheOldest) {
-  for (int i = 0; i <= 10; ++i) type("C " + std::to_string(i) + "\r");
+  for (int i = 0; i <= 10; ++i) type("H " + std::to_string(i) + "\r");
   run();
   ASSERT_EQ(CommandHistory.count, 10);
-  EXPECT_EQ(CommandHistory.lines[0], "C 1");
-  EXPECT_EQ(CommandHistory.lines[9], "C 10");
+  EXPECT_EQ(CommandHistory.lines[0], "H 1");
+  EXPECT_EQ(CommandHistory.lines[9], "H 10");
 }
 
 TEST_F(History, RecalledLongLineShownWhole) {
-  const std::string line = "C 345678901234567890123456789";  // 29 characters
+  const std::string line = "H 345678901234567890123456789";  // 29 characters
   ASSERT_EQ(line.size(), 29u);
   type(line + "\r\x1b[A");
   run();
@@ -158,14 +158,15 @@ TEST_F(History, RecalledLongLineShownWhole) {
 }
 
 TEST_F(History, LowerCaseFoldedBeforeStoring) {
-  type("c 'ab' x\r");
+  type("h 'ab' x\r");
   run();
   ASSERT_EQ(CommandHistory.count, 1);
-  EXPECT_EQ(CommandHistory.lines[0], "C 'ab' X");
+  EXPECT_EQ(CommandHistory.lines[0], "H 'ab' X");
 }
 
 TEST_F(History, QuestionMarkWithoutHelpGivesUpTheLine) {
   type("M 5?");
+  type("x");   // the key after the viewer's message
   type("\r");  // an empty line on the next prompt: with the letter 0, nothing
   run();
   EXPECT_EQ(CycleLimit, 0u) << "the line was not carried out";

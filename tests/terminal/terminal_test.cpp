@@ -329,6 +329,49 @@ TEST_F(Terminal, AssembleThenUnassemble) {
   EXPECT_NE(s.find("1000  18 CE 12 34    LDY   #$1234"), std::string::npos) << s;
   EXPECT_NE(s.find("1004  18 1C 04 80    BSET  $04,Y $80"), std::string::npos) << s;
   EXPECT_NE(s.find("1008  20 F6          BRA   $F6   (=$1000)"), std::string::npos) << s;
+
+// Help from the line editor, with the help file found beside the program
+// (korval runs in an empty folder): the index, a topic, and ESC back to the
+// screen as it was, the typed line untouched.
+TEST_F(Terminal, HelpFromTheLineEditorAndBack) {
+  start_korval();
+  ASSERT_TRUE(wait_for("command >")) << screen();
+  keys("G Space 1");
+  ASSERT_TRUE(wait_for("command >G 1")) << screen();
+  const std::string before = screen();
+  keys("?");
+  ASSERT_TRUE(wait_for("KORVAL Help")) << screen();
+  EXPECT_TRUE(wait_for("KORVAL  HELP  INDEX")) << screen();
+  EXPECT_NE(screen().find("PgUp,PgDn, ESC = exit, ENTER = Help Index"), std::string::npos) << screen();
+  keys("t");
+  ASSERT_TRUE(wait_for("T [count]")) << screen();
+  EXPECT_EQ(screen().find("KORVAL  HELP  INDEX"), std::string::npos) << screen();
+  keys("Escape");
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (screen() != before && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_EQ(screen(), before);
+}
+
+// The calculator: an expression gives its three answer lines; an empty line
+// closes it and the command loop goes on.
+TEST_F(Terminal, CalculatorAnswersAndCloses) {
+  start_korval();
+  ASSERT_TRUE(wait_for("command >")) << screen();
+  keys("C Enter");
+  ASSERT_TRUE(wait_for(" Calculator ")) << screen();
+  ASSERT_TRUE(wait_for("Enter expression:")) << screen();
+  keys("'2*3+4*5' Enter");
+  ASSERT_TRUE(wait_for("ANS:                26 (dec)")) << screen();
+  EXPECT_NE(screen().find("ANS:             $001A (hex)"), std::string::npos) << screen();
+  EXPECT_NE(screen().find("ANS: %0000000000011010 (bin)"), std::string::npos) << screen();
+  keys("Enter");
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (screen().find(" Calculator ") != std::string::npos && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_EQ(screen().find("ANS:"), std::string::npos) << screen();
+  keys("Y Enter");
+  EXPECT_TRUE(wait_for("IY = 0000")) << screen();
 }
 
 TEST(NoTerminal, PipesGiveStatus2AndNothingOnStdout) {
