@@ -329,6 +329,7 @@ TEST_F(Terminal, AssembleThenUnassemble) {
   EXPECT_NE(s.find("1000  18 CE 12 34    LDY   #$1234"), std::string::npos) << s;
   EXPECT_NE(s.find("1004  18 1C 04 80    BSET  $04,Y $80"), std::string::npos) << s;
   EXPECT_NE(s.find("1008  20 F6          BRA   $F6   (=$1000)"), std::string::npos) << s;
+}
 
 // Help from the line editor, with the help file found beside the program
 // (korval runs in an empty folder): the index, a topic, and ESC back to the
