@@ -1,6 +1,9 @@
 // The top level: the command line, the source, object and listing files of
 // each named file, the two passes, the banners and the totals.
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +17,11 @@ namespace zeb {
 Zeb Z;
 
 namespace {
+
+void discard_object_temp() {
+  if (Z.object_temp[0]) std::remove(Z.object_temp);
+  Z.object_temp[0] = 0;
+}
 
 bool is_separator(char c) { return c == '/' || c == '\\'; }
 
@@ -38,24 +46,15 @@ bool has_lower(const std::string& s) {
   return false;
 }
 
-// The header clock: the local time, or SOURCE_DATE_EPOCH (UTC) when set.
+// The header clock: the local time, or the SOURCE_DATE_EPOCH time (UTC)
+// taken by check_source_date_epoch.
 void format_date() {
   static const char* const Days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   static const char* const Months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  std::time_t t = std::time(nullptr);
+  std::time_t t = Z.epoch_set ? Z.epoch : std::time(nullptr);
   struct tm tmv;
-  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-  bool fixed = false;
-  if (epoch && *epoch) {
-    char* end = nullptr;
-    long long v = std::strtoll(epoch, &end, 10);
-    if (end && *end == 0) {
-      t = std::time_t(v);
-      fixed = true;
-    }
-  }
-  bool ok = fixed ? gmtime_r(&t, &tmv) != nullptr : localtime_r(&t, &tmv) != nullptr;
+  bool ok = Z.epoch_set ? gmtime_r(&t, &tmv) != nullptr : localtime_r(&t, &tmv) != nullptr;
   if (!ok) std::memset(&tmv, 0, sizeof tmv);
   std::snprintf(Z.date_text, sizeof Z.date_text, "%s %s %02d %02d:%02d:%02d %4d\n",
                 Days[(tmv.tm_wday % 7 + 7) % 7], Months[(tmv.tm_mon % 12 + 12) % 12], tmv.tm_mday,
@@ -76,6 +75,28 @@ bool is_source_file(const std::string& path, const std::string& source) {
   struct stat a, b;
   return stat(path.c_str(), &a) == 0 && stat(source.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
          a.st_ino == b.st_ino;
+}
+
+// The object is written under a temporary name beside its own and renamed
+// when complete, so that a run that fails leaves no object cut short.
+FILE* create_object_file(const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return nullptr;
+  std::snprintf(Z.object_temp, sizeof Z.object_temp, "%s.XXXXXX", path.c_str());
+  int fd = mkstemp(Z.object_temp);
+  if (fd < 0) {
+    Z.object_temp[0] = 0;
+    return nullptr;
+  }
+  mode_t mask = umask(0);
+  umask(mask);
+  fchmod(fd, 0666 & ~mask);
+  FILE* f = fdopen(fd, "wb");
+  if (!f) {
+    close(fd);
+    discard_object_temp();
+  }
+  return f;
 }
 
 FILE* open_source_file(const std::string& name, std::string& disk) {
@@ -123,7 +144,9 @@ bool open_source(const char* arg) {
 
   if (is_source_file(object_path, disk)) fatal_error(msg::CantCreateObject);
   if (is_source_file(listing_path, disk)) fatal_error(msg::CantCreateList);
-  FILE* obj = std::fopen(object_path.c_str(), "wb");
+  std::snprintf(Z.object_path, sizeof Z.object_path, "%s", object_path.c_str());
+  std::snprintf(Z.listing_path, sizeof Z.listing_path, "%s", listing_path.c_str());
+  FILE* obj = create_object_file(object_path);
   if (!obj) fatal_error(msg::CantCreateObject);
   out_open_file(Z.object, obj);
   FILE* lst = std::fopen(listing_path.c_str(), "wb");
@@ -172,14 +195,38 @@ void start_file() {
   Z.ErrorCount = 0;
   clear_symbols();
   Z.fwd_pos = 0;
-  Z.fwd_next = {0, 0, false};
+  Z.fwd_next = {0, 0, 0};
+}
+
+// A failed write ends the run: the message names the file and the reason.
+void report_write_failure(const char* path, int error) {
+  std::fprintf(Z.errors ? Z.errors : stderr, "ZEB: can't write %s: %s\n", path,
+               std::strerror(error));
+  Z.write_failed = true;
+}
+
+// Closes both outputs; the object takes its name only when both were written.
+void close_outputs() {
+  bool object_ok = out_close(Z.object);
+  int object_error = Z.object.error;
+  bool listing_ok = out_close(Z.listing);
+  if (!Z.object_temp[0]) return;
+  if (!object_ok) {
+    report_write_failure(Z.object_path, object_error);
+  } else if (!listing_ok) {
+    report_write_failure(Z.listing_path, Z.listing.error);
+  } else if (std::rename(Z.object_temp, Z.object_path) != 0) {
+    report_write_failure(Z.object_path, errno);
+  } else {
+    Z.object_temp[0] = 0;
+  }
+  discard_object_temp();
 }
 
 void end_file() {
   stream_free(Z.source);
   if (Z.use_open) close_use_file();
-  out_close(Z.object);
-  out_close(Z.listing);
+  close_outputs();
   Z.Pass = 1;
   reset_pass_state();
   Z.total_errors += Z.ErrorCount;
@@ -187,6 +234,7 @@ void end_file() {
 
 void reset_context() {
   FILE* console = Z.console;
+  FILE* errors = Z.errors;
   clear_symbols();
   free_forward_refs();
   stream_free(Z.source);
@@ -194,6 +242,7 @@ void reset_context() {
   Z = Zeb{};
   Z.OperandCursor = Z.operand;
   Z.console = console;
+  Z.errors = errors;
   if (!forward_refs_init()) fatal_error(msg::NoMemoryForFwdRefs);
 }
 
@@ -206,6 +255,38 @@ void release_context() {
 
 }  // namespace
 
+bool parse_source_date_epoch(const char* text, std::time_t& seconds) {
+  // 9999-12-31 23:59:59 UTC: the header prints the year in four digits
+  constexpr long long Last = 253402300799LL;
+  if (!*text) return false;
+  long long v = 0;
+  for (const char* p = text; *p; ++p) {
+    if (!is_digit(*p)) return false;
+    v = v * 10 + (*p - '0');
+    if (v > Last) return false;
+  }
+  seconds = std::time_t(v);
+  return true;
+}
+
+// Reproducible builds: a SOURCE_DATE_EPOCH that is set must be a time the
+// header can show, or the run fails before any file is touched. An empty
+// value counts as unset.
+static bool check_source_date_epoch() {
+  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+  Z.epoch_set = false;
+  if (!epoch || !*epoch) return true;
+  if (!parse_source_date_epoch(epoch, Z.epoch)) {
+    std::fprintf(Z.errors ? Z.errors : stderr,
+                 "ZEB: SOURCE_DATE_EPOCH=\"%s\" is not a decimal number of seconds from 1970 to "
+                 "the end of 9999\n",
+                 epoch);
+    return false;
+  }
+  Z.epoch_set = true;
+  return true;
+}
+
 int assemble_run(int argc, char** argv) {
   console_printf("\n\nZEB - Motorola 6800 family cross assembler V%s\n", ZebVersion);
   if (argc < 2) {
@@ -213,6 +294,10 @@ int assemble_run(int argc, char** argv) {
     return 1;
   }
   reset_context();
+  if (!check_source_date_epoch()) {
+    release_context();
+    return 2;
+  }
   Z.file_count = argc - 1;
   Z.file_list = argv + 1;
   int unopened = 0;  // sources that could not be opened fail the run too
@@ -224,6 +309,10 @@ int assemble_run(int argc, char** argv) {
     else
       ++unopened;
     end_file();
+    if (Z.write_failed) {
+      release_context();
+      return 2;
+    }
   }
   console_printf("\nErrors: %ld\n", Z.total_errors);
   long total = Z.total_errors;
@@ -233,6 +322,7 @@ int assemble_run(int argc, char** argv) {
 
 long assemble_memory(const char* text, size_t size, OutFile* object_out, OutFile* listing_out) {
   reset_context();
+  if (!check_source_date_epoch()) Z.epoch_set = false;
   Z.file_count = 1;
   Z.FileNumber = 1;
   start_file();

@@ -19,6 +19,10 @@ static int hex_digit(char c) {
   return -1;
 }
 
+// Set by a term whose value is not known yet: a symbol that pass 1 has not
+// met. Such a value is a stand-in 0, so no error may be drawn from it.
+static bool term_unknown = false;
+
 static uint16_t symbol_term() {
   const char*& c = Z.OperandCursor;
   char name[LineRoom + 8];
@@ -33,6 +37,7 @@ static uint16_t symbol_term() {
     // recorded line makes pass 2 choose the same size.
     record_forward_ref();
     if (!Z.ForceDirect) Z.ForceExtended = true;
+    term_unknown = true;
   }
   if (Z.Pass == 2) match_forward_ref();
   return v;
@@ -70,7 +75,7 @@ static uint16_t term() {
   return negate ? uint16_t(-v) : v;
 }
 
-static uint16_t combine(uint16_t a, char op, uint16_t b) {
+static uint16_t combine(uint16_t a, char op, uint16_t b, bool divisor_known) {
   int sa = int16_t(a), sb = int16_t(b);
   switch (op) {
     case '+': return uint16_t(a + b);
@@ -82,7 +87,8 @@ static uint16_t combine(uint16_t a, char op, uint16_t b) {
     default: break;
   }
   if (sb == 0) {
-    report_error(msg::DivisionByZero);
+    // a divisor still unknown in pass 1 is checked again in pass 2
+    if (divisor_known) report_error(msg::DivisionByZero);
     return 0;
   }
   // C division truncates toward zero and gives the remainder the sign of the
@@ -104,8 +110,9 @@ uint16_t parse_expression() {
   uint16_t value = term();
   while (is_operator(*c)) {
     char op = *c++;
+    term_unknown = false;
     uint16_t t = term();
-    value = combine(value, op, t);
+    value = combine(value, op, t, !term_unknown);
   }
   return value;
 }

@@ -42,6 +42,7 @@ const char* const LabelTooLong = "Label longer than 15 characters";
 const char* const MnemonicTooLong = "Mnemonic longer than 9 characters";
 const char* const UseNameTooLong = "USE file name longer than 79 characters";
 const char* const DivisionByZero = "Division by zero";
+const char* const TextAfterEndMark = "text after end-of-file mark ignored";
 }  // namespace msg
 
 void console_printf(const char* fmt, ...) {
@@ -83,6 +84,7 @@ void fatal_error(const char* text) {
   out_flush(Z.listing);
   if (Z.object.file) std::fflush(Z.object.file);
   if (Z.listing.file) std::fflush(Z.listing.file);
+  if (Z.object_temp[0]) std::remove(Z.object_temp);
   std::exit(253);
 }
 

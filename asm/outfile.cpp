@@ -1,4 +1,5 @@
 // Buffered text output with DOS line ends: each '\n' becomes CR LF.
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -24,6 +25,7 @@ void out_open_file(OutFile& o, FILE* f) {
   o.len = 0;
   o.open = true;
   o.keep = false;
+  o.error = 0;
 }
 
 void out_open_memory(OutFile& o) {
@@ -31,17 +33,29 @@ void out_open_memory(OutFile& o) {
   o.len = 0;
   o.open = true;
   o.keep = true;
+  o.error = 0;
 }
 
+static void note_failure(OutFile& o, int error) {
+  if (!o.error) o.error = error ? error : EIO;
+}
+
+// After a failure nothing more is written: the file is given up.
 void out_flush(OutFile& o) {
-  if (o.file && o.len) std::fwrite(o.buf, 1, o.len, o.file);
+  if (o.file && o.len && !o.error) {
+    errno = 0;
+    if (std::fwrite(o.buf, 1, o.len, o.file) != o.len) note_failure(o, errno);
+  }
   if (!o.keep) o.len = 0;
 }
 
 void out_write(OutFile& o, const char* s, size_t n) {
   if (!o.open) return;
   // each '\n' may grow into two characters
-  if (!reserve(o, 2 * n)) return;
+  if (!reserve(o, 2 * n)) {
+    note_failure(o, ENOMEM);
+    return;
+  }
   char* d = o.buf + o.len;
   const char* end = s + n;
   while (s < end) {
@@ -64,10 +78,15 @@ void out_str(OutFile& o, const char* s) { out_write(o, s, std::strlen(s)); }
 
 void out_char(OutFile& o, char c) { out_write(o, &c, 1); }
 
-void out_close(OutFile& o) {
-  if (!o.open) return;
+bool out_close(OutFile& o) {
+  if (!o.open) return o.error == 0;
   out_flush(o);
-  if (o.file) std::fclose(o.file);
+  if (o.file) {
+    errno = 0;
+    if (std::fflush(o.file) != 0 || std::ferror(o.file)) note_failure(o, errno);
+    errno = 0;
+    if (std::fclose(o.file) != 0) note_failure(o, errno);
+  }
   o.file = nullptr;
   o.open = false;
   if (!o.keep) {
@@ -76,6 +95,7 @@ void out_close(OutFile& o) {
     o.cap = 0;
     o.len = 0;
   }
+  return o.error == 0;
 }
 
 }  // namespace zeb

@@ -138,6 +138,7 @@ void reset_pass_state() {
   Z.CycleCounting = false;
   Z.line_cycles = 0;
   Z.total_cycles = 0;
+  Z.uses_opened = 0;
   rewind_forward_refs();
 }
 

@@ -113,6 +113,7 @@ void do_use() {
   std::fclose(f);
   std::memcpy(Z.use_name, name, n + 1);
   Z.use_open = true;
+  ++Z.uses_opened;
   Z.saved_line_number = Z.LineNumber;
   Z.LineNumber = 0;
   console_printf("USEing: %s (Pass %d)\n", name, Z.Pass);

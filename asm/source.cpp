@@ -9,15 +9,34 @@
 
 namespace zeb {
 
-// Takes over `data`: a CR before an LF is dropped and a Ctrl-Z ends the text.
+// Takes over `data`, turning its line ends into '\n': an LF, or a run of CRs
+// directly followed by an LF, is one line end; a CR not followed by an LF
+// (old Macintosh text) ends one line per CR. A Ctrl-Z ends the text, as DOS
+// text mode did; whether anything but line ends and Ctrl-Z follows it is
+// kept so that the cut can be reported.
 static void stream_adopt(SourceStream& s, char* data, size_t len) {
   size_t out = 0;
-  for (size_t i = 0; i < len; ++i) {
+  size_t i = 0;
+  for (; i < len; ++i) {
     char c = data[i];
     if (c == 0x1A) break;
-    if (c == '\r' && i + 1 < len && data[i + 1] == '\n') continue;
+    if (c == '\r') {
+      size_t run = i;
+      while (run < len && data[run] == '\r') ++run;
+      if (run < len && data[run] == '\n') {
+        data[out++] = '\n';
+        i = run;
+      } else {
+        for (; i < run; ++i) data[out++] = '\n';
+        --i;
+      }
+      continue;
+    }
     data[out++] = c;
   }
+  s.text_after_mark = false;
+  for (; i < len && !s.text_after_mark; ++i)
+    s.text_after_mark = data[i] != 0x1A && data[i] != '\r' && data[i] != '\n';
   s.data = data;
   s.size = out;
   s.pos = 0;
@@ -61,6 +80,19 @@ void stream_free(SourceStream& s) {
   s.data = nullptr;
   s.size = s.pos = 0;
   s.open = false;
+  s.text_after_mark = false;
+}
+
+// Pass 1 at the end of a text cut short by a Ctrl-Z: the warning carries the
+// number of the line that holds the mark.
+static void warn_text_after_mark(SourceStream& s) {
+  if (!s.text_after_mark || Z.Pass != 1) return;
+  bool mark_starts_line = s.size == 0 || s.data[s.size - 1] == '\n';
+  uint32_t line = Z.LineNumber;
+  if (mark_starts_line) ++Z.LineNumber;
+  report_warning(msg::TextAfterEndMark);
+  Z.LineNumber = line;
+  s.text_after_mark = false;  // once per file
 }
 
 // Reads as fgets(dst, room, stream) would: at most room - 1 characters, up to
@@ -95,6 +127,7 @@ bool read_line() {
       SourceStream& s = Z.use_open ? Z.use_file : Z.source;
       int n = read_physical(s, Z.line + pos, room);
       if (n < 0) {
+        warn_text_after_mark(s);
         if (pos == 0) break;
         finish_line(pos);  // the file ended inside a continued line
         return true;

@@ -149,13 +149,15 @@ void print_symbol_list() {
 
 static constexpr size_t InitialForwardRefs = 500;
 
+static uint32_t current_text_number() { return Z.use_open ? Z.uses_opened : 0; }
+
 bool forward_refs_init() {
   Z.fwd = static_cast<ForwardRef*>(std::malloc(InitialForwardRefs * sizeof(ForwardRef)));
   if (!Z.fwd) return false;
   Z.fwd_cap = InitialForwardRefs;
   Z.fwd_pos = 0;
-  Z.fwd[0] = {0, 0, false};
-  Z.fwd_next = {0, 0, false};
+  Z.fwd[0] = {0, 0, 0};
+  Z.fwd_next = {0, 0, 0};
   return true;
 }
 
@@ -164,7 +166,7 @@ void free_forward_refs() {
   Z.fwd = nullptr;
   Z.fwd_cap = 0;
   Z.fwd_pos = 0;
-  Z.fwd_next = {0, 0, false};
+  Z.fwd_next = {0, 0, 0};
 }
 
 void record_forward_ref() {
@@ -179,12 +181,12 @@ void record_forward_ref() {
     Z.fwd = grown;
     Z.fwd_cap = cap;
   }
-  Z.fwd[Z.fwd_pos++] = {Z.FileNumber, Z.LineNumber, Z.use_open};
+  Z.fwd[Z.fwd_pos++] = {Z.FileNumber, Z.LineNumber, current_text_number()};
 }
 
 void rewind_forward_refs() {
   if (!Z.fwd) return;
-  Z.fwd[Z.fwd_pos] = {0, 0, false};
+  Z.fwd[Z.fwd_pos] = {0, 0, 0};
   Z.fwd_pos = 0;
   Z.fwd_next = Z.fwd[0];
   Z.fwd_pos = 1;
@@ -193,7 +195,7 @@ void rewind_forward_refs() {
 void match_forward_ref() {
   if (Z.fwd_next.file_number == 0) return;  // end marker reached
   if (Z.fwd_next.file_number != Z.FileNumber || Z.fwd_next.line_number != Z.LineNumber ||
-      Z.fwd_next.in_use_file != Z.use_open)
+      Z.fwd_next.text_number != current_text_number())
     return;
   if (!Z.ForceDirect) Z.ForceExtended = true;
   Z.fwd_next = Z.fwd[Z.fwd_pos];

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 
 namespace zeb {
 
@@ -23,6 +24,7 @@ struct OutFile {
   size_t cap = 0;
   bool open = false;
   bool keep = false;  // keep everything in memory instead of writing a file
+  int error = 0;      // errno of the first write or close that failed, or 0
 };
 
 void out_open_file(OutFile& o, FILE* f);
@@ -31,7 +33,9 @@ void out_write(OutFile& o, const char* s, size_t n);  // translates '\n'
 void out_str(OutFile& o, const char* s);
 void out_char(OutFile& o, char c);
 void out_flush(OutFile& o);
-void out_close(OutFile& o);  // flushes and closes the FILE, frees the buffer
+// Flushes and closes the FILE and frees the buffer. Returns false when any
+// write or the close failed; `error` then holds the reason.
+bool out_close(OutFile& o);
 
 // ---- source streams -------------------------------------------------------
 // A source or USE file, read whole at open, as DOS text mode reads it: a CR
@@ -41,6 +45,7 @@ struct SourceStream {
   size_t size = 0;
   size_t pos = 0;
   bool open = false;
+  bool text_after_mark = false;  // text follows the Ctrl-Z that ended it
 };
 
 // ---- symbols and forward references ---------------------------------------
@@ -55,11 +60,13 @@ struct Symbol {
 inline constexpr int SymbolBuckets = 100;
 
 // A line that referred forward in pass 1. Line numbers restart inside a USE
-// file, so the record also says whether the line came from one.
+// file, so the record also names the text the line came from: 0 for the
+// source file, n for the n-th USE file opened in the pass. Both passes open
+// the same files in the same order, so the numbers agree.
 struct ForwardRef {
   uint32_t file_number;
   uint32_t line_number;
-  bool in_use_file;
+  uint32_t text_number;
 };
 
 // ---- instruction table ----------------------------------------------------
@@ -88,6 +95,9 @@ struct Zeb {
   uint32_t FileNumber = 0;
   long total_errors = 0;
   FILE* console = nullptr;  // standard output unless a test redirects it
+  FILE* errors = nullptr;   // standard error unless a test redirects it
+  bool epoch_set = false;   // SOURCE_DATE_EPOCH gives the listing clock
+  std::time_t epoch = 0;
 
   // per-file state
   char source_path[1024] = {};   // upper-cased name for messages
@@ -96,10 +106,15 @@ struct Zeb {
   SourceStream source;
   SourceStream use_file;
   bool use_open = false;
+  uint32_t uses_opened = 0;  // USE files opened in this pass
   char use_name[UseNameMax + 1] = {};
   uint32_t saved_line_number = 0;
   OutFile object;
   OutFile listing;
+  char object_path[2048] = {};  // where the object goes once it is complete
+  char object_temp[2048] = {};  // the name it is written under until then
+  char listing_path[2048] = {};
+  bool write_failed = false;    // an output file could not be written
   int Pass = 1;
   long ErrorCount = 0;
   uint32_t LineNumber = 0;
@@ -140,7 +155,7 @@ struct Zeb {
   ForwardRef* fwd = nullptr;
   size_t fwd_cap = 0;
   size_t fwd_pos = 0;
-  ForwardRef fwd_next = {0, 0, false};
+  ForwardRef fwd_next = {0, 0, 0};
 
   // clock text of the listing header
   char date_text[64] = {};
@@ -181,6 +196,7 @@ extern const char* const LabelTooLong;
 extern const char* const MnemonicTooLong;
 extern const char* const UseNameTooLong;
 extern const char* const DivisionByZero;
+extern const char* const TextAfterEndMark;
 }  // namespace msg
 
 void report_error(const char* text);
@@ -236,6 +252,9 @@ FILE* open_use_file(const char* name);
 // Runs the assembler over the files named in argv[1..argc-1]; returns the
 // exit status (0, 1 or 2). Fatal errors end the process with status 253.
 int assemble_run(int argc, char** argv);
+// SOURCE_DATE_EPOCH as the listing clock accepts it: decimal digits only
+// (leading zeros allowed), for a time up to the end of year 9999.
+bool parse_source_date_epoch(const char* text, std::time_t& seconds);
 // Assembles a text held in memory as one source file named "MEMORY"; the
 // object and listing texts are kept in memory. Returns the error count.
 long assemble_memory(const char* text, size_t size, OutFile* object_out, OutFile* listing_out);

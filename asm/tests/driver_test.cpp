@@ -115,7 +115,8 @@ TEST(Driver, AfterEndAndUndefinedSymbols) {
 
 TEST(Driver, DosLineEndsAndCtrlZ) {
   Assembly a = assemble("START ldaa #1\r\n fcc /AB/\r\n bra START\r\n\x1A garbage\r\n");
-  EXPECT_TRUE(a.messages.empty());
+  EXPECT_EQ(a.messages,
+            std::vector<std::string>{"4: Warning --- text after end-of-file mark ignored"});
   EXPECT_EQ(a.hex(), "86 01 41 42 20 FA");
   EXPECT_NE(a.listing.find("START      0000  |  \r\n"), std::string::npos);
   EXPECT_EQ(a.listing.find("\r\r"), std::string::npos);
@@ -152,4 +153,105 @@ TEST(DriverDeathTest, SourceNamedLikeItsObjectIsKept) {
   EXPECT_EXIT(run_zeb({"notes.lst"}, dir.path), testing::ExitedWithCode(253),
               "Can't create list file");
   EXPECT_EQ(read_file(dir.file("notes.lst")), " nop\n");
+}
+
+TEST(Driver, EveryKindOfLineEndReadsAlike) {
+  // a blank line inside, a continued line, and a last line without an end
+  const std::vector<std::string> lines = {"START ldaa #1", "", "* note", " fcc /A\\", "B/",
+                                          " bra START"};
+  auto with_ends = [&](const std::string& end) {
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) text += lines[i] + (i + 1 < lines.size() ? end : "");
+    return text;
+  };
+  setenv("SOURCE_DATE_EPOCH", "0", 1);
+  Assembly lf = assemble(with_ends("\n"));
+  EXPECT_EQ(lf.hex(), "86 01 41 42 20 FA");
+  EXPECT_TRUE(lf.messages.empty());
+  for (const char* end : {"\r\n", "\r", "\r\r\n", "\r\r\r\n"}) {
+    Assembly other = assemble(with_ends(end));
+    EXPECT_EQ(other.object, lf.object) << testing::PrintToString(end);
+    EXPECT_EQ(other.listing, lf.listing) << testing::PrintToString(end);
+  }
+  // CRs not followed by LF end one line each, so blank lines are kept
+  EXPECT_EQ(assemble(" nop\r\r swi\r").listing, assemble(" nop\n\n swi\n").listing);
+  unsetenv("SOURCE_DATE_EPOCH");
+}
+
+TEST(Driver, TextAfterCtrlZ) {
+  struct Case {
+    const char* source;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      // the mark inside line 2, or at the start of line 3
+      {" nop\n swi\x1A junk\r\n", {"2: Warning --- text after end-of-file mark ignored"}},
+      {" nop\n swi\n\x1A\x1A\r\n nop\n", {"3: Warning --- text after end-of-file mark ignored"}},
+      // padding of Ctrl-Z bytes and line ends is the ordinary end of a DOS file
+      {" nop\n swi\n\x1A\x1A\x1A\r\n\x1A", {}},
+      {" nop\n swi\n", {}},
+  };
+  for (const Case& c : cases) {
+    Assembly a = assemble(c.source);
+    EXPECT_EQ(a.hex(), "01 3F") << testing::PrintToString(c.source);
+    EXPECT_EQ(a.status, 0);
+    // once per file: in pass 1 only, on the console and in the listing
+    EXPECT_EQ(a.messages, c.messages) << testing::PrintToString(c.source);
+    for (const std::string& m : c.messages) EXPECT_NE(a.listing.find(m + "\r\n"), std::string::npos);
+  }
+  // a USE file cut short is named with its own line number
+  TempDir dir;
+  dir.write("main.asm", " use inc.asm\n nop\n");
+  dir.write("inc.asm", " swi\x1Atrailing\n");
+  Assembly used = assemble_in(dir, "main", "main");
+  EXPECT_EQ(used.hex(), "3F 01");
+  EXPECT_EQ(used.messages,
+            std::vector<std::string>{"1: Warning --- text after end-of-file mark ignored"});
+}
+
+TEST(Driver, SourceDateEpochMustBeATimeTheHeaderCanShow) {
+  struct Case {
+    const char* value;
+    const char* header_time;  // nullptr: refused
+  };
+  const Case cases[] = {
+      {"0", "Thu Jan 01 00:00:00 1970"},
+      {"0001700000000", "Tue Nov 14 22:13:20 2023"},
+      {"253402300799", "Fri Dec 31 23:59:59 9999"},
+      {"abc", nullptr},
+      {"12x", nullptr},
+      {"-1", nullptr},
+      {"+5", nullptr},
+      {" 5", nullptr},
+      {"253402300800", nullptr},
+      {"99999999999999999999", nullptr},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    dir.write("p.asm", " nop\n");
+    setenv("SOURCE_DATE_EPOCH", c.value, 1);
+    ZebRun r = run_zeb({"p"}, dir.path);
+    unsetenv("SOURCE_DATE_EPOCH");
+    if (c.header_time) {
+      EXPECT_EQ(r.status, 0) << c.value;
+      EXPECT_NE(read_file(dir.file("p.lst")).find(std::string("V1.00     ") + c.header_time + "\r\n"),
+                std::string::npos)
+          << c.value;
+      continue;
+    }
+    EXPECT_EQ(r.status, 2) << c.value;
+    EXPECT_EQ(r.errors, std::string("ZEB: SOURCE_DATE_EPOCH=\"") + c.value +
+                            "\" is not a decimal number of seconds from 1970 to the end of 9999\n");
+    EXPECT_EQ(r.console.find("Assembling"), std::string::npos) << c.value;
+    EXPECT_FALSE(file_exists(dir.file("p.m68"))) << c.value;
+    EXPECT_FALSE(file_exists(dir.file("p.lst"))) << c.value;
+  }
+  // an empty value counts as unset: the local time
+  TempDir dir;
+  dir.write("p.asm", " nop\n");
+  setenv("SOURCE_DATE_EPOCH", "", 1);
+  ZebRun r = run_zeb({"p"}, dir.path);
+  unsetenv("SOURCE_DATE_EPOCH");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(r.errors.empty());
 }
