@@ -3,11 +3,15 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "zeb.h"
+#include "outfile.h"
 
 namespace zeb {
 
 static constexpr size_t FlushAt = 1 << 16;
+
+static void note_failure(OutFile& o, int error) {
+  if (!o.error) o.error = error ? error : EIO;
+}
 
 static bool reserve(OutFile& o, size_t more) {
   if (o.len + more <= o.cap) return true;
@@ -20,7 +24,9 @@ static bool reserve(OutFile& o, size_t more) {
   return true;
 }
 
+// The buffer here is the only one: stdio's own would copy every byte again.
 void out_open_file(OutFile& o, FILE* f) {
+  std::setvbuf(f, nullptr, _IONBF, 0);
   o.file = f;
   o.len = 0;
   o.open = true;
@@ -34,10 +40,6 @@ void out_open_memory(OutFile& o) {
   o.open = true;
   o.keep = true;
   o.error = 0;
-}
-
-static void note_failure(OutFile& o, int error) {
-  if (!o.error) o.error = error ? error : EIO;
 }
 
 // After a failure nothing more is written: the file is given up.
@@ -74,9 +76,21 @@ void out_write(OutFile& o, const char* s, size_t n) {
   if (!o.keep && o.len >= FlushAt) out_flush(o);
 }
 
-void out_str(OutFile& o, const char* s) { out_write(o, s, std::strlen(s)); }
+char* out_reserve(OutFile& o, size_t n) {
+  if (!o.open) return nullptr;
+  if (!reserve(o, n)) {
+    note_failure(o, ENOMEM);
+    return nullptr;
+  }
+  return o.buf + o.len;
+}
 
-void out_char(OutFile& o, char c) { out_write(o, &c, 1); }
+void out_commit(OutFile& o, char* end) {
+  o.len = size_t(end - o.buf);
+  if (!o.keep && o.len >= FlushAt) out_flush(o);
+}
+
+void out_str(OutFile& o, const char* s) { out_write(o, s, std::strlen(s)); }
 
 bool out_close(OutFile& o) {
   if (!o.open) return o.error == 0;

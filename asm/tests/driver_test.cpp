@@ -132,26 +132,35 @@ TEST(Driver, ListingHeaderClock) {
             "\r\nSource file: T.ASM\r\n");
 }
 
-TEST(DriverDeathTest, ObjectFileThatCannotBeCreatedIsFatal) {
+// Fatal errors end the run with status 253 and their message on the error
+// output; the files written so far stay as they are.
+TEST(Driver, ObjectFileThatCannotBeCreatedIsFatal) {
   TempDir dir;
   dir.write("prog.asm", " nop\n");
   mkdir(dir.file("prog.m68").c_str(), 0755);  // a folder where the object goes
-  EXPECT_EXIT(run_zeb({"prog"}, dir.path), testing::ExitedWithCode(253),
-              "Can't create object file");
+  ZebRun object = run_zeb({"prog", "prog"}, dir.path);
+  EXPECT_EQ(object.status, 253);
+  EXPECT_EQ(object.errors, "Can't create object file\n");
+  EXPECT_EQ(object.console.find("Errors:"), std::string::npos);  // the run ends at once
   rmdir(dir.file("prog.m68").c_str());
   mkdir(dir.file("prog.lst").c_str(), 0755);
-  EXPECT_EXIT(run_zeb({"prog"}, dir.path), testing::ExitedWithCode(253), "Can't create list file");
+  ZebRun list = run_zeb({"prog"}, dir.path);
+  EXPECT_EQ(list.status, 253);
+  EXPECT_EQ(list.errors, "Can't create list file\n");
+  EXPECT_FALSE(file_exists(dir.file("prog.m68")));
 }
 
-TEST(DriverDeathTest, SourceNamedLikeItsObjectIsKept) {
+TEST(Driver, SourceNamedLikeItsObjectIsKept) {
   TempDir dir;
   dir.write("prog.m68", " nop\n");
-  EXPECT_EXIT(run_zeb({"prog.m68"}, dir.path), testing::ExitedWithCode(253),
-              "Can't create object file");
+  ZebRun object = run_zeb({"prog.m68"}, dir.path);
+  EXPECT_EQ(object.status, 253);
+  EXPECT_EQ(object.errors, "Can't create object file\n");
   EXPECT_EQ(read_file(dir.file("prog.m68")), " nop\n");
   dir.write("notes.lst", " nop\n");
-  EXPECT_EXIT(run_zeb({"notes.lst"}, dir.path), testing::ExitedWithCode(253),
-              "Can't create list file");
+  ZebRun list = run_zeb({"notes.lst"}, dir.path);
+  EXPECT_EQ(list.status, 253);
+  EXPECT_EQ(list.errors, "Can't create list file\n");
   EXPECT_EQ(read_file(dir.file("notes.lst")), " nop\n");
 }
 

@@ -97,12 +97,8 @@ ZebRun run_zeb(const std::vector<std::string>& args, const std::string& cwd) {
   char old[4096];
   if (!getcwd(old, sizeof old)) old[0] = 0;
   if (chdir(cwd.c_str()) != 0) std::abort();
-  zeb::Z.console = mem;
-  zeb::Z.errors = err;
   ZebRun r;
-  r.status = zeb::assemble_run(int(storage.size()), argv.data());
-  zeb::Z.console = nullptr;
-  zeb::Z.errors = nullptr;
+  r.status = zeb::assemble_run(int(storage.size()), argv.data(), mem, err);
   std::fclose(mem);
   std::fclose(err);
   r.errors.assign(err_buf, err_len);

@@ -14,11 +14,9 @@ using namespace zebtest;
 namespace {
 
 struct Quiet {
-  Quiet() { zeb::Z.console = std::fopen("/dev/null", "w"); }
-  ~Quiet() {
-    std::fclose(zeb::Z.console);
-    zeb::Z.console = nullptr;
-  }
+  Quiet() : console(std::fopen("/dev/null", "w")) {}
+  ~Quiet() { std::fclose(console); }
+  FILE* console;
 };
 
 bool object_well_formed(const std::string& object) {
@@ -36,9 +34,10 @@ bool object_well_formed(const std::string& object) {
   return true;
 }
 
-long assemble_text(const std::string& text, std::string* object, std::string* listing) {
+long assemble_text(FILE* console, const std::string& text, std::string* object,
+                   std::string* listing) {
   zeb::OutFile obj, lst;
-  long errors = zeb::assemble_memory(text.data(), text.size(), &obj, &lst);
+  long errors = zeb::assemble_memory(text.data(), text.size(), &obj, &lst, console);
   object->assign(obj.buf ? obj.buf : "", obj.len);
   listing->assign(lst.buf ? lst.buf : "", lst.len);
   std::free(obj.buf);
@@ -71,7 +70,7 @@ TEST(RandomSources, DamagedTextNeverCrashes) {
     }
     if (rng() % 10 == 0) text += std::string(300 + rng() % 300, 'A');
     std::string object, listing;
-    long errors = assemble_text(text, &object, &listing);
+    long errors = assemble_text(quiet.console, text, &object, &listing);
     EXPECT_GE(errors, 0);
     ASSERT_TRUE(object_well_formed(object)) << "round " << round << "\n" << object;
     // pass 2 runs only after an error-free pass 1; without it only the end record
@@ -109,7 +108,7 @@ TEST(RandomSources, WellFormedProgramsKeepTheirSizes) {
       if (rng() % 25 == 0) text += " org $" + std::to_string(rng() % 8) + "00\n";
     }
     std::string object, listing;
-    long errors = assemble_text(text, &object, &listing);
+    long errors = assemble_text(quiet.console, text, &object, &listing);
     EXPECT_EQ(errors, 0) << text << listing;
     EXPECT_EQ(listing.find("Phasing Error"), std::string::npos) << text;
     EXPECT_TRUE(object_well_formed(object));
