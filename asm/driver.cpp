@@ -306,6 +306,17 @@ bool parse_source_date_epoch(const char* text, std::time_t& seconds) {
 }
 
 int assemble_run(int argc, char** argv, FILE* console, FILE* errors) {
+  CommandLine line = read_command_line(argc, argv);
+  switch (line.request) {
+    case Request::Help: print_help(console); return 0;
+    case Request::Version: print_version(console); return 0;
+    case Request::UsageError:
+      std::fprintf(errors, "zeb: unknown option %s\nTry 'zeb --help'.\n", line.unknown);
+      return 2;
+    case Request::Assemble: break;
+  }
+  argc = int(line.files.size());
+  argv = line.files.data();
   auto context = std::make_unique<Context>();
   Context& z = *context;
   z.console = console;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <vector>
 
 #include "context.h"
 #include "mnemonics.h"
@@ -100,10 +101,22 @@ void close_use_file(Context& z);
 bool find_file_nocase(const char* path, char* out, size_t out_size);
 FILE* open_use_file(const Context& z, const char* name);
 
+// ---- command line (options.cpp) -------------------------------------------
+enum class Request { Assemble, Help, Version, UsageError };
+struct CommandLine {
+  Request request = Request::Assemble;
+  std::vector<char*> files;  // the program name, then the file names
+  const char* unknown = nullptr;  // the word that made a usage error
+};
+CommandLine read_command_line(int argc, char** argv);
+void print_help(FILE* out);
+void print_version(FILE* out);
+
 // ---- driver (driver.cpp) --------------------------------------------------
 // Runs the assembler over the files named in argv[1..argc-1], with its
 // console text on `console` and fatal messages on `errors`; returns the exit
-// status (0, 1, 2, or 253 after a fatal error).
+// status (0, 1, 2, or 253 after a fatal error). --help and --version print
+// their text on `console` and give 0; an unknown --word gives 2.
 int assemble_run(int argc, char** argv, FILE* console = stdout, FILE* errors = stderr);
 // SOURCE_DATE_EPOCH as the listing clock accepts it: decimal digits only
 // (leading zeros allowed), for a time up to the end of year 9999.

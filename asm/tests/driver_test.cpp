@@ -264,3 +264,36 @@ TEST(Driver, SourceDateEpochMustBeATimeTheHeaderCanShow) {
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(r.errors.empty());
 }
+
+TEST(Driver, HelpVersionAndUnknownWords) {
+  TempDir dir;
+  dir.write("--help.asm", " nop\n");  // a file could bear the name; the word wins
+  ZebRun help = run_zeb({"--help"}, dir.path);
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.console.rfind("Usage: zeb [--help] [--version] file...\n", 0), 0u);
+  EXPECT_NE(help.console.find("README.md"), std::string::npos);
+  EXPECT_TRUE(help.errors.empty());
+  ZebRun version = run_zeb({"--version", "whatever"}, dir.path);
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.console, "zeb 1.00\n");
+  // an unknown word is a usage error before any file is touched
+  dir.write("p.asm", " nop\n");
+  ZebRun bad = run_zeb({"p", "--lisitng"}, dir.path);
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.console, "");
+  EXPECT_EQ(bad.errors, "zeb: unknown option --lisitng\nTry 'zeb --help'.\n");
+  EXPECT_FALSE(file_exists(dir.file("p.m68")));
+  // after "--" every argument is a file name, and single dashes always were
+  ZebRun named = run_zeb({"--", "--help"}, dir.path);
+  EXPECT_EQ(named.status, 0);
+  EXPECT_NE(named.console.find("Assembling: --HELP.ASM\n"), std::string::npos);
+  EXPECT_NE(run_zeb({"-x"}, dir.path).console.find("ZEB: can't open -X.ASM\n"), std::string::npos);
+
+  // the program itself, with no terminal on either side
+  FILE* p = popen((std::string(ZEB_BINARY) + " --version </dev/null").c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  char buf[64] = {};
+  size_t n = std::fread(buf, 1, sizeof buf - 1, p);
+  EXPECT_EQ(std::string(buf, n), "zeb 1.00\n");
+  EXPECT_EQ(pclose(p), 0);
+}
