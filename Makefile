@@ -1,7 +1,7 @@
 # Thin wrapper around CMake. `make` builds the release programs, `make test`
-# builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs every test, `make demo` starts korval on a demo program, `make bench`
-# runs the benchmarks. `make install` installs the release programs, the help
+# builds everything with AddressSanitizer and UndefinedBehaviorSanitizer, with
+# warnings as errors, and runs every test, `make demo` starts korval on a demo
+# program, `make bench` runs the benchmarks. `make install` installs the release programs, the help
 # file and the man pages under PREFIX (default /usr/local), below DESTDIR when
 # that is given; `make uninstall` removes them.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -21,7 +21,7 @@ deps:
 	@sh scripts/deps.sh
 
 test: deps
-	$(CMAKE) -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DKORVAL_SANITIZE=ON -DKORVAL_TESTS=ON
+	$(CMAKE) -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DKORVAL_SANITIZE=ON -DKORVAL_TESTS=ON -DKORVAL_WERROR=ON
 	$(CMAKE) --build build/test -j $(JOBS)
 	cd build/test && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 300
