@@ -2,6 +2,7 @@
 // and random well-formed programs must size every line alike in both passes.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -45,6 +46,20 @@ long assemble_text(FILE* console, const std::string& text, std::string* object,
   return errors;
 }
 
+// Error lines of a listing: "N: text" or "(I)N: text", warnings not counted.
+// Listed source lines begin with an address or blanks, never "N:".
+long counted_error_lines(const std::string& listing) {
+  long n = 0;
+  for (const std::string& line : lines_of(listing)) {
+    size_t at = line.rfind("(I)", 0) == 0 ? 3 : 0;
+    size_t digits = at;
+    while (digits < line.size() && std::isdigit(static_cast<unsigned char>(line[digits]))) ++digits;
+    if (digits == at || line.compare(digits, 2, ": ") != 0) continue;
+    if (line.compare(digits + 2, 12, "Warning --- ") != 0) ++n;
+  }
+  return n;
+}
+
 const char* const Fragments[] = {
     " ldaa ", " staa ", " ldx ", " ldy ", " brset ", " bset ", " bra ", " jsr ", " fcb ",
     " fdb ", " fcc ", " fill ", " bsz ", " rmb ", " org ", " equ ", " opt ", " use ", " end",
@@ -56,6 +71,7 @@ const char* const Fragments[] = {
 
 TEST(RandomSources, DamagedTextNeverCrashes) {
   Quiet quiet;
+  setenv("SOURCE_DATE_EPOCH", "0", 1);  // the two runs of a text share their header
   std::mt19937 rng(20261222);
   for (int round = 0; round < 3000; ++round) {
     std::string text;
@@ -71,7 +87,13 @@ TEST(RandomSources, DamagedTextNeverCrashes) {
     if (rng() % 10 == 0) text += std::string(300 + rng() % 300, 'A');
     std::string object, listing;
     long errors = assemble_text(quiet.console, text, &object, &listing);
-    EXPECT_GE(errors, 0);
+    // every counted error stands once in the listing, above its line
+    ASSERT_EQ(errors, counted_error_lines(listing)) << "round " << round << "\n" << listing;
+    // and a second run of the same text gives the same, byte for byte
+    std::string object2, listing2;
+    ASSERT_EQ(assemble_text(quiet.console, text, &object2, &listing2), errors) << "round " << round;
+    ASSERT_EQ(object2, object) << "round " << round;
+    ASSERT_EQ(listing2, listing) << "round " << round;
     ASSERT_TRUE(object_well_formed(object)) << "round " << round << "\n" << object;
     // pass 2 runs only after an error-free pass 1; without it only the end record
     bool pass2 = listing.find("\r\nErrors: ") != std::string::npos;
@@ -80,6 +102,7 @@ TEST(RandomSources, DamagedTextNeverCrashes) {
       EXPECT_EQ(object, "S9030000FC\r\n");
     }
   }
+  unsetenv("SOURCE_DATE_EPOCH");
 }
 
 TEST(RandomSources, WellFormedProgramsKeepTheirSizes) {
