@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -165,12 +166,25 @@ bool read_line(Context& z) {
   }
 }
 
+// Characters that end the label and the mnemonic: blank, tab, newline and
+// the NUL after the line.
+static constexpr auto EndsWord = [] {
+  std::array<bool, 256> t{};
+  t[0] = t[uint8_t('\n')] = t[uint8_t(' ')] = t[uint8_t('\t')] = true;
+  return t;
+}();
+
+static const char* word_end(const char* p) {
+  while (!EndsWord[static_cast<unsigned char>(*p)]) ++p;
+  return p;
+}
+
 Split split_line(Context& z) {
   Line& line = z.line;
   const char* p = line.text;
   if (*p == '*' || *p == '\n') return Split::Comment;
   const char* start = p;
-  while (*p && !is_blank(*p) && *p != '\n') ++p;
+  p = word_end(p);
   size_t len = size_t(p - start);
   if (len && start[len - 1] == ':') --len;
   if (len > size_t(LabelMax)) {
@@ -181,7 +195,7 @@ Split split_line(Context& z) {
   line.label[len] = 0;
   while (is_blank(*p)) ++p;
   start = p;
-  while (*p && !is_blank(*p) && *p != '\n') ++p;
+  p = word_end(p);
   len = size_t(p - start);
   if (len > size_t(MnemonicMax)) {
     report_error(z, msg::MnemonicTooLong);
@@ -190,10 +204,10 @@ Split split_line(Context& z) {
   for (size_t i = 0; i < len; ++i) line.mnemonic[i] = to_lower(start[i]);
   line.mnemonic[len] = 0;
   while (is_blank(*p)) ++p;
-  start = p;
-  while (*p && *p != '\n') ++p;
-  len = size_t(p - start);
-  std::memcpy(line.operand, start, len);
+  // the operand runs to the line's one newline, its last character
+  const char* end = line.text + line.length - 1;
+  len = p < end ? size_t(end - p) : 0;
+  std::memcpy(line.operand, p, len);
   line.operand[len] = 0;
   return Split::Line;
 }
