@@ -19,13 +19,17 @@ struct ClassPrefixes {
   uint8_t y_cycles;   // cycles added by the indexed-Y form
 };
 
-// STY ,Y takes 6 cycles on the 68HC11 like LDY ,Y: class 23 adds 2 as 22 does.
+// STY ,Y takes 6 cycles on the 68HC11 like LDY ,Y: StoreY adds 2 as LoadY does.
 using enum InstructionClass;
 constexpr ClassPrefixes GeneralClasses[] = {
-    {General8, 0x00, 0x00, 0x18, false, false, 3}, {GeneralStore, 0x00, 0x00, 0x18, false, true, 3},
-    {General16, 0x00, 0x00, 0x18, true, false, 3}, {CompareD, 0x1A, 0x1A, 0xCD, true, false, 2},
-    {LoadX, 0x00, 0x00, 0xCD, true, false, 3},     {StoreX, 0x00, 0x00, 0xCD, false, true, 3},
-    {LoadY, 0x18, 0x1A, 0x18, true, false, 2},     {StoreY, 0x18, 0x1A, 0x18, false, true, 2},
+    {General8, 0x00, 0x00, 0x18, false, false, 3},
+    {GeneralStore, 0x00, 0x00, 0x18, false, true, 3},
+    {General16, 0x00, 0x00, 0x18, true, false, 3},
+    {CompareD, 0x1A, 0x1A, 0xCD, true, false, 2},
+    {LoadX, 0x00, 0x00, 0xCD, true, false, 3},
+    {StoreX, 0x00, 0x00, 0xCD, false, true, 3},
+    {LoadY, 0x18, 0x1A, 0x18, true, false, 2},
+    {StoreY, 0x18, 0x1A, 0x18, false, true, 2},
 };
 
 const ClassPrefixes* general_class(InstructionClass cls) {

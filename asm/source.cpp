@@ -20,8 +20,10 @@ namespace zeb {
 static void stream_adopt(SourceStream& s, char* data, size_t len) {
   // the text before the first CR or Ctrl-Z stays as it is
   size_t i = len;
-  if (const void* cr = std::memchr(data, '\r', len)) i = size_t(static_cast<const char*>(cr) - data);
-  if (const void* mark = std::memchr(data, 0x1A, i)) i = size_t(static_cast<const char*>(mark) - data);
+  if (const void* cr = std::memchr(data, '\r', len))
+    i = size_t(static_cast<const char*>(cr) - data);
+  if (const void* mark = std::memchr(data, 0x1A, i))
+    i = size_t(static_cast<const char*>(mark) - data);
   size_t out = i;
   for (; i < len; ++i) {
     char c = data[i];

@@ -23,7 +23,8 @@ static unsigned bucket_of(const char* name, size_t length) {
 
 static size_t hash_of(const char* name, size_t length) {
   uint64_t h = 1469598103934665603ull;
-  for (size_t i = 0; i < length; ++i) h = (h ^ static_cast<unsigned char>(name[i])) * 1099511628211ull;
+  for (size_t i = 0; i < length; ++i)
+    h = (h ^ static_cast<unsigned char>(name[i])) * 1099511628211ull;
   return size_t(h ^ (h >> 29));
 }
 

@@ -206,7 +206,8 @@ TEST(Driver, TextAfterCtrlZ) {
     EXPECT_EQ(a.status, 0);
     // once per file: in pass 1 only, on the console and in the listing
     EXPECT_EQ(a.messages, c.messages) << testing::PrintToString(c.source);
-    for (const std::string& m : c.messages) EXPECT_NE(a.listing.find(m + "\r\n"), std::string::npos);
+    for (const std::string& m : c.messages)
+      EXPECT_NE(a.listing.find(m + "\r\n"), std::string::npos);
   }
   // a USE file cut short is named with its own line number
   TempDir dir;
@@ -243,9 +244,8 @@ TEST(Driver, SourceDateEpochMustBeATimeTheHeaderCanShow) {
     unsetenv("SOURCE_DATE_EPOCH");
     if (c.header_time) {
       EXPECT_EQ(r.status, 0) << c.value;
-      EXPECT_NE(read_file(dir.file("p.lst")).find(std::string("V1.00     ") + c.header_time + "\r\n"),
-                std::string::npos)
-          << c.value;
+      std::string header = std::string("V1.00     ") + c.header_time + "\r\n";
+      EXPECT_NE(read_file(dir.file("p.lst")).find(header), std::string::npos) << c.value;
       continue;
     }
     EXPECT_EQ(r.status, 2) << c.value;

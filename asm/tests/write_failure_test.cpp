@@ -77,7 +77,8 @@ TEST(WriteFailure, FullFileSystem) {
                        " big >/dev/null 2>" + dir.file("err.txt") + "; echo $? >" +
                        dir.file("status.txt") + "; ls -A >" + dir.file("names.txt");
   int rc = std::system(("unshare -rm sh -c '" + script + "'").c_str());
-  if (WIFEXITED(rc) && WEXITSTATUS(rc) == 77) GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+  if (WIFEXITED(rc) && WEXITSTATUS(rc) == 77)
+    GTEST_SKIP() << "mounting a tmpfs is not permitted here";
   ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << "unshare failed: " << rc;
   EXPECT_EQ(read_file(dir.file("status.txt")), "2\n");
   EXPECT_EQ(read_file(dir.file("err.txt")), "ZEB: can't write big.m68: No space left on device\n");
