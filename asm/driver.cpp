@@ -1,19 +1,23 @@
-// The top level: the command line, the source, object and listing files of
-// each named file, the two passes, the banners and the totals.
+// The top level: the source, object and listing files of each named file,
+// the two passes, the banners and the totals. The driver alone ends a run:
+// fatal errors and failed writes come back to it from the stages.
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <string>
 
 #include "zeb.h"
 
 namespace zeb {
 
-Zeb Z;
-
 namespace {
+
+constexpr int StatusFatal = 253;
 
 bool is_separator(char c) { return c == '/' || c == '\\'; }
 
@@ -38,36 +42,27 @@ bool has_lower(const std::string& s) {
   return false;
 }
 
-// The header clock: the local time, or SOURCE_DATE_EPOCH (UTC) when set.
-void format_date() {
+// The header clock: the local time, or the SOURCE_DATE_EPOCH time (UTC)
+// taken by check_source_date_epoch.
+void format_date(Context& z) {
   static const char* const Days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   static const char* const Months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  std::time_t t = std::time(nullptr);
+  std::time_t t = z.epoch_set ? z.epoch : std::time(nullptr);
   struct tm tmv;
-  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-  bool fixed = false;
-  if (epoch && *epoch) {
-    char* end = nullptr;
-    long long v = std::strtoll(epoch, &end, 10);
-    if (end && *end == 0) {
-      t = std::time_t(v);
-      fixed = true;
-    }
-  }
-  bool ok = fixed ? gmtime_r(&t, &tmv) != nullptr : localtime_r(&t, &tmv) != nullptr;
+  bool ok = z.epoch_set ? gmtime_r(&t, &tmv) != nullptr : localtime_r(&t, &tmv) != nullptr;
   if (!ok) std::memset(&tmv, 0, sizeof tmv);
-  std::snprintf(Z.date_text, sizeof Z.date_text, "%s %s %02d %02d:%02d:%02d %4d\n",
+  std::snprintf(z.date_text, sizeof z.date_text, "%s %s %02d %02d:%02d:%02d %4d\n",
                 Days[(tmv.tm_wday % 7 + 7) % 7], Months[(tmv.tm_mon % 12 + 12) % 12], tmv.tm_mday,
                 tmv.tm_hour, tmv.tm_min, tmv.tm_sec, tmv.tm_year + 1900);
 }
 
-void write_header() {
-  format_date();
+void write_header(Context& z) {
+  format_date(z);
   char buf[160];
   std::snprintf(buf, sizeof buf, "ZEB - Motorola 6800 family cross assembler V%s     %s\n",
-                ZebVersion, Z.date_text);
-  out_str(Z.listing, buf);
+                ZebVersion, z.date_text);
+  out_str(z.out.listing, buf);
 }
 
 // True when `path` names the file already open as the source: writing it
@@ -78,6 +73,33 @@ bool is_source_file(const std::string& path, const std::string& source) {
          a.st_ino == b.st_ino;
 }
 
+void discard_object_temp(Output& o) {
+  if (o.object_temp[0]) std::remove(o.object_temp);
+  o.object_temp[0] = 0;
+}
+
+// The object is written under a temporary name beside its own and renamed
+// when complete, so that a run that fails leaves no object cut short.
+FILE* create_object_file(Output& o, const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return nullptr;
+  std::snprintf(o.object_temp, sizeof o.object_temp, "%s.XXXXXX", path.c_str());
+  int fd = mkstemp(o.object_temp);
+  if (fd < 0) {
+    o.object_temp[0] = 0;
+    return nullptr;
+  }
+  mode_t mask = umask(0);
+  umask(mask);
+  fchmod(fd, 0666 & ~mask);
+  FILE* f = fdopen(fd, "wb");
+  if (!f) {
+    close(fd);
+    discard_object_temp(o);
+  }
+  return f;
+}
+
 FILE* open_source_file(const std::string& name, std::string& disk) {
   char found[2048];
   if (!find_file_nocase(name.c_str(), found, sizeof found)) return nullptr;
@@ -85,35 +107,37 @@ FILE* open_source_file(const std::string& name, std::string& disk) {
   return std::fopen(found, "rb");
 }
 
-bool open_source(const char* arg) {
-  upper_copy(Z.current_arg, sizeof Z.current_arg, arg);
-  std::string shown = Z.current_arg;
+// Opens the source and creates its object and listing. False when the
+// source cannot be opened, or after a fatal error (z.fatal set).
+bool open_source(Context& z, const char* arg) {
+  upper_copy(z.current_arg, sizeof z.current_arg, arg);
+  std::string shown = z.current_arg;
   std::string disk;
   FILE* f = open_source_file(arg, disk);
   if (!f) {
     if (extension_at(shown) != std::string::npos) {
-      console_printf("ZEB: can't open %s\n", shown.c_str());
+      console_printf(z, "ZEB: can't open %s\n", shown.c_str());
       return false;
     }
     shown += ".ASM";
     f = open_source_file(std::string(arg) + ".asm", disk);
     if (!f) {
-      console_printf("ZEB: can't open %s\n", shown.c_str());
+      console_printf(z, "ZEB: can't open %s\n", shown.c_str());
       return false;
     }
   }
-  bool loaded = stream_load(Z.source, f);
+  bool loaded = stream_load(z.src.source, f);
   std::fclose(f);
   if (!loaded) {
-    console_printf("ZEB: can't open %s\n", shown.c_str());
+    console_printf(z, "ZEB: can't open %s\n", shown.c_str());
     return false;
   }
-  std::snprintf(Z.source_path, sizeof Z.source_path, "%s", shown.c_str());
+  std::snprintf(z.source_path, sizeof z.source_path, "%s", shown.c_str());
 
   // object and listing beside the source, named after its base name on disk
   size_t slash = disk.rfind('/');
   std::string dir = slash == std::string::npos ? "" : disk.substr(0, slash + 1);
-  std::snprintf(Z.source_dir, sizeof Z.source_dir, "%s", dir.empty() ? "." : dir.c_str());
+  std::snprintf(z.src.source_dir, sizeof z.src.source_dir, "%s", dir.empty() ? "." : dir.c_str());
   size_t dot = extension_at(disk);
   std::string base = dot == std::string::npos ? disk : disk.substr(0, dot);
   std::string ext_source = dot == std::string::npos ? disk.substr(dir.size()) : disk.substr(dot);
@@ -121,138 +145,247 @@ bool open_source(const char* arg) {
   std::string object_path = base + (lower ? ".m68" : ".M68");
   std::string listing_path = base + (lower ? ".lst" : ".LST");
 
-  if (is_source_file(object_path, disk)) fatal_error(msg::CantCreateObject);
-  if (is_source_file(listing_path, disk)) fatal_error(msg::CantCreateList);
-  FILE* obj = std::fopen(object_path.c_str(), "wb");
-  if (!obj) fatal_error(msg::CantCreateObject);
-  out_open_file(Z.object, obj);
+  Output& o = z.out;
+  if (is_source_file(object_path, disk)) {
+    fatal_error(z, msg::CantCreateObject);
+    return false;
+  }
+  if (is_source_file(listing_path, disk)) {
+    fatal_error(z, msg::CantCreateList);
+    return false;
+  }
+  std::snprintf(o.object_path, sizeof o.object_path, "%s", object_path.c_str());
+  std::snprintf(o.listing_path, sizeof o.listing_path, "%s", listing_path.c_str());
+  FILE* obj = create_object_file(o, object_path);
+  if (!obj) {
+    fatal_error(z, msg::CantCreateObject);
+    return false;
+  }
+  out_open_file(o.object, obj);
   FILE* lst = std::fopen(listing_path.c_str(), "wb");
-  if (!lst) fatal_error(msg::CantCreateList);
-  out_open_file(Z.listing, lst);
-  write_header();
+  if (!lst) {
+    fatal_error(z, msg::CantCreateList);
+    return false;
+  }
+  out_open_file(o.listing, lst);
+  write_header(z);
   return true;
 }
 
-void run_pass() {
-  while (read_line()) {
-    Z.show_address = false;
-    int kind = split_line();
-    if (kind == SplitLine) process_line();
-    if (Z.Pass == 2 && Z.listing_on) list_line();
-    Z.line_byte_count = 0;
-    Z.line_cycles = 0;
+void run_pass(Context& z) {
+  while (!z.fatal && read_line(z)) {
+    z.out.show_address = false;
+    if (split_line(z) == Split::Line) process_line(z);
+    if (z.Pass == 2 && z.out.listing_on) list_line(z);
+    z.out.line_byte_count = 0;
+    z.out.line_cycles = 0;
   }
-  flush_record();
+  flush_record(z);
 }
 
 // Both passes over the open source; pass 2 only after an error-free pass 1.
-void assemble_open_file() {
-  console_printf("Assembling: %s\n", Z.source_path);
+void assemble_open_file(Context& z) {
+  console_printf(z, "Assembling: %s\n", z.source_path);
   char buf[1100];
-  std::snprintf(buf, sizeof buf, "Source file: %s\n\n", Z.source_path);
-  out_str(Z.listing, buf);
-  Z.LineNumber = 0;
-  run_pass();
-  if (Z.ErrorCount == 0) {
-    Z.Pass = 2;
-    reset_pass_state();
-    Z.source.pos = 0;
-    Z.LineNumber = 0;
-    run_pass();
-    std::snprintf(buf, sizeof buf, "\nErrors: %ld\n", Z.ErrorCount);
-    out_str(Z.listing, buf);
-    print_symbol_list();
+  std::snprintf(buf, sizeof buf, "Source file: %s\n\n", z.source_path);
+  out_str(z.out.listing, buf);
+  z.src.LineNumber = 0;
+  run_pass(z);
+  if (z.fatal) return;
+  if (z.ErrorCount == 0) {
+    z.Pass = 2;
+    reset_pass_state(z);
+    z.src.source.pos = 0;
+    z.src.LineNumber = 0;
+    run_pass(z);
+    if (z.fatal) return;
+    std::snprintf(buf, sizeof buf, "\nErrors: %ld\n", z.ErrorCount);
+    out_str(z.out.listing, buf);
+    print_symbol_list(z);
   }
-  out_str(Z.object, "S9030000FC\n");
+  out_str(z.out.object, "S9030000FC\n");
 }
 
 // Each file is assembled on its own: it starts with an empty symbol table
 // and no forward references, so that it gives what it gives alone.
-void start_file() {
-  Z.ErrorCount = 0;
-  clear_symbols();
-  Z.fwd_pos = 0;
-  Z.fwd_next = {0, 0, false};
+void start_file(Context& z) {
+  z.ErrorCount = 0;
+  clear_symbols(z.symbols);
+  z.fwd.pos = 0;
+  z.fwd.next = {0, 0, 0};
 }
 
-void end_file() {
-  stream_free(Z.source);
-  if (Z.use_open) close_use_file();
-  out_close(Z.object);
-  out_close(Z.listing);
-  Z.Pass = 1;
-  reset_pass_state();
-  Z.total_errors += Z.ErrorCount;
+// A failed write ends the run: the message names the file and the reason.
+void report_write_failure(Context& z, const char* path, int error) {
+  std::fprintf(z.errors, "ZEB: can't write %s: %s\n", path, std::strerror(error));
+  z.write_failed = true;
 }
 
-void reset_context() {
-  FILE* console = Z.console;
-  clear_symbols();
-  free_forward_refs();
-  stream_free(Z.source);
-  stream_free(Z.use_file);
-  Z = Zeb{};
-  Z.OperandCursor = Z.operand;
-  Z.console = console;
-  if (!forward_refs_init()) fatal_error(msg::NoMemoryForFwdRefs);
+// Closes both outputs; the object takes its name only when both were
+// written, and never after a fatal error.
+void close_outputs(Context& z) {
+  Output& o = z.out;
+  bool object_ok = out_close(o.object);
+  bool listing_ok = out_close(o.listing);
+  if (!o.object_temp[0]) return;
+  if (z.fatal) {
+    // the fatal message is the one the run ends with
+  } else if (!object_ok) {
+    report_write_failure(z, o.object_path, o.object.error);
+  } else if (!listing_ok) {
+    report_write_failure(z, o.listing_path, o.listing.error);
+  } else if (std::rename(o.object_temp, o.object_path) != 0) {
+    report_write_failure(z, o.object_path, errno);
+  } else {
+    o.object_temp[0] = 0;
+  }
+  discard_object_temp(o);
 }
 
-void release_context() {
-  clear_symbols();
-  free_forward_refs();
-  stream_free(Z.source);
-  stream_free(Z.use_file);
+void end_file(Context& z) {
+  stream_free(z.src.source);
+  if (z.src.use_open) close_use_file(z);
+  close_outputs(z);
+  z.Pass = 1;
+  reset_pass_state(z);
+  z.total_errors += z.ErrorCount;
+}
+
+void release_context(Context& z) {
+  clear_symbols(z.symbols);
+  free_forward_refs(z.fwd);
+  stream_free(z.src.source);
+  stream_free(z.src.use_file);
+  out_close(z.out.object);
+  out_close(z.out.listing);
+  discard_object_temp(z.out);
+}
+
+// Reproducible builds: a SOURCE_DATE_EPOCH that is set must be a time the
+// header can show, or the run fails before any file is touched. An empty
+// value counts as unset.
+bool check_source_date_epoch(Context& z, bool report) {
+  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+  z.epoch_set = false;
+  if (!epoch || !*epoch) return true;
+  if (!parse_source_date_epoch(epoch, z.epoch)) {
+    if (report)
+      std::fprintf(z.errors,
+                   "ZEB: SOURCE_DATE_EPOCH=\"%s\" is not a decimal number of seconds from 1970 "
+                   "to the end of 9999\n",
+                   epoch);
+    return false;
+  }
+  z.epoch_set = true;
+  return true;
+}
+
+// Ends the run after a fatal error: the message on the error output; the
+// files written so far stay as they are.
+int end_fatal(Context& z) {
+  std::fflush(z.console);
+  std::fprintf(z.errors, "%s\n", z.fatal);
+  release_context(z);
+  return StatusFatal;
 }
 
 }  // namespace
 
-int assemble_run(int argc, char** argv) {
-  console_printf("\n\nZEB - Motorola 6800 family cross assembler V%s\n", ZebVersion);
+bool parse_source_date_epoch(const char* text, std::time_t& seconds) {
+  // 9999-12-31 23:59:59 UTC: the header prints the year in four digits
+  constexpr long long Last = 253402300799LL;
+  if (!*text) return false;
+  long long v = 0;
+  for (const char* p = text; *p; ++p) {
+    if (!is_digit(*p)) return false;
+    v = v * 10 + (*p - '0');
+    if (v > Last) return false;
+  }
+  seconds = std::time_t(v);
+  return true;
+}
+
+int assemble_run(int argc, char** argv, FILE* console, FILE* errors) {
+  CommandLine line = read_command_line(argc, argv);
+  switch (line.request) {
+    case Request::Help: print_help(console); return 0;
+    case Request::Version: print_version(console); return 0;
+    case Request::UsageError:
+      std::fprintf(errors, "zeb: unknown option %s\nTry 'zeb --help'.\n", line.unknown);
+      return 2;
+    case Request::Assemble: break;
+  }
+  argc = int(line.files.size());
+  argv = line.files.data();
+  auto context = std::make_unique<Context>();
+  Context& z = *context;
+  z.console = console;
+  z.errors = errors;
+  console_printf(z, "\n\nZEB - Motorola 6800 family cross assembler V%s\n", ZebVersion);
   if (argc < 2) {
-    console_printf("    Usage: %s [files]\n", argc > 0 ? argv[0] : "zeb");
+    console_printf(z, "    Usage: %s [files]\n", argc > 0 ? argv[0] : "zeb");
     return 1;
   }
-  reset_context();
-  Z.file_count = argc - 1;
-  Z.file_list = argv + 1;
+  if (!forward_refs_init(z.fwd)) {
+    fatal_error(z, msg::NoMemoryForFwdRefs);
+    return end_fatal(z);
+  }
+  if (!check_source_date_epoch(z, true)) {
+    release_context(z);
+    return 2;
+  }
+  z.file_count = argc - 1;
   int unopened = 0;  // sources that could not be opened fail the run too
   for (int i = 1; i < argc; ++i) {
-    Z.FileNumber = uint32_t(i);
-    start_file();
-    if (open_source(argv[i]))
-      assemble_open_file();
-    else
+    z.FileNumber = uint32_t(i);
+    start_file(z);
+    if (open_source(z, argv[i]))
+      assemble_open_file(z);
+    else if (!z.fatal)
       ++unopened;
-    end_file();
+    end_file(z);
+    if (z.fatal) return end_fatal(z);
+    if (z.write_failed) {
+      release_context(z);
+      return 2;
+    }
   }
-  console_printf("\nErrors: %ld\n", Z.total_errors);
-  long total = Z.total_errors;
-  release_context();
+  console_printf(z, "\nErrors: %ld\n", z.total_errors);
+  long total = z.total_errors;
+  release_context(z);
   return total == 0 && unopened == 0 ? 0 : 2;
 }
 
-long assemble_memory(const char* text, size_t size, OutFile* object_out, OutFile* listing_out) {
-  reset_context();
-  Z.file_count = 1;
-  Z.FileNumber = 1;
-  start_file();
-  std::snprintf(Z.current_arg, sizeof Z.current_arg, "MEMORY");
-  std::snprintf(Z.source_path, sizeof Z.source_path, "MEMORY");
-  if (!stream_load_text(Z.source, text, size)) return -1;
-  out_open_memory(Z.object);
-  out_open_memory(Z.listing);
-  write_header();
-  assemble_open_file();
-  long errors = Z.ErrorCount;
-  Z.object.open = Z.listing.open = false;
-  if (object_out) *object_out = Z.object;
-  else std::free(Z.object.buf);
-  if (listing_out) *listing_out = Z.listing;
-  else std::free(Z.listing.buf);
-  Z.object = OutFile{};
-  Z.listing = OutFile{};
-  end_file();
-  release_context();
+long assemble_memory(const char* text, size_t size, OutFile* object_out, OutFile* listing_out,
+                     FILE* console) {
+  auto context = std::make_unique<Context>();
+  Context& z = *context;
+  z.console = console;
+  if (!forward_refs_init(z.fwd)) return -1;
+  check_source_date_epoch(z, false);
+  z.file_count = 1;
+  z.FileNumber = 1;
+  start_file(z);
+  std::snprintf(z.current_arg, sizeof z.current_arg, "MEMORY");
+  std::snprintf(z.source_path, sizeof z.source_path, "MEMORY");
+  if (!stream_load_text(z.src.source, text, size)) {
+    release_context(z);
+    return -1;
+  }
+  out_open_memory(z.out.object);
+  out_open_memory(z.out.listing);
+  write_header(z);
+  assemble_open_file(z);
+  long errors = z.fatal ? -1 : z.ErrorCount;
+  z.out.object.open = z.out.listing.open = false;
+  if (object_out) *object_out = z.out.object;
+  else std::free(z.out.object.buf);
+  if (listing_out) *listing_out = z.out.listing;
+  else std::free(z.out.listing.buf);
+  z.out.object = OutFile{};
+  z.out.listing = OutFile{};
+  end_file(z);
+  release_context(z);
   return errors;
 }
 

@@ -19,27 +19,27 @@ static int hex_digit(char c) {
   return -1;
 }
 
-static uint16_t symbol_term() {
-  const char*& c = Z.OperandCursor;
-  char name[LineRoom + 8];
-  int n = 0;
-  while (in_symbol(*c) && n < LineRoom) name[n++] = *c++;
-  name[n] = 0;
+static uint16_t symbol_term(Context& z) {
+  const char*& c = z.line.OperandCursor;
+  const char* name = c;
+  size_t n = 0;
+  while (in_symbol(*c) && n < size_t(LineRoom)) ++c, ++n;
   uint16_t v = 0;
-  if (Symbol* s = lookup_symbol(name)) {
+  if (Symbol* s = lookup_symbol(z, name, n)) {
     v = s->value;
-  } else if (Z.Pass == 1) {
+  } else if (z.Pass == 1) {
     // Not defined yet: pass 1 sizes this line for a 16-bit value, and the
     // recorded line makes pass 2 choose the same size.
-    record_forward_ref();
-    if (!Z.ForceDirect) Z.ForceExtended = true;
+    record_forward_ref(z);
+    if (!z.ForceDirect) z.ForceExtended = true;
+    z.term_unknown = true;
   }
-  if (Z.Pass == 2) match_forward_ref();
+  if (z.Pass == 2) match_forward_ref(z);
   return v;
 }
 
-static uint16_t term() {
-  const char*& c = Z.OperandCursor;
+static uint16_t term(Context& z) {
+  const char*& c = z.line.OperandCursor;
   bool negate = false;
   if (*c == '-') {
     negate = true;
@@ -60,17 +60,17 @@ static uint16_t term() {
     while (is_digit(*c)) v = uint16_t(v * 10 + (*c++ - '0'));
   } else if (*c == '*') {
     ++c;
-    v = Z.LineAddress;
+    v = z.line.LineAddress;
   } else if (*c == '\'') {
     ++c;
     if (*c) v = uint16_t(int16_t(static_cast<signed char>(*c++)));
   } else if (starts_symbol(*c)) {
-    v = symbol_term();
+    v = symbol_term(z);
   }
   return negate ? uint16_t(-v) : v;
 }
 
-static uint16_t combine(uint16_t a, char op, uint16_t b) {
+static uint16_t combine(Context& z, uint16_t a, char op, uint16_t b, bool divisor_known) {
   int sa = int16_t(a), sb = int16_t(b);
   switch (op) {
     case '+': return uint16_t(a + b);
@@ -82,7 +82,8 @@ static uint16_t combine(uint16_t a, char op, uint16_t b) {
     default: break;
   }
   if (sb == 0) {
-    report_error(msg::DivisionByZero);
+    // a divisor still unknown in pass 1 is checked again in pass 2
+    if (divisor_known) report_error(z, msg::DivisionByZero);
     return 0;
   }
   // C division truncates toward zero and gives the remainder the sign of the
@@ -90,22 +91,23 @@ static uint16_t combine(uint16_t a, char op, uint16_t b) {
   return uint16_t(op == '/' ? sa / sb : sa % sb);
 }
 
-uint16_t parse_expression() {
-  const char*& c = Z.OperandCursor;
-  Z.ForceDirect = false;
-  Z.ForceExtended = false;
+uint16_t parse_expression(Context& z) {
+  const char*& c = z.line.OperandCursor;
+  z.ForceDirect = false;
+  z.ForceExtended = false;
   if (*c == '<') {
-    Z.ForceDirect = true;
+    z.ForceDirect = true;
     ++c;
   } else if (*c == '>') {
-    Z.ForceExtended = true;
+    z.ForceExtended = true;
     ++c;
   }
-  uint16_t value = term();
+  uint16_t value = term(z);
   while (is_operator(*c)) {
     char op = *c++;
-    uint16_t t = term();
-    value = combine(value, op, t);
+    z.term_unknown = false;
+    uint16_t t = term(z);
+    value = combine(z, value, op, t, !z.term_unknown);
   }
   return value;
 }

@@ -1,8 +1,8 @@
 // Every text ZEB prints about the source, and the three ways of reporting it:
 // counted errors, warnings and fatal errors. Errors and warnings go to the
-// console and, whenever it is open, to the listing.
+// console and, whenever it is open, to the listing; a fatal error is handed
+// to the driver, which ends the run.
 #include <cstdarg>
-#include <cstdlib>
 
 #include "zeb.h"
 
@@ -42,48 +42,43 @@ const char* const LabelTooLong = "Label longer than 15 characters";
 const char* const MnemonicTooLong = "Mnemonic longer than 9 characters";
 const char* const UseNameTooLong = "USE file name longer than 79 characters";
 const char* const DivisionByZero = "Division by zero";
+const char* const TextAfterEndMark = "text after end-of-file mark ignored";
 }  // namespace msg
 
-void console_printf(const char* fmt, ...) {
+void console_printf(Context& z, const char* fmt, ...) {
   va_list ap;
   va_start(ap, fmt);
-  std::vfprintf(Z.console ? Z.console : stdout, fmt, ap);
+  std::vfprintf(z.console, fmt, ap);
   va_end(ap);
 }
 
-static void print_file_prefix() {
-  if (Z.file_count > 1) console_printf("%s,", Z.current_arg);
+static void print_file_prefix(Context& z) {
+  if (z.file_count > 1) console_printf(z, "%s,", z.current_arg);
 }
 
-static void list_number(const char* use_mark, const char* middle, const char* text) {
-  if (!Z.listing.open) return;
+static void list_number(Context& z, const char* use_mark, const char* middle, const char* text) {
+  if (!z.out.listing.open) return;
   char buf[400];
-  int n = std::snprintf(buf, sizeof buf, "%s%u: %s%s\n", use_mark, Z.LineNumber, middle, text);
-  if (n > 0) out_write(Z.listing, buf, size_t(n) < sizeof buf ? size_t(n) : sizeof buf - 1);
+  int n = std::snprintf(buf, sizeof buf, "%s%u: %s%s\n", use_mark, z.src.LineNumber, middle, text);
+  if (n > 0) out_write(z.out.listing, buf, size_t(n) < sizeof buf ? size_t(n) : sizeof buf - 1);
 }
 
-void report_error(const char* text) {
-  print_file_prefix();
-  if (Z.use_open) console_printf("(I)%s ", Z.use_name);
-  console_printf("%u: %s\n", Z.LineNumber, text);
-  list_number(Z.use_open ? "(I)" : "", "", text);
-  ++Z.ErrorCount;
+void report_error(Context& z, const char* text) {
+  print_file_prefix(z);
+  if (z.src.use_open) console_printf(z, "(I)%s ", z.src.use_name);
+  console_printf(z, "%u: %s\n", z.src.LineNumber, text);
+  list_number(z, z.src.use_open ? "(I)" : "", "", text);
+  ++z.ErrorCount;
 }
 
-void report_warning(const char* text) {
-  print_file_prefix();
-  console_printf("%u: Warning --- %s\n", Z.LineNumber, text);
-  list_number("", "Warning --- ", text);
+void report_warning(Context& z, const char* text) {
+  print_file_prefix(z);
+  console_printf(z, "%u: Warning --- %s\n", z.src.LineNumber, text);
+  list_number(z, "", "Warning --- ", text);
 }
 
-void fatal_error(const char* text) {
-  std::fflush(Z.console ? Z.console : stdout);
-  std::fprintf(stderr, "%s\n", text);
-  out_flush(Z.object);
-  out_flush(Z.listing);
-  if (Z.object.file) std::fflush(Z.object.file);
-  if (Z.listing.file) std::fflush(Z.listing.file);
-  std::exit(253);
+void fatal_error(Context& z, const char* text) {
+  if (!z.fatal) z.fatal = text;
 }
 
 }  // namespace zeb

@@ -19,48 +19,48 @@ static char* put_hex4(char* p, unsigned v) {
   return put_hex2(p, v & 0xFF);
 }
 
-void emit_byte(uint16_t value) {
-  if (Z.Pass == 1) {
-    ++Z.LocationCounter;
+void emit_byte(Context& z, uint16_t value) {
+  if (z.Pass == 1) {
+    ++z.LocationCounter;
     return;
   }
   uint8_t b = uint8_t(value & 0xFF);
-  if (Z.line_byte_count < 64) Z.LineBytes[Z.line_byte_count++] = b;
-  Z.record_data[Z.record_count++] = b;
-  ++Z.LocationCounter;
+  if (z.out.line_byte_count < 64) z.out.LineBytes[z.out.line_byte_count++] = b;
+  z.out.record_data[z.out.record_count++] = b;
+  ++z.LocationCounter;
   // a record holds consecutive addresses: it also closes where the location
   // counter wraps from $FFFF to $0000
-  if (Z.record_count == 32 || Z.LocationCounter == 0) flush_record();
+  if (z.out.record_count == 32 || z.LocationCounter == 0) flush_record(z);
 }
 
-void emit_word(uint16_t value) {
-  emit_byte(uint16_t(value >> 8));
-  emit_byte(uint16_t(value & 0xFF));
+void emit_word(Context& z, uint16_t value) {
+  emit_byte(z, uint16_t(value >> 8));
+  emit_byte(z, uint16_t(value & 0xFF));
 }
 
-void flush_record() {
-  if (Z.Pass == 1) return;
-  if (Z.record_count == 0) {
-    Z.record_start = Z.LocationCounter;
+void flush_record(Context& z) {
+  if (z.Pass == 1) return;
+  if (z.out.record_count == 0) {
+    z.out.record_start = z.LocationCounter;
     return;
   }
   char buf[80];
   char* p = buf;
   *p++ = 'S';
   *p++ = '1';
-  unsigned count = unsigned(Z.record_count) + 3;
-  unsigned sum = count + (Z.record_start >> 8) + (Z.record_start & 0xFF);
+  unsigned count = unsigned(z.out.record_count) + 3;
+  unsigned sum = count + (z.out.record_start >> 8) + (z.out.record_start & 0xFF);
   p = put_hex2(p, count);
-  p = put_hex4(p, Z.record_start);
-  for (int i = 0; i < Z.record_count; ++i) {
-    p = put_hex2(p, Z.record_data[i]);
-    sum += Z.record_data[i];
+  p = put_hex4(p, z.out.record_start);
+  for (int i = 0; i < z.out.record_count; ++i) {
+    p = put_hex2(p, z.out.record_data[i]);
+    sum += z.out.record_data[i];
   }
   p = put_hex2(p, ~sum & 0xFF);
   *p++ = '\n';
-  out_write(Z.object, buf, size_t(p - buf));
-  Z.record_start = Z.LocationCounter;
-  Z.record_count = 0;
+  out_write(z.out.object, buf, size_t(p - buf));
+  z.out.record_start = z.LocationCounter;
+  z.out.record_count = 0;
 }
 
 // Right-aligned decimal in a field of `width` characters, as "%*ld" does.
@@ -76,19 +76,23 @@ static char* put_decimal(char* p, unsigned long v, int width) {
   return p;
 }
 
-void list_line() {
-  char buf[LineRoom + 512];
-  char* p = buf;
-  if (Z.line_byte_count > 0 || Z.show_address) {
-    p = put_hex4(p, Z.LineAddress);
+// The listing line goes straight into the listing's buffer, with its CR LF.
+void list_line(Context& z) {
+  const Output& o = z.out;
+  size_t text_length = size_t(z.line.length > 0 ? z.line.length - 1 : 0);  // without the newline
+  char* const start = out_reserve(z.out.listing, text_length + 512);
+  if (!start) return;
+  char* p = start;
+  if (o.line_byte_count > 0 || o.show_address) {
+    p = put_hex4(p, z.line.LineAddress);
   } else {
     std::memcpy(p, "    ", 4);
     p += 4;
   }
   for (int i = 0; i < 6; ++i) {
-    if (i < Z.line_byte_count) {
+    if (i < o.line_byte_count) {
       *p++ = ' ';
-      p = put_hex2(p, Z.LineBytes[i]);
+      p = put_hex2(p, o.LineBytes[i]);
     } else {
       std::memcpy(p, "   ", 3);
       p += 3;
@@ -96,13 +100,13 @@ void list_line() {
   }
   *p++ = ' ';
   *p++ = ' ';
-  if (Z.CycleCounting) {
-    if (Z.line_cycles != 0) {
+  if (o.CycleCounting) {
+    if (o.line_cycles != 0) {
       *p++ = '[';
-      p = put_decimal(p, Z.line_cycles, 2);
+      p = put_decimal(p, o.line_cycles, 2);
       *p++ = ' ';
       *p++ = '-';
-      p = put_decimal(p, Z.total_cycles, 8);
+      p = put_decimal(p, o.total_cycles, 8);
       *p++ = ']';
       *p++ = ' ';
       *p++ = ' ';
@@ -111,34 +115,33 @@ void list_line() {
       p += 16;
     }
   }
-  const char* text = Z.line;
-  const char* nl = std::strchr(text, '\n');
-  size_t n = nl ? size_t(nl - text) : std::strlen(text);
-  std::memcpy(p, text, n);
-  p += n;
-  for (int i = 6; i < Z.line_byte_count; ++i) {
+  std::memcpy(p, z.line.text, text_length);
+  p += text_length;
+  for (int i = 6; i < o.line_byte_count; ++i) {
     if (i % 6 == 0) {
-      std::memcpy(p, "\n    ", 5);
-      p += 5;
+      std::memcpy(p, "\r\n    ", 6);
+      p += 6;
     }
     *p++ = ' ';
-    p = put_hex2(p, Z.LineBytes[i]);
+    p = put_hex2(p, o.LineBytes[i]);
   }
+  *p++ = '\r';
   *p++ = '\n';
-  out_write(Z.listing, buf, size_t(p - buf));
+  out_commit(z.out.listing, p);
 }
 
-void reset_pass_state() {
-  Z.LocationCounter = 0;
-  Z.LineAddress = 0;
-  Z.record_start = 0;
-  Z.record_count = 0;
-  Z.line_byte_count = 0;
-  Z.listing_on = true;
-  Z.CycleCounting = false;
-  Z.line_cycles = 0;
-  Z.total_cycles = 0;
-  rewind_forward_refs();
+void reset_pass_state(Context& z) {
+  z.LocationCounter = 0;
+  z.line.LineAddress = 0;
+  z.out.record_start = 0;
+  z.out.record_count = 0;
+  z.out.line_byte_count = 0;
+  z.out.listing_on = true;
+  z.out.CycleCounting = false;
+  z.out.line_cycles = 0;
+  z.out.total_cycles = 0;
+  z.src.uses_opened = 0;
+  rewind_forward_refs(z);
 }
 
 }  // namespace zeb

@@ -76,12 +76,12 @@ bool find_file_nocase(const char* path, char* out, size_t out_size) {
   return true;
 }
 
-FILE* open_use_file(const char* name) {
+FILE* open_use_file(const Context& z, const char* name) {
   char disk[2048];
   if (find_file_nocase(name, disk, sizeof disk)) return std::fopen(disk, "rb");
   // not beside the working directory: look beside the including source file
-  if (!is_separator(name[0]) && Z.source_dir[0]) {
-    std::string alt = std::string(Z.source_dir) + "/" + name;
+  if (!is_separator(name[0]) && z.src.source_dir[0]) {
+    std::string alt = std::string(z.src.source_dir) + "/" + name;
     if (find_file_nocase(alt.c_str(), disk, sizeof disk)) return std::fopen(disk, "rb");
   }
   return nullptr;

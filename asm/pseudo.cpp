@@ -11,83 +11,83 @@ namespace {
 enum PseudoCode { Rmb = 0, Fcb = 1, Fdb = 2, Fcc = 3, Org = 4, Equ = 5, Bsz = 6, Fill = 7,
                   Opt = 8, Use = 9, NoEffect = 10 };
 
-void skip_blanks() {
-  while (is_blank(*Z.OperandCursor)) ++Z.OperandCursor;
+void skip_blanks(Context& z) {
+  while (is_blank(*z.line.OperandCursor)) ++z.line.OperandCursor;
 }
 
 // the next character, which is always taken
-char take() {
-  char c = *Z.OperandCursor;
-  if (c) ++Z.OperandCursor;
+char take(Context& z) {
+  char c = *z.line.OperandCursor;
+  if (c) ++z.line.OperandCursor;
   return c;
 }
 
-void do_fcb() {
+void do_fcb(Context& z) {
   do {
-    skip_blanks();
-    uint16_t v = parse_expression();
-    if (int16_t(v) > 255 && !Z.ForceDirect) report_warning(msg::ValueTruncatedFcb);
-    emit_byte(v & 0xFF);
-  } while (take() == ',');
+    skip_blanks(z);
+    uint16_t v = parse_expression(z);
+    if (int16_t(v) > 255 && !z.ForceDirect) report_warning(z, msg::ValueTruncatedFcb);
+    emit_byte(z, v & 0xFF);
+  } while (take(z) == ',');
 }
 
-void do_fdb() {
+void do_fdb(Context& z) {
   do {
-    skip_blanks();
-    emit_word(parse_expression());
-  } while (take() == ',');
+    skip_blanks(z);
+    emit_word(z, parse_expression(z));
+  } while (take(z) == ',');
 }
 
-void do_fcc() {
-  const char* p = Z.operand;
+void do_fcc(Context& z) {
+  const char* p = z.line.operand;
   if (!*p) return;
   char delimiter = *p++;
-  while (*p && *p != delimiter) emit_byte(static_cast<unsigned char>(*p++));
-  if (*p != delimiter) report_error(msg::MissingDelimiter);
+  while (*p && *p != delimiter) emit_byte(z, static_cast<unsigned char>(*p++));
+  if (*p != delimiter) report_error(z, msg::MissingDelimiter);
 }
 
-void do_fill() {
-  uint16_t value = parse_expression();
-  if (take() != ',') {
-    report_error(msg::BadFill);
+void do_fill(Context& z) {
+  uint16_t value = parse_expression(z);
+  if (take(z) != ',') {
+    report_error(z, msg::BadFill);
     return;
   }
-  skip_blanks();
-  uint16_t count = parse_expression();
-  for (unsigned i = 0; i < count; ++i) emit_byte(value & 0xFF);
+  skip_blanks(z);
+  uint16_t count = parse_expression(z);
+  for (unsigned i = 0; i < count; ++i) emit_byte(z, value & 0xFF);
 }
 
-bool option_is(const char* word) {
+bool option_is(const Context& z, const char* word) {
   size_t n = std::strlen(word);
-  if (std::strncmp(Z.operand, word, n) != 0) return false;
-  char c = Z.operand[n];
+  if (std::strncmp(z.line.operand, word, n) != 0) return false;
+  char c = z.line.operand[n];
   return c == 0 || std::strchr(" \t\n,+-];*", c) != nullptr;
 }
 
-void do_opt() {
-  Z.show_address = false;
-  if (option_is("l")) {
-    Z.listing_on = true;
-  } else if (option_is("nol")) {
-    Z.listing_on = false;
-  } else if (option_is("c")) {
-    Z.CycleCounting = true;
-    Z.total_cycles = 0;
-  } else if (option_is("noc")) {
-    Z.CycleCounting = false;
-  } else if (option_is("contc")) {
-    Z.CycleCounting = true;
+void do_opt(Context& z) {
+  z.out.show_address = false;
+  if (option_is(z, "l")) {
+    z.out.listing_on = true;
+  } else if (option_is(z, "nol")) {
+    z.out.listing_on = false;
+  } else if (option_is(z, "c")) {
+    z.out.CycleCounting = true;
+    z.out.total_cycles = 0;
+  } else if (option_is(z, "noc")) {
+    z.out.CycleCounting = false;
+  } else if (option_is(z, "contc")) {
+    z.out.CycleCounting = true;
   } else {
-    report_error(msg::UnrecognizedOpt);
+    report_error(z, msg::UnrecognizedOpt);
   }
 }
 
-void do_use() {
-  if (Z.use_open) {
-    report_error(msg::TooManyNestedUses);
+void do_use(Context& z) {
+  if (z.src.use_open) {
+    report_error(z, msg::TooManyNestedUses);
     return;
   }
-  const char* p = Z.operand;
+  const char* p = z.line.operand;
   if (!*p) return;
   char name[LineRoom + 8];
   size_t n = 0;
@@ -95,93 +95,94 @@ void do_use() {
     char delimiter = *p++;
     while (*p && *p != delimiter) name[n++] = *p++;
     name[n] = 0;
-    if (*p != delimiter) report_error(msg::MissingDelimiter);
+    if (*p != delimiter) report_error(z, msg::MissingDelimiter);
   } else {
     while (*p) name[n++] = *p++;
     name[n] = 0;
   }
   if (n > size_t(UseNameMax)) {
-    report_error(msg::UseNameTooLong);
+    report_error(z, msg::UseNameTooLong);
     return;
   }
-  FILE* f = open_use_file(name);
-  if (!f || !stream_load(Z.use_file, f)) {
+  FILE* f = open_use_file(z, name);
+  if (!f || !stream_load(z.src.use_file, f)) {
     if (f) std::fclose(f);
-    report_error(msg::CantOpenUseFile);
+    report_error(z, msg::CantOpenUseFile);
     return;
   }
   std::fclose(f);
-  std::memcpy(Z.use_name, name, n + 1);
-  Z.use_open = true;
-  Z.saved_line_number = Z.LineNumber;
-  Z.LineNumber = 0;
-  console_printf("USEing: %s (Pass %d)\n", name, Z.Pass);
+  std::memcpy(z.src.use_name, name, n + 1);
+  z.src.use_open = true;
+  ++z.src.uses_opened;
+  z.src.saved_line_number = z.src.LineNumber;
+  z.src.LineNumber = 0;
+  console_printf(z, "USEing: %s (Pass %d)\n", name, z.Pass);
 }
 
 }  // namespace
 
-void do_pseudo_op(int code) {
-  if (code != Equ && Z.label[0]) define_symbol(Z.label, Z.LocationCounter);
-  Z.show_address = true;
+void do_pseudo_op(Context& z, int code) {
+  if (code != Equ && z.line.label[0]) define_symbol(z, z.line.label, z.LocationCounter);
+  z.out.show_address = true;
   switch (code) {
     case Rmb:
-      Z.LocationCounter = uint16_t(Z.LocationCounter + parse_expression());
-      flush_record();
+      z.LocationCounter = uint16_t(z.LocationCounter + parse_expression(z));
+      flush_record(z);
       break;
-    case Fcb: do_fcb(); break;
-    case Fdb: do_fdb(); break;
-    case Fcc: do_fcc(); break;
+    case Fcb: do_fcb(z); break;
+    case Fdb: do_fdb(z); break;
+    case Fcc: do_fcc(z); break;
     case Org: {
-      uint16_t v = parse_expression();
-      Z.LocationCounter = v;
-      Z.LineAddress = v;
-      flush_record();
+      uint16_t v = parse_expression(z);
+      z.LocationCounter = v;
+      z.line.LineAddress = v;
+      flush_record(z);
       break;
     }
     case Equ:
-      if (!Z.label[0]) {
-        report_error(msg::EquRequiresLabel);
+      if (!z.line.label[0]) {
+        report_error(z, msg::EquRequiresLabel);
         break;
       }
       {
-        uint16_t v = parse_expression();
-        define_symbol(Z.label, v);
-        Z.LineAddress = v;
+        uint16_t v = parse_expression(z);
+        define_symbol(z, z.line.label, v);
+        z.line.LineAddress = v;
       }
       break;
     case Bsz: {
-      uint16_t count = parse_expression();
-      for (unsigned i = 0; i < count; ++i) emit_byte(0);
+      uint16_t count = parse_expression(z);
+      for (unsigned i = 0; i < count; ++i) emit_byte(z, 0);
       break;
     }
-    case Fill: do_fill(); break;
-    case Opt: do_opt(); break;
-    case Use: do_use(); break;
-    case NoEffect: Z.show_address = false; break;
-    default: fatal_error(msg::PseudoError);
+    case Fill: do_fill(z); break;
+    case Opt: do_opt(z); break;
+    case Use: do_use(z); break;
+    case NoEffect: z.out.show_address = false; break;
+    default: fatal_error(z, msg::PseudoError);
   }
 }
 
-void process_line() {
-  Z.LineAddress = Z.LocationCounter;
-  Z.OperandCursor = Z.operand;
-  if (!Z.mnemonic[0]) {
-    if (Z.label[0]) define_symbol(Z.label, Z.LocationCounter);
+void process_line(Context& z) {
+  z.line.LineAddress = z.LocationCounter;
+  z.line.OperandCursor = z.line.operand;
+  if (!z.line.mnemonic[0]) {
+    if (z.line.label[0]) define_symbol(z, z.line.label, z.LocationCounter);
     return;
   }
-  const Mnemonic* m = find_mnemonic(Z.mnemonic);
+  const Mnemonic* m = find_mnemonic(z.line.mnemonic);
   if (!m) {
-    report_error(msg::UnrecognizedMnemonic);
+    report_error(z, msg::UnrecognizedMnemonic);
     return;
   }
-  if (m->cls == PseudoClass) {
-    do_pseudo_op(m->opcode);
+  if (m->cls == InstructionClass::Pseudo) {
+    do_pseudo_op(z, m->opcode);
     return;
   }
-  if (Z.label[0]) define_symbol(Z.label, Z.LocationCounter);
-  if (Z.CycleCounting) Z.line_cycles = m->cycles;
-  encode_instruction(*m);
-  if (Z.CycleCounting) Z.total_cycles += Z.line_cycles;
+  if (z.line.label[0]) define_symbol(z, z.line.label, z.LocationCounter);
+  if (z.out.CycleCounting) z.out.line_cycles = m->cycles;
+  encode_instruction(z, *m);
+  if (z.out.CycleCounting) z.out.total_cycles += z.out.line_cycles;
 }
 
 }  // namespace zeb

@@ -1,7 +1,10 @@
 // Reading source text: whole files loaded as DOS text mode reads them,
 // physical lines joined into logical lines at a trailing backslash, the USE
 // stream switch, and the split of a line into label, mnemonic and operand.
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -9,24 +12,53 @@
 
 namespace zeb {
 
-// Takes over `data`: a CR before an LF is dropped and a Ctrl-Z ends the text.
+// Takes over `data`, turning its line ends into '\n': an LF, or a run of CRs
+// directly followed by an LF, is one line end; a CR not followed by an LF
+// (old Macintosh text) ends one line per CR. A Ctrl-Z ends the text, as DOS
+// text mode did; whether anything but line ends and Ctrl-Z follows it is
+// kept so that the cut can be reported.
 static void stream_adopt(SourceStream& s, char* data, size_t len) {
-  size_t out = 0;
-  for (size_t i = 0; i < len; ++i) {
+  // the text before the first CR or Ctrl-Z stays as it is
+  size_t i = len;
+  if (const void* cr = std::memchr(data, '\r', len))
+    i = size_t(static_cast<const char*>(cr) - data);
+  if (const void* mark = std::memchr(data, 0x1A, i))
+    i = size_t(static_cast<const char*>(mark) - data);
+  size_t out = i;
+  for (; i < len; ++i) {
     char c = data[i];
     if (c == 0x1A) break;
-    if (c == '\r' && i + 1 < len && data[i + 1] == '\n') continue;
+    if (c == '\r') {
+      size_t run = i;
+      while (run < len && data[run] == '\r') ++run;
+      if (run < len && data[run] == '\n') {
+        data[out++] = '\n';
+        i = run;
+      } else {
+        for (; i < run; ++i) data[out++] = '\n';
+        --i;
+      }
+      continue;
+    }
     data[out++] = c;
   }
+  s.text_after_mark = false;
+  for (; i < len && !s.text_after_mark; ++i)
+    s.text_after_mark = data[i] != 0x1A && data[i] != '\r' && data[i] != '\n';
   s.data = data;
   s.size = out;
   s.pos = 0;
   s.open = true;
 }
 
+// Reads the whole file in one go when its size is known, else block by block.
 bool stream_load(SourceStream& s, FILE* f) {
   stream_free(s);
-  size_t cap = 1 << 16, len = 0;
+  struct stat st;
+  size_t cap = 1 << 16;
+  if (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0)
+    cap = size_t(st.st_size) + 1;  // one more, to see the end in the first read
+  size_t len = 0;
   char* data = static_cast<char*>(std::malloc(cap));
   if (!data) return false;
   for (;;) {
@@ -61,10 +93,24 @@ void stream_free(SourceStream& s) {
   s.data = nullptr;
   s.size = s.pos = 0;
   s.open = false;
+  s.text_after_mark = false;
+}
+
+// Pass 1 at the end of a text cut short by a Ctrl-Z: the warning carries the
+// number of the line that holds the mark.
+static void warn_text_after_mark(Context& z, SourceStream& s) {
+  if (!s.text_after_mark || z.Pass != 1) return;
+  bool mark_starts_line = s.size == 0 || s.data[s.size - 1] == '\n';
+  uint32_t line = z.src.LineNumber;
+  if (mark_starts_line) ++z.src.LineNumber;
+  report_warning(z, msg::TextAfterEndMark);
+  z.src.LineNumber = line;
+  s.text_after_mark = false;  // once per file
 }
 
 // Reads as fgets(dst, room, stream) would: at most room - 1 characters, up to
-// and including a newline. Returns the count, or -1 at the end of the stream.
+// and including a newline. Returns the length of the text as a C string (it
+// ends at a NUL byte read from the file), or -1 at the end of the stream.
 static int read_physical(SourceStream& s, char* dst, int room) {
   if (s.pos >= s.size) return -1;
   size_t n = std::min(size_t(room - 1), s.size - s.pos);
@@ -73,83 +119,99 @@ static int read_physical(SourceStream& s, char* dst, int room) {
   std::memcpy(dst, src, n);
   dst[n] = 0;
   s.pos += n;
+  if (const void* nul = std::memchr(src, 0, n)) return int(static_cast<const char*>(nul) - src);
   return int(n);
 }
 
-static void finish_line(int len) {
-  if (len == 0 || Z.line[len - 1] != '\n') Z.line[len++] = '\n';
-  Z.line[len] = 0;
+static void finish_line(Line& line, int len) {
+  if (len == 0 || line.text[len - 1] != '\n') line.text[len++] = '\n';
+  line.text[len] = 0;
+  line.length = len;
 }
 
-void close_use_file() {
-  stream_free(Z.use_file);
-  Z.use_open = false;
-  Z.LineNumber = Z.saved_line_number;
+void close_use_file(Context& z) {
+  stream_free(z.src.use_file);
+  z.src.use_open = false;
+  z.src.LineNumber = z.src.saved_line_number;
 }
 
-bool read_line() {
+bool read_line(Context& z) {
   for (;;) {
     int room = LineRoom;
     int pos = 0;
     for (;;) {
-      SourceStream& s = Z.use_open ? Z.use_file : Z.source;
-      int n = read_physical(s, Z.line + pos, room);
-      if (n < 0) {
+      SourceStream& s = z.src.use_open ? z.src.use_file : z.src.source;
+      int len = read_physical(s, z.line.text + pos, room);
+      if (len < 0) {
+        warn_text_after_mark(z, s);
         if (pos == 0) break;
-        finish_line(pos);  // the file ended inside a continued line
+        finish_line(z.line, pos);  // the file ended inside a continued line
         return true;
       }
-      ++Z.LineNumber;
-      int len = int(std::strlen(Z.line + pos));
-      if (len > 2 && Z.line[pos + len - 2] == '\\') {
+      ++z.src.LineNumber;
+      if (len > 2 && z.line.text[pos + len - 2] == '\\') {
         room -= len;
         if (room < 3) {
           // no room for another continuation: the line ends here as read
-          report_warning(msg::ContinuationTooLong);
-          finish_line(pos + len);
+          report_warning(z, msg::ContinuationTooLong);
+          finish_line(z.line, pos + len);
           return true;
         }
         pos += len - 2;  // the next line is read over the backslash and newline
         continue;
       }
-      finish_line(pos + len);
+      finish_line(z.line, pos + len);
       return true;
     }
-    if (!Z.use_open) return false;
-    close_use_file();
+    if (!z.src.use_open) return false;
+    close_use_file(z);
   }
 }
 
-int split_line() {
-  const char* p = Z.line;
-  if (*p == '*' || *p == '\n') return SplitComment;
+// Characters that end the label and the mnemonic: blank, tab, newline and
+// the NUL after the line.
+static constexpr auto EndsWord = [] {
+  std::array<bool, 256> t{};
+  t[0] = t[uint8_t('\n')] = t[uint8_t(' ')] = t[uint8_t('\t')] = true;
+  return t;
+}();
+
+static const char* word_end(const char* p) {
+  while (!EndsWord[static_cast<unsigned char>(*p)]) ++p;
+  return p;
+}
+
+Split split_line(Context& z) {
+  Line& line = z.line;
+  const char* p = line.text;
+  if (*p == '*' || *p == '\n') return Split::Comment;
   const char* start = p;
-  while (*p && !is_blank(*p) && *p != '\n') ++p;
+  p = word_end(p);
   size_t len = size_t(p - start);
   if (len && start[len - 1] == ':') --len;
   if (len > size_t(LabelMax)) {
-    report_error(msg::LabelTooLong);
-    return SplitRefused;
+    report_error(z, msg::LabelTooLong);
+    return Split::Refused;
   }
-  std::memcpy(Z.label, start, len);
-  Z.label[len] = 0;
+  std::memcpy(line.label, start, len);
+  line.label[len] = 0;
   while (is_blank(*p)) ++p;
   start = p;
-  while (*p && !is_blank(*p) && *p != '\n') ++p;
+  p = word_end(p);
   len = size_t(p - start);
   if (len > size_t(MnemonicMax)) {
-    report_error(msg::MnemonicTooLong);
-    return SplitRefused;
+    report_error(z, msg::MnemonicTooLong);
+    return Split::Refused;
   }
-  for (size_t i = 0; i < len; ++i) Z.mnemonic[i] = to_lower(start[i]);
-  Z.mnemonic[len] = 0;
+  for (size_t i = 0; i < len; ++i) line.mnemonic[i] = to_lower(start[i]);
+  line.mnemonic[len] = 0;
   while (is_blank(*p)) ++p;
-  start = p;
-  while (*p && *p != '\n') ++p;
-  len = size_t(p - start);
-  std::memcpy(Z.operand, start, len);
-  Z.operand[len] = 0;
-  return SplitLine;
+  // the operand runs to the line's one newline, its last character
+  const char* end = line.text + line.length - 1;
+  len = p < end ? size_t(end - p) : 0;
+  std::memcpy(line.operand, p, len);
+  line.operand[len] = 0;
+  return Split::Line;
 }
 
 }  // namespace zeb

@@ -8,122 +8,141 @@
 
 namespace zeb {
 
-static unsigned bucket_of(const char* name) {
+// Entries and names are cut from blocks of this size, freed together when
+// the table is cleared.
+struct Block {
+  Block* next;
+};
+static constexpr size_t BlockSize = 64 * 1024;
+
+static unsigned bucket_of(const char* name, size_t length) {
   unsigned sum = 0;
-  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p; ++p) sum += *p;
+  for (size_t i = 0; i < length; ++i) sum += static_cast<unsigned char>(name[i]);
   return sum % SymbolBuckets;
 }
 
-static size_t hash_of(const char* name) {
+static size_t hash_of(const char* name, size_t length) {
   uint64_t h = 1469598103934665603ull;
-  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p; ++p)
-    h = (h ^ *p) * 1099511628211ull;
+  for (size_t i = 0; i < length; ++i)
+    h = (h ^ static_cast<unsigned char>(name[i])) * 1099511628211ull;
   return size_t(h ^ (h >> 29));
 }
 
-static bool grow_index() {
-  size_t size = Z.index_size ? Z.index_size * 2 : 1024;
-  Symbol** index = static_cast<Symbol**>(std::calloc(size, sizeof(Symbol*)));
-  if (!index) return false;
-  for (size_t i = 0; i < Z.index_size; ++i) {
-    for (Symbol* s = Z.index[i]; s;) {
-      Symbol* next = s->hash_next;
-      size_t slot = s->hash & (size - 1);
-      s->hash_next = index[slot];
-      index[slot] = s;
-      s = next;
-    }
+static void* take(SymbolTable& t, size_t size) {
+  size = (size + alignof(Symbol) - 1) & ~(alignof(Symbol) - 1);
+  if (size > t.free_room) {
+    size_t room = size > BlockSize - sizeof(Block) ? size : BlockSize - sizeof(Block);
+    Block* b = static_cast<Block*>(std::malloc(sizeof(Block) + room));
+    if (!b) return nullptr;
+    b->next = t.blocks;
+    t.blocks = b;
+    t.free_at = reinterpret_cast<char*>(b + 1);
+    t.free_room = room;
   }
-  std::free(Z.index);
-  Z.index = index;
-  Z.index_size = size;
+  void* p = t.free_at;
+  t.free_at += size;
+  t.free_room -= size;
+  return p;
+}
+
+// The index is kept at most half full; empty places have no symbol.
+static bool grow_index(SymbolTable& t) {
+  size_t size = t.index_size ? t.index_size * 2 : 1024;
+  IndexSlot* index = static_cast<IndexSlot*>(std::calloc(size, sizeof(IndexSlot)));
+  if (!index) return false;
+  for (size_t i = 0; i < t.index_size; ++i) {
+    if (!t.index[i].symbol) continue;
+    size_t slot = t.index[i].hash & (size - 1);
+    while (index[slot].symbol) slot = (slot + 1) & (size - 1);
+    index[slot] = t.index[i];
+  }
+  std::free(t.index);
+  t.index = index;
+  t.index_size = size;
   return true;
 }
 
-static Symbol* find(const char* name) {
-  if (!Z.index_size) return nullptr;
-  size_t h = hash_of(name);
-  for (Symbol* s = Z.index[h & (Z.index_size - 1)]; s; s = s->hash_next)
-    if (s->hash == h && std::strcmp(s->name, name) == 0) return s;
+static Symbol* find(const SymbolTable& t, const char* name, size_t length, size_t hash) {
+  if (!t.index_size) return nullptr;
+  for (size_t slot = hash & (t.index_size - 1); t.index[slot].symbol;
+       slot = (slot + 1) & (t.index_size - 1)) {
+    const IndexSlot& e = t.index[slot];
+    if (e.hash == hash && e.symbol->length == length &&
+        std::memcmp(e.symbol->name, name, length) == 0)
+      return e.symbol;
+  }
   return nullptr;
 }
 
-Symbol* lookup_symbol(const char* name) {
-  Symbol* s = find(name);
-  Z.last_lookup_value = s ? s->value : 0;
-  if (!s && Z.Pass == 2) report_error(msg::SymbolUndefined);
+Symbol* lookup_symbol(Context& z, const char* name, size_t length) {
+  Symbol* s = find(z.symbols, name, length, hash_of(name, length));
+  if (!s && z.Pass == 2) report_error(z, msg::SymbolUndefined);
   return s;
 }
 
-static bool add_symbol(const char* name, uint16_t value) {
-  if (2 * Z.symbol_count >= Z.index_size && !grow_index()) return false;
-  Symbol* s = static_cast<Symbol*>(std::malloc(sizeof(Symbol)));
-  size_t n = std::strlen(name);
-  char* copy = static_cast<char*>(std::malloc(n + 1));
-  if (!s || !copy) {
-    std::free(s);
-    std::free(copy);
-    return false;
-  }
-  std::memcpy(copy, name, n + 1);
+static bool add_symbol(SymbolTable& t, const char* name, size_t length, size_t hash,
+                       uint16_t value) {
+  if (2 * t.count >= t.index_size && !grow_index(t)) return false;
+  Symbol* s = static_cast<Symbol*>(take(t, sizeof(Symbol)));
+  char* copy = s ? static_cast<char*>(take(t, length + 1)) : nullptr;
+  if (!copy) return false;
+  std::memcpy(copy, name, length);
+  copy[length] = 0;
   s->name = copy;
+  s->length = length;
   s->value = value;
-  s->hash = hash_of(name);
-  unsigned b = bucket_of(name);
-  s->next = Z.SymbolTable[b];
-  Z.SymbolTable[b] = s;
-  size_t slot = s->hash & (Z.index_size - 1);
-  s->hash_next = Z.index[slot];
-  Z.index[slot] = s;
-  ++Z.symbol_count;
+  unsigned b = bucket_of(name, length);
+  s->next = t.buckets[b];
+  t.buckets[b] = s;
+  size_t slot = hash & (t.index_size - 1);
+  while (t.index[slot].symbol) slot = (slot + 1) & (t.index_size - 1);
+  t.index[slot] = {hash, s};
+  ++t.count;
   return true;
 }
 
-bool define_symbol(const char* name, uint16_t value) {
+bool define_symbol(Context& z, const char* name, uint16_t value) {
   char first = name[0];
   if (!(is_letter(first) || first == '_' || first == '.')) {
-    report_error(msg::IllegalSymbolName);
+    report_error(z, msg::IllegalSymbolName);
     return false;
   }
-  if (Symbol* s = lookup_symbol(name)) {
-    if (Z.Pass == 1) {
-      report_error(msg::SymbolRedefined);
+  size_t length = std::strlen(name);
+  size_t hash = hash_of(name, length);
+  if (Symbol* s = find(z.symbols, name, length, hash)) {
+    if (z.Pass == 1) {
+      report_error(z, msg::SymbolRedefined);
       return false;
     }
     if (s->value == value) return true;
-    report_error(msg::PhasingError);
+    report_error(z, msg::PhasingError);
     return false;
   }
-  if (!add_symbol(name, value)) {
-    report_error(msg::SymbolTableFull);
+  if (z.Pass == 2) report_error(z, msg::SymbolUndefined);
+  if (!add_symbol(z.symbols, name, length, hash, value)) {
+    report_error(z, msg::SymbolTableFull);
     return false;
   }
   return true;
 }
 
-void clear_symbols() {
-  for (Symbol*& head : Z.SymbolTable) {
-    for (Symbol* s = head; s;) {
-      Symbol* next = s->next;
-      std::free(s->name);
-      std::free(s);
-      s = next;
-    }
-    head = nullptr;
+void clear_symbols(SymbolTable& t) {
+  for (Block* b = t.blocks; b;) {
+    Block* next = b->next;
+    std::free(b);
+    b = next;
   }
-  std::free(Z.index);
-  Z.index = nullptr;
-  Z.index_size = 0;
-  Z.symbol_count = 0;
+  std::free(t.index);
+  t = SymbolTable{};
 }
 
-void print_symbol_list() {
-  out_str(Z.listing, "\nSymbols:\n");
+void print_symbol_list(Context& z) {
+  out_str(z.out.listing, "\nSymbols:\n");
   long n = 0;
   char buf[LineRoom + 32];
-  for (Symbol* head : Z.SymbolTable) {
+  for (Symbol* head : z.symbols.buckets) {
     for (Symbol* s = head; s; s = s->next) {
-      size_t len = std::strlen(s->name);
+      size_t len = s->length;
       if (len > LineRoom) len = LineRoom;
       char* p = buf;
       for (size_t i = 0; i < len; ++i) *p++ = to_upper(s->name[i]);
@@ -136,10 +155,10 @@ void print_symbol_list() {
       size_t sl = std::strlen(sep);
       std::memcpy(p, sep, sl);
       p += sl;
-      out_write(Z.listing, buf, size_t(p - buf));
+      out_write(z.out.listing, buf, size_t(p - buf));
     }
   }
-  out_str(Z.listing, "\n\n");
+  out_str(z.out.listing, "\n\n");
 }
 
 // ---- forward references ---------------------------------------------------
@@ -149,55 +168,58 @@ void print_symbol_list() {
 
 static constexpr size_t InitialForwardRefs = 500;
 
-bool forward_refs_init() {
-  Z.fwd = static_cast<ForwardRef*>(std::malloc(InitialForwardRefs * sizeof(ForwardRef)));
-  if (!Z.fwd) return false;
-  Z.fwd_cap = InitialForwardRefs;
-  Z.fwd_pos = 0;
-  Z.fwd[0] = {0, 0, false};
-  Z.fwd_next = {0, 0, false};
+static uint32_t current_text_number(const Context& z) {
+  return z.src.use_open ? z.src.uses_opened : 0;
+}
+
+bool forward_refs_init(ForwardRefs& f) {
+  f.entries = static_cast<ForwardRef*>(std::malloc(InitialForwardRefs * sizeof(ForwardRef)));
+  if (!f.entries) return false;
+  f.cap = InitialForwardRefs;
+  f.pos = 0;
+  f.entries[0] = {0, 0, 0};
+  f.next = {0, 0, 0};
   return true;
 }
 
-void free_forward_refs() {
-  std::free(Z.fwd);
-  Z.fwd = nullptr;
-  Z.fwd_cap = 0;
-  Z.fwd_pos = 0;
-  Z.fwd_next = {0, 0, false};
+void free_forward_refs(ForwardRefs& f) {
+  std::free(f.entries);
+  f = ForwardRefs{};
 }
 
-void record_forward_ref() {
+void record_forward_ref(Context& z) {
+  ForwardRefs& f = z.fwd;
   // one place always stays free for the end marker
-  if (Z.fwd_pos + 1 >= Z.fwd_cap) {
-    size_t cap = Z.fwd_cap * 2;
-    ForwardRef* grown = static_cast<ForwardRef*>(std::realloc(Z.fwd, cap * sizeof(ForwardRef)));
+  if (f.pos + 1 >= f.cap) {
+    size_t cap = f.cap * 2;
+    ForwardRef* grown = static_cast<ForwardRef*>(std::realloc(f.entries, cap * sizeof(ForwardRef)));
     if (!grown) {
-      report_error(msg::NoSpaceForFwdRefs);
+      report_error(z, msg::NoSpaceForFwdRefs);
       return;
     }
-    Z.fwd = grown;
-    Z.fwd_cap = cap;
+    f.entries = grown;
+    f.cap = cap;
   }
-  Z.fwd[Z.fwd_pos++] = {Z.FileNumber, Z.LineNumber, Z.use_open};
+  f.entries[f.pos++] = {z.FileNumber, z.src.LineNumber, current_text_number(z)};
 }
 
-void rewind_forward_refs() {
-  if (!Z.fwd) return;
-  Z.fwd[Z.fwd_pos] = {0, 0, false};
-  Z.fwd_pos = 0;
-  Z.fwd_next = Z.fwd[0];
-  Z.fwd_pos = 1;
+void rewind_forward_refs(Context& z) {
+  ForwardRefs& f = z.fwd;
+  if (!f.entries) return;
+  f.entries[f.pos] = {0, 0, 0};
+  f.next = f.entries[0];
+  f.pos = 1;
 }
 
-void match_forward_ref() {
-  if (Z.fwd_next.file_number == 0) return;  // end marker reached
-  if (Z.fwd_next.file_number != Z.FileNumber || Z.fwd_next.line_number != Z.LineNumber ||
-      Z.fwd_next.in_use_file != Z.use_open)
+void match_forward_ref(Context& z) {
+  ForwardRefs& f = z.fwd;
+  if (f.next.file_number == 0) return;  // end marker reached
+  if (f.next.file_number != z.FileNumber || f.next.line_number != z.src.LineNumber ||
+      f.next.text_number != current_text_number(z))
     return;
-  if (!Z.ForceDirect) Z.ForceExtended = true;
-  Z.fwd_next = Z.fwd[Z.fwd_pos];
-  if (Z.fwd_next.file_number != 0) ++Z.fwd_pos;
+  if (!z.ForceDirect) z.ForceExtended = true;
+  f.next = f.entries[f.pos];
+  if (f.next.file_number != 0) ++f.pos;
 }
 
 }  // namespace zeb

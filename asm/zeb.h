@@ -1,152 +1,22 @@
-// ZEB, the two-pass cross assembler for the Motorola 6800 family.
-// One assembler context (global state) shared by the stages of the pipeline:
+// ZEB, the two-pass cross assembler for the Motorola 6800 family. The stages
+// of the pipeline, each working on the Context of the run:
 // source reading -> line splitting -> expressions and symbols -> encoding ->
-// output (object records, listing, messages).
+// output (object records, listing, messages). The driver alone ends a run.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include "context.h"
+#include "mnemonics.h"
+#include "outfile.h"
 
 namespace zeb {
 
 inline constexpr const char* ZebVersion = "1.00";
-
-// ---- output buffers -------------------------------------------------------
-// A text file written through a memory buffer. Every '\n' handed to it is
-// written as CR LF, the line end of DOS text files. With no FILE attached the
-// text is kept in memory (used by the fuzzer and the in-memory entry point).
-struct OutFile {
-  FILE* file = nullptr;
-  char* buf = nullptr;
-  size_t len = 0;
-  size_t cap = 0;
-  bool open = false;
-  bool keep = false;  // keep everything in memory instead of writing a file
-};
-
-void out_open_file(OutFile& o, FILE* f);
-void out_open_memory(OutFile& o);
-void out_write(OutFile& o, const char* s, size_t n);  // translates '\n'
-void out_str(OutFile& o, const char* s);
-void out_char(OutFile& o, char c);
-void out_flush(OutFile& o);
-void out_close(OutFile& o);  // flushes and closes the FILE, frees the buffer
-
-// ---- source streams -------------------------------------------------------
-// A source or USE file, read whole at open, as DOS text mode reads it: a CR
-// before an LF is dropped and a Ctrl-Z ends the text.
-struct SourceStream {
-  char* data = nullptr;
-  size_t size = 0;
-  size_t pos = 0;
-  bool open = false;
-};
-
-// ---- symbols and forward references ---------------------------------------
-struct Symbol {
-  char* name;
-  uint16_t value;
-  Symbol* next;       // next entry of the same bucket (newest first)
-  Symbol* hash_next;  // chain of the lookup index
-  size_t hash;
-};
-
-inline constexpr int SymbolBuckets = 100;
-
-// A line that referred forward in pass 1. Line numbers restart inside a USE
-// file, so the record also says whether the line came from one.
-struct ForwardRef {
-  uint32_t file_number;
-  uint32_t line_number;
-  bool in_use_file;
-};
-
-// ---- instruction table ----------------------------------------------------
-struct Mnemonic {
-  const char* name;
-  uint8_t cls;      // InstructionClass; PseudoClass for pseudo-operations
-  uint16_t opcode;  // base opcode, or the pseudo-operation code
-  uint8_t cycles;
-};
-
-inline constexpr uint8_t PseudoClass = '#';
-
-enum AddressingMode { Plain, Immediate, Immediate16, IndexedX, IndexedY };
-
-// ---- line buffers ---------------------------------------------------------
-inline constexpr int LineRoom = 254;   // 253 characters plus the newline
-inline constexpr int LabelMax = 15;
-inline constexpr int MnemonicMax = 9;
-inline constexpr int UseNameMax = 79;
-
-// ---- the assembler context ------------------------------------------------
-struct Zeb {
-  // run state
-  int file_count = 0;
-  char** file_list = nullptr;
-  uint32_t FileNumber = 0;
-  long total_errors = 0;
-  FILE* console = nullptr;  // standard output unless a test redirects it
-
-  // per-file state
-  char source_path[1024] = {};   // upper-cased name for messages
-  char current_arg[1024] = {};   // upper-cased command-line argument
-  char source_dir[1024] = {};    // directory of the source file on disk
-  SourceStream source;
-  SourceStream use_file;
-  bool use_open = false;
-  char use_name[UseNameMax + 1] = {};
-  uint32_t saved_line_number = 0;
-  OutFile object;
-  OutFile listing;
-  int Pass = 1;
-  long ErrorCount = 0;
-  uint32_t LineNumber = 0;
-
-  // per-pass state
-  uint16_t LocationCounter = 0;
-  uint16_t LineAddress = 0;
-  uint16_t record_start = 0;
-  uint8_t record_data[32] = {};
-  int record_count = 0;
-  uint8_t LineBytes[64] = {};
-  int line_byte_count = 0;
-  bool listing_on = true;
-  bool CycleCounting = false;
-  uint16_t line_cycles = 0;
-  uint32_t total_cycles = 0;
-  bool show_address = false;
-
-  // the current line
-  char line[LineRoom + 8] = {};
-  char label[LabelMax + 1] = {};
-  char mnemonic[MnemonicMax + 1] = {};
-  char operand[LineRoom + 8] = {};
-  const char* OperandCursor = operand;
-
-  // expression marks
-  bool ForceDirect = false;
-  bool ForceExtended = false;
-  uint16_t last_lookup_value = 0;
-
-  // symbols
-  Symbol* SymbolTable[SymbolBuckets] = {};
-  Symbol** index = nullptr;  // lookup index beside the buckets
-  size_t index_size = 0;
-  size_t symbol_count = 0;
-
-  // forward references
-  ForwardRef* fwd = nullptr;
-  size_t fwd_cap = 0;
-  size_t fwd_pos = 0;
-  ForwardRef fwd_next = {0, 0, false};
-
-  // clock text of the listing header
-  char date_text[64] = {};
-};
-
-extern Zeb Z;
 
 // ---- messages (messages.cpp) ----------------------------------------------
 namespace msg {
@@ -181,64 +51,81 @@ extern const char* const LabelTooLong;
 extern const char* const MnemonicTooLong;
 extern const char* const UseNameTooLong;
 extern const char* const DivisionByZero;
+extern const char* const TextAfterEndMark;
 }  // namespace msg
 
-void report_error(const char* text);
-void report_warning(const char* text);
-[[noreturn]] void fatal_error(const char* text);
-void console_printf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+void report_error(Context& z, const char* text);
+void report_warning(Context& z, const char* text);
+// Records the first fatal error; the stages stop at the next check and the
+// driver ends the run with status 253.
+void fatal_error(Context& z, const char* text);
+void console_printf(Context& z, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 
 // ---- object and listing output (output.cpp) -------------------------------
-void emit_byte(uint16_t value);
-void emit_word(uint16_t value);
-void flush_record();
-void list_line();
-void reset_pass_state();
+void emit_byte(Context& z, uint16_t value);
+void emit_word(Context& z, uint16_t value);
+void flush_record(Context& z);
+void list_line(Context& z);
+void reset_pass_state(Context& z);
 
 // ---- expressions and symbols (expr.cpp, symbols.cpp) ----------------------
-uint16_t parse_expression();
-Symbol* lookup_symbol(const char* name);
-bool define_symbol(const char* name, uint16_t value);
-void record_forward_ref();
-void rewind_forward_refs();
-void match_forward_ref();
-void print_symbol_list();
-void clear_symbols();
-bool forward_refs_init();
-void free_forward_refs();
+uint16_t parse_expression(Context& z);
+// The entry of `name`, or nullptr; in pass 2 a missing name is reported.
+Symbol* lookup_symbol(Context& z, const char* name, size_t length);
+bool define_symbol(Context& z, const char* name, uint16_t value);
+void record_forward_ref(Context& z);
+void rewind_forward_refs(Context& z);
+void match_forward_ref(Context& z);
+void print_symbol_list(Context& z);
+void clear_symbols(SymbolTable& t);
+bool forward_refs_init(ForwardRefs& f);
+void free_forward_refs(ForwardRefs& f);
 
-// ---- instruction table and encoding (mnemonics.cpp, encode.cpp) -----------
-const Mnemonic* find_mnemonic(const char* name);
-const Mnemonic* instruction_table(size_t* count);
-const Mnemonic* pseudo_table(size_t* count);
-void encode_instruction(const Mnemonic& m);
+// ---- instruction encoding (encode.cpp) ------------------------------------
+void encode_instruction(Context& z, const Mnemonic& m);
 
 // ---- source lines and pseudo-operations (source.cpp, pseudo.cpp) ----------
-bool read_line();
-int split_line();  // SplitComment, SplitLine or SplitRefused
-inline constexpr int SplitComment = 0;
-inline constexpr int SplitLine = 1;
-inline constexpr int SplitRefused = 2;
-void process_line();
-void do_pseudo_op(int code);
+bool read_line(Context& z);
+enum class Split { Comment, Line, Refused };
+Split split_line(Context& z);
+void process_line(Context& z);
+void do_pseudo_op(Context& z, int code);
 bool stream_load(SourceStream& s, FILE* f);
 bool stream_load_text(SourceStream& s, const char* text, size_t size);
 void stream_free(SourceStream& s);
-void close_use_file();
+void close_use_file(Context& z);
 
 // ---- file names (paths.cpp) -----------------------------------------------
 // Finds a file whose name matches `path` without regard to case, component by
 // component; writes the name on disk to `out`. Accepts / and \ as separators.
 bool find_file_nocase(const char* path, char* out, size_t out_size);
-FILE* open_use_file(const char* name);
+FILE* open_use_file(const Context& z, const char* name);
+
+// ---- command line (options.cpp) -------------------------------------------
+enum class Request { Assemble, Help, Version, UsageError };
+struct CommandLine {
+  Request request = Request::Assemble;
+  std::vector<char*> files;  // the program name, then the file names
+  const char* unknown = nullptr;  // the word that made a usage error
+};
+CommandLine read_command_line(int argc, char** argv);
+void print_help(FILE* out);
+void print_version(FILE* out);
 
 // ---- driver (driver.cpp) --------------------------------------------------
-// Runs the assembler over the files named in argv[1..argc-1]; returns the
-// exit status (0, 1 or 2). Fatal errors end the process with status 253.
-int assemble_run(int argc, char** argv);
+// Runs the assembler over the files named in argv[1..argc-1], with its
+// console text on `console` and fatal messages on `errors`; returns the exit
+// status (0, 1, 2, or 253 after a fatal error). --help and --version print
+// their text on `console` and give 0; an unknown --word gives 2.
+int assemble_run(int argc, char** argv, FILE* console = stdout, FILE* errors = stderr);
+// SOURCE_DATE_EPOCH as the listing clock accepts it: decimal digits only
+// (leading zeros allowed), for a time up to the end of year 9999.
+bool parse_source_date_epoch(const char* text, std::time_t& seconds);
 // Assembles a text held in memory as one source file named "MEMORY"; the
-// object and listing texts are kept in memory. Returns the error count.
-long assemble_memory(const char* text, size_t size, OutFile* object_out, OutFile* listing_out);
+// object and listing texts are kept in memory. Returns the error count, or
+// -1 when the text could not be taken.
+long assemble_memory(const char* text, size_t size, OutFile* object_out, OutFile* listing_out,
+                     FILE* console = stdout);
 
 // character classes of the source language (7-bit ASCII only)
 inline bool is_blank(char c) { return c == ' ' || c == '\t'; }

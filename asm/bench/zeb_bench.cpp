@@ -58,19 +58,18 @@ int main() {
   std::fwrite(source.data(), 1, source.size(), f);
   std::fclose(f);
 
-  zeb::Z.console = std::fopen("/dev/null", "w");
+  FILE* quiet = std::fopen("/dev/null", "w");
   std::vector<double> rates;
   int status = 0;
   for (int run = 0; run < 7; ++run) {
     std::string arg = path;
     char* argv[] = {const_cast<char*>("zeb"), arg.data(), nullptr};
     auto t0 = std::chrono::steady_clock::now();
-    status = zeb::assemble_run(2, argv);
+    status = zeb::assemble_run(2, argv, quiet, stderr);
     auto t1 = std::chrono::steady_clock::now();
     rates.push_back(double(lines) / std::chrono::duration<double>(t1 - t0).count());
   }
-  std::fclose(zeb::Z.console);
-  zeb::Z.console = nullptr;
+  std::fclose(quiet);
   std::string listing = std::string(dir) + "/bench.lst";
   FILE* l = std::fopen(listing.c_str(), "rb");
   long listing_size = 0;

@@ -115,7 +115,8 @@ TEST(Driver, AfterEndAndUndefinedSymbols) {
 
 TEST(Driver, DosLineEndsAndCtrlZ) {
   Assembly a = assemble("START ldaa #1\r\n fcc /AB/\r\n bra START\r\n\x1A garbage\r\n");
-  EXPECT_TRUE(a.messages.empty());
+  EXPECT_EQ(a.messages,
+            std::vector<std::string>{"4: Warning --- text after end-of-file mark ignored"});
   EXPECT_EQ(a.hex(), "86 01 41 42 20 FA");
   EXPECT_NE(a.listing.find("START      0000  |  \r\n"), std::string::npos);
   EXPECT_EQ(a.listing.find("\r\r"), std::string::npos);
@@ -131,25 +132,168 @@ TEST(Driver, ListingHeaderClock) {
             "\r\nSource file: T.ASM\r\n");
 }
 
-TEST(DriverDeathTest, ObjectFileThatCannotBeCreatedIsFatal) {
+// Fatal errors end the run with status 253 and their message on the error
+// output; the files written so far stay as they are.
+TEST(Driver, ObjectFileThatCannotBeCreatedIsFatal) {
   TempDir dir;
   dir.write("prog.asm", " nop\n");
   mkdir(dir.file("prog.m68").c_str(), 0755);  // a folder where the object goes
-  EXPECT_EXIT(run_zeb({"prog"}, dir.path), testing::ExitedWithCode(253),
-              "Can't create object file");
+  ZebRun object = run_zeb({"prog", "prog"}, dir.path);
+  EXPECT_EQ(object.status, 253);
+  EXPECT_EQ(object.errors, "Can't create object file\n");
+  EXPECT_EQ(object.console.find("Errors:"), std::string::npos);  // the run ends at once
   rmdir(dir.file("prog.m68").c_str());
   mkdir(dir.file("prog.lst").c_str(), 0755);
-  EXPECT_EXIT(run_zeb({"prog"}, dir.path), testing::ExitedWithCode(253), "Can't create list file");
+  ZebRun list = run_zeb({"prog"}, dir.path);
+  EXPECT_EQ(list.status, 253);
+  EXPECT_EQ(list.errors, "Can't create list file\n");
+  EXPECT_FALSE(file_exists(dir.file("prog.m68")));
 }
 
-TEST(DriverDeathTest, SourceNamedLikeItsObjectIsKept) {
+TEST(Driver, SourceNamedLikeItsObjectIsKept) {
   TempDir dir;
   dir.write("prog.m68", " nop\n");
-  EXPECT_EXIT(run_zeb({"prog.m68"}, dir.path), testing::ExitedWithCode(253),
-              "Can't create object file");
+  ZebRun object = run_zeb({"prog.m68"}, dir.path);
+  EXPECT_EQ(object.status, 253);
+  EXPECT_EQ(object.errors, "Can't create object file\n");
   EXPECT_EQ(read_file(dir.file("prog.m68")), " nop\n");
   dir.write("notes.lst", " nop\n");
-  EXPECT_EXIT(run_zeb({"notes.lst"}, dir.path), testing::ExitedWithCode(253),
-              "Can't create list file");
+  ZebRun list = run_zeb({"notes.lst"}, dir.path);
+  EXPECT_EQ(list.status, 253);
+  EXPECT_EQ(list.errors, "Can't create list file\n");
   EXPECT_EQ(read_file(dir.file("notes.lst")), " nop\n");
+}
+
+TEST(Driver, EveryKindOfLineEndReadsAlike) {
+  // a blank line inside, a continued line, and a last line without an end
+  const std::vector<std::string> lines = {"START ldaa #1", "", "* note", " fcc /A\\", "B/",
+                                          " bra START"};
+  auto with_ends = [&](const std::string& end) {
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) text += lines[i] + (i + 1 < lines.size() ? end : "");
+    return text;
+  };
+  setenv("SOURCE_DATE_EPOCH", "0", 1);
+  Assembly lf = assemble(with_ends("\n"));
+  EXPECT_EQ(lf.hex(), "86 01 41 42 20 FA");
+  EXPECT_TRUE(lf.messages.empty());
+  for (const char* end : {"\r\n", "\r", "\r\r\n", "\r\r\r\n"}) {
+    Assembly other = assemble(with_ends(end));
+    EXPECT_EQ(other.object, lf.object) << testing::PrintToString(end);
+    EXPECT_EQ(other.listing, lf.listing) << testing::PrintToString(end);
+  }
+  // CRs not followed by LF end one line each, so blank lines are kept
+  EXPECT_EQ(assemble(" nop\r\r swi\r").listing, assemble(" nop\n\n swi\n").listing);
+  unsetenv("SOURCE_DATE_EPOCH");
+}
+
+TEST(Driver, TextAfterCtrlZ) {
+  struct Case {
+    const char* source;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      // the mark inside line 2, or at the start of line 3
+      {" nop\n swi\x1A junk\r\n", {"2: Warning --- text after end-of-file mark ignored"}},
+      {" nop\n swi\n\x1A\x1A\r\n nop\n", {"3: Warning --- text after end-of-file mark ignored"}},
+      // padding of Ctrl-Z bytes and line ends is the ordinary end of a DOS file
+      {" nop\n swi\n\x1A\x1A\x1A\r\n\x1A", {}},
+      {" nop\n swi\n", {}},
+  };
+  for (const Case& c : cases) {
+    Assembly a = assemble(c.source);
+    EXPECT_EQ(a.hex(), "01 3F") << testing::PrintToString(c.source);
+    EXPECT_EQ(a.status, 0);
+    // once per file: in pass 1 only, on the console and in the listing
+    EXPECT_EQ(a.messages, c.messages) << testing::PrintToString(c.source);
+    for (const std::string& m : c.messages)
+      EXPECT_NE(a.listing.find(m + "\r\n"), std::string::npos);
+  }
+  // a USE file cut short is named with its own line number
+  TempDir dir;
+  dir.write("main.asm", " use inc.asm\n nop\n");
+  dir.write("inc.asm", " swi\x1Atrailing\n");
+  Assembly used = assemble_in(dir, "main", "main");
+  EXPECT_EQ(used.hex(), "3F 01");
+  EXPECT_EQ(used.messages,
+            std::vector<std::string>{"1: Warning --- text after end-of-file mark ignored"});
+}
+
+TEST(Driver, SourceDateEpochMustBeATimeTheHeaderCanShow) {
+  struct Case {
+    const char* value;
+    const char* header_time;  // nullptr: refused
+  };
+  const Case cases[] = {
+      {"0", "Thu Jan 01 00:00:00 1970"},
+      {"0001700000000", "Tue Nov 14 22:13:20 2023"},
+      {"253402300799", "Fri Dec 31 23:59:59 9999"},
+      {"abc", nullptr},
+      {"12x", nullptr},
+      {"-1", nullptr},
+      {"+5", nullptr},
+      {" 5", nullptr},
+      {"253402300800", nullptr},
+      {"99999999999999999999", nullptr},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    dir.write("p.asm", " nop\n");
+    setenv("SOURCE_DATE_EPOCH", c.value, 1);
+    ZebRun r = run_zeb({"p"}, dir.path);
+    unsetenv("SOURCE_DATE_EPOCH");
+    if (c.header_time) {
+      EXPECT_EQ(r.status, 0) << c.value;
+      std::string header = std::string("V1.00     ") + c.header_time + "\r\n";
+      EXPECT_NE(read_file(dir.file("p.lst")).find(header), std::string::npos) << c.value;
+      continue;
+    }
+    EXPECT_EQ(r.status, 2) << c.value;
+    EXPECT_EQ(r.errors, std::string("ZEB: SOURCE_DATE_EPOCH=\"") + c.value +
+                            "\" is not a decimal number of seconds from 1970 to the end of 9999\n");
+    EXPECT_EQ(r.console.find("Assembling"), std::string::npos) << c.value;
+    EXPECT_FALSE(file_exists(dir.file("p.m68"))) << c.value;
+    EXPECT_FALSE(file_exists(dir.file("p.lst"))) << c.value;
+  }
+  // an empty value counts as unset: the local time
+  TempDir dir;
+  dir.write("p.asm", " nop\n");
+  setenv("SOURCE_DATE_EPOCH", "", 1);
+  ZebRun r = run_zeb({"p"}, dir.path);
+  unsetenv("SOURCE_DATE_EPOCH");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(r.errors.empty());
+}
+
+TEST(Driver, HelpVersionAndUnknownWords) {
+  TempDir dir;
+  dir.write("--help.asm", " nop\n");  // a file could bear the name; the word wins
+  ZebRun help = run_zeb({"--help"}, dir.path);
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.console.rfind("Usage: zeb [--help] [--version] file...\n", 0), 0u);
+  EXPECT_NE(help.console.find("README.md"), std::string::npos);
+  EXPECT_TRUE(help.errors.empty());
+  ZebRun version = run_zeb({"--version", "whatever"}, dir.path);
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.console, "zeb 1.00\n");
+  // an unknown word is a usage error before any file is touched
+  dir.write("p.asm", " nop\n");
+  ZebRun bad = run_zeb({"p", "--lisitng"}, dir.path);
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.console, "");
+  EXPECT_EQ(bad.errors, "zeb: unknown option --lisitng\nTry 'zeb --help'.\n");
+  EXPECT_FALSE(file_exists(dir.file("p.m68")));
+  // after "--" every argument is a file name, and single dashes always were
+  ZebRun named = run_zeb({"--", "--help"}, dir.path);
+  EXPECT_EQ(named.status, 0);
+  EXPECT_NE(named.console.find("Assembling: --HELP.ASM\n"), std::string::npos);
+  EXPECT_NE(run_zeb({"-x"}, dir.path).console.find("ZEB: can't open -X.ASM\n"), std::string::npos);
+
+  // the program itself, with no terminal on either side
+  FILE* p = popen((std::string(ZEB_BINARY) + " --version </dev/null").c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  char buf[64] = {};
+  size_t n = std::fread(buf, 1, sizeof buf - 1, p);
+  EXPECT_EQ(std::string(buf, n), "zeb 1.00\n");
+  EXPECT_EQ(pclose(p), 0);
 }

@@ -99,3 +99,20 @@ TEST(Symbols, ForwardReferencesKeepTheirSize) {
   EXPECT_EQ(big.bytes[3 * 699], 0xB6);
   EXPECT_EQ(big.bytes[3 * 699 + 1] * 256 + big.bytes[3 * 699 + 2], 2100 + 699);
 }
+
+TEST(Expressions, DivisorDefinedLater) {
+  // pass 1 does not know SIZE yet; pass 2 divides by its value
+  Assembly later = assemble(" fdb 100/SIZE,100%SIZE\nSIZE equ 4\n");
+  EXPECT_TRUE(later.messages.empty());
+  EXPECT_EQ(later.status, 0);
+  EXPECT_EQ(later.hex(), "00 19 00 00");
+  // a divisor that is known and zero is an error in pass 1 already, also
+  // when the dividend is not known yet
+  Assembly zero = assemble(" fdb LATER/0\nLATER nop\n");
+  EXPECT_EQ(zero.unique_messages(), std::vector<std::string>{"1: Division by zero"});
+  EXPECT_EQ(zero.hex(), "");
+  // a symbol that never gets a value is 0 in pass 2: then it is a division by zero
+  Assembly never = assemble(" fdb 1/NEVER\n");
+  EXPECT_EQ(never.unique_messages(), (std::vector<std::string>{"1: Symbol Undefined on Pass 2",
+                                                               "1: Division by zero"}));
+}

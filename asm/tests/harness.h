@@ -17,6 +17,7 @@ struct Record {
 struct ZebRun {
   int status = -1;
   std::string console;
+  std::string errors;  // what went to the error output
   std::vector<std::string> messages;  // "N: text" lines of the console, in order
 };
 

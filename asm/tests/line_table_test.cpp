@@ -231,3 +231,40 @@ TEST(PseudoOps, UseFiles) {
   EXPECT_EQ(assemble_in(dir, "d", "d").unique_messages(),
             std::vector<std::string>{"1: USE file name longer than 79 characters"});
 }
+
+// Lines of different USE files, or of two uses of one file, share line
+// numbers; each must keep its own forward-reference record. Every case
+// assembles as the same text pasted into one file.
+TEST(PseudoOps, ForwardReferencesInUseFiles) {
+  struct Case {
+    const char* what;
+    const char* a;
+    const char* b;
+    const char* main;
+    const char* pasted;
+  };
+  const Case cases[] = {
+      {"A refers forward and back, B forward at the line of A's back reference",
+       " nop\nA1 ldaa B2\n ldaa B0\nA3 ldaa A1\n", " nop\nB1 nop\n ldaa B2\nB3 ldaa M0\n",
+       " use a.asm\n use b.asm\nM0 nop\nB2 nop\nB0 nop\n",
+       " nop\nA1 ldaa B2\n ldaa B0\nA3 ldaa A1\n nop\nB1 nop\n ldaa B2\nB3 ldaa M0\n"
+       "M0 nop\nB2 nop\nB0 nop\n"},
+      {"a known reference in A at the line where B refers forward", " nop\n ldaa K\n",
+       " nop\n ldaa F\nF nop\n", "K equ 5\n use a.asm\n use b.asm\n",
+       "K equ 5\n nop\n ldaa K\n nop\n ldaa F\nF nop\n"},
+      {"one file used twice", " nop\n ldaa K+F\n", "", "K equ 5\n use a.asm\n use a.asm\nF nop\n",
+       "K equ 5\n nop\n ldaa K+F\n nop\n ldaa K+F\nF nop\n"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    dir.write("a.asm", c.a);
+    dir.write("b.asm", c.b);
+    dir.write("main.asm", c.main);
+    dir.write("pasted.asm", c.pasted);
+    Assembly used = assemble_in(dir, "main", "main");
+    Assembly pasted = assemble_in(dir, "pasted", "pasted");
+    EXPECT_TRUE(used.messages.empty()) << c.what << ": " << used.messages.front();
+    EXPECT_EQ(used.status, 0) << c.what;
+    EXPECT_EQ(used.object, pasted.object) << c.what;
+  }
+}

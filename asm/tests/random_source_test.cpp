@@ -2,6 +2,7 @@
 // and random well-formed programs must size every line alike in both passes.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -14,11 +15,9 @@ using namespace zebtest;
 namespace {
 
 struct Quiet {
-  Quiet() { zeb::Z.console = std::fopen("/dev/null", "w"); }
-  ~Quiet() {
-    std::fclose(zeb::Z.console);
-    zeb::Z.console = nullptr;
-  }
+  Quiet() : console(std::fopen("/dev/null", "w")) {}
+  ~Quiet() { std::fclose(console); }
+  FILE* console;
 };
 
 bool object_well_formed(const std::string& object) {
@@ -36,14 +35,29 @@ bool object_well_formed(const std::string& object) {
   return true;
 }
 
-long assemble_text(const std::string& text, std::string* object, std::string* listing) {
+long assemble_text(FILE* console, const std::string& text, std::string* object,
+                   std::string* listing) {
   zeb::OutFile obj, lst;
-  long errors = zeb::assemble_memory(text.data(), text.size(), &obj, &lst);
+  long errors = zeb::assemble_memory(text.data(), text.size(), &obj, &lst, console);
   object->assign(obj.buf ? obj.buf : "", obj.len);
   listing->assign(lst.buf ? lst.buf : "", lst.len);
   std::free(obj.buf);
   std::free(lst.buf);
   return errors;
+}
+
+// Error lines of a listing: "N: text" or "(I)N: text", warnings not counted.
+// Listed source lines begin with an address or blanks, never "N:".
+long counted_error_lines(const std::string& listing) {
+  long n = 0;
+  for (const std::string& line : lines_of(listing)) {
+    size_t at = line.rfind("(I)", 0) == 0 ? 3 : 0;
+    size_t digits = at;
+    while (digits < line.size() && std::isdigit(static_cast<unsigned char>(line[digits]))) ++digits;
+    if (digits == at || line.compare(digits, 2, ": ") != 0) continue;
+    if (line.compare(digits + 2, 12, "Warning --- ") != 0) ++n;
+  }
+  return n;
 }
 
 const char* const Fragments[] = {
@@ -57,6 +71,7 @@ const char* const Fragments[] = {
 
 TEST(RandomSources, DamagedTextNeverCrashes) {
   Quiet quiet;
+  setenv("SOURCE_DATE_EPOCH", "0", 1);  // the two runs of a text share their header
   std::mt19937 rng(20261222);
   for (int round = 0; round < 3000; ++round) {
     std::string text;
@@ -71,8 +86,14 @@ TEST(RandomSources, DamagedTextNeverCrashes) {
     }
     if (rng() % 10 == 0) text += std::string(300 + rng() % 300, 'A');
     std::string object, listing;
-    long errors = assemble_text(text, &object, &listing);
-    EXPECT_GE(errors, 0);
+    long errors = assemble_text(quiet.console, text, &object, &listing);
+    // every counted error stands once in the listing, above its line
+    ASSERT_EQ(errors, counted_error_lines(listing)) << "round " << round << "\n" << listing;
+    // and a second run of the same text gives the same, byte for byte
+    std::string object2, listing2;
+    ASSERT_EQ(assemble_text(quiet.console, text, &object2, &listing2), errors) << "round " << round;
+    ASSERT_EQ(object2, object) << "round " << round;
+    ASSERT_EQ(listing2, listing) << "round " << round;
     ASSERT_TRUE(object_well_formed(object)) << "round " << round << "\n" << object;
     // pass 2 runs only after an error-free pass 1; without it only the end record
     bool pass2 = listing.find("\r\nErrors: ") != std::string::npos;
@@ -81,6 +102,7 @@ TEST(RandomSources, DamagedTextNeverCrashes) {
       EXPECT_EQ(object, "S9030000FC\r\n");
     }
   }
+  unsetenv("SOURCE_DATE_EPOCH");
 }
 
 TEST(RandomSources, WellFormedProgramsKeepTheirSizes) {
@@ -109,7 +131,7 @@ TEST(RandomSources, WellFormedProgramsKeepTheirSizes) {
       if (rng() % 25 == 0) text += " org $" + std::to_string(rng() % 8) + "00\n";
     }
     std::string object, listing;
-    long errors = assemble_text(text, &object, &listing);
+    long errors = assemble_text(quiet.console, text, &object, &listing);
     EXPECT_EQ(errors, 0) << text << listing;
     EXPECT_EQ(listing.find("Phasing Error"), std::string::npos) << text;
     EXPECT_TRUE(object_well_formed(object));
