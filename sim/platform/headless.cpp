@@ -16,14 +16,17 @@ struct ScriptItem {
   KeyEvent key;
   unsigned pause_ms = 0;
   bool is_pause = false;
+  unsigned paste = 0;  // keys of one paste share a number (0: typed)
 };
 
 bool Headless = false;
 bool Exhausted = false;
 std::deque<ScriptItem> Script;
 uint64_t HoldUntilUs = 0;
+unsigned PasteCount = 0;
+unsigned CurrentPaste = 0;
 
-void append_key(const KeyEvent& key) { Script.push_back(ScriptItem{key, 0, false}); }
+void append_key(const KeyEvent& key) { Script.push_back(ScriptItem{key, 0, false, CurrentPaste}); }
 
 KeyDecoder ScriptDecoder(append_key);
 
@@ -31,8 +34,9 @@ KeyDecoder ScriptDecoder(append_key);
 
 namespace detail {
 
-// Hands over at most one key per poll, and only when the program has taken
-// every earlier key, as a typist would.
+// Hands over at most one typed key per poll, and only when the program has
+// taken every earlier key, as a typist would; a paste comes whole in one
+// poll once its turn has come.
 void headless_feed() {
   uint64_t now = clock_us();
   if (now < HoldUntilUs) return;
@@ -42,9 +46,12 @@ void headless_feed() {
     if (now < HoldUntilUs) return;
   }
   if (Script.empty() || !key_queue_empty()) return;
-  KeyEvent key = Script.front().key;
-  Script.pop_front();
-  deliver_key(key);
+  const unsigned paste = Script.front().paste;
+  do {
+    const KeyEvent key = Script.front().key;
+    Script.pop_front();
+    deliver_key(key);
+  } while (paste != 0 && !Script.empty() && Script.front().paste == paste);
 }
 
 bool headless_script_empty() { return Script.empty() && clock_us() >= HoldUntilUs; }
@@ -58,6 +65,8 @@ void headless_reset() {
   Exhausted = false;
   Script.clear();
   HoldUntilUs = 0;
+  PasteCount = 0;
+  CurrentPaste = 0;
   ScriptDecoder.reset();
   video_reset();
   VideoBase = 0x8000;
@@ -73,6 +82,12 @@ bool headless() { return Headless; }
 void script_bytes(std::string_view bytes) {
   ScriptDecoder.feed(bytes);
   ScriptDecoder.flush_pending();
+}
+
+void script_paste(std::string_view bytes) {
+  CurrentPaste = ++PasteCount;
+  script_bytes(bytes);
+  CurrentPaste = 0;
 }
 
 void script_key(const KeyEvent& key) { append_key(key); }
