@@ -2,6 +2,7 @@
 // tmux server (80x25 unless said otherwise), types at it and reads the pane.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -73,6 +74,15 @@ class Terminal : public ::testing::Test {
     return false;
   }
 
+  // Polls until the file exists (at most `ms` milliseconds).
+  static bool wait_for_file(const std::string& path, int ms = 5000) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+      if (::access(path.c_str(), F_OK) == 0) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    return false;
+  }
   std::string socket_, dir_;
 };
 
@@ -220,26 +230,98 @@ TEST_F(Terminal, CtrlCEndsTheProgramAndRestoresTheTerminal) {
   EXPECT_EQ(pane_flag("alternate_on"), "0");
 }
 
+// The pid of the program the pane's shell runs.
+std::string korval_pid(const std::string& tmux) {
+  std::string pid = run("pgrep -n -P $(" + tmux + " display-message -p '#{pane_pid}')");
+  while (!pid.empty() && pid.back() == '\n') pid.pop_back();
+  return pid;
+}
+
+std::string file_text(const std::string& path) {
+  return run("cat " + path + " 2>/dev/null");
+}
+
+// Every signal whose default action ends a process: korval gives the
+// terminal back (the settings stty shows, the normal screen, the cursor) and
+// ends by that signal, so the shell sees 128 + n.
 TEST_F(Terminal, SignalsRestoreTheTerminal) {
   struct Case {
-    const char* signal;
-    const char* status;
+    const char* name;
+    int number;
   };
-  const Case cases[] = {{"TERM", "EXIT=143"}, {"HUP", "EXIT=129"}, {"SEGV", "EXIT=139"}};
+  const Case cases[] = {
+      {"HUP", SIGHUP},      {"INT", SIGINT},     {"QUIT", SIGQUIT},   {"ILL", SIGILL},
+      {"TRAP", SIGTRAP},    {"ABRT", SIGABRT},   {"BUS", SIGBUS},     {"FPE", SIGFPE},
+      {"USR1", SIGUSR1},    {"SEGV", SIGSEGV},   {"USR2", SIGUSR2},   {"PIPE", SIGPIPE},
+      {"ALRM", SIGALRM},    {"TERM", SIGTERM},   {"STKFLT", SIGSTKFLT}, {"XCPU", SIGXCPU},
+      {"VTALRM", SIGVTALRM}, {"PROF", SIGPROF},  {"IO", SIGIO},       {"PWR", SIGPWR},
+      {"SYS", SIGSYS},      {"RTMIN", SIGRTMIN}, {"RTMIN+5", SIGRTMIN + 5}, {"RTMAX", SIGRTMAX},
+  };
   for (const auto& c : cases) {
     run(tmux() + " kill-server 2>/dev/null");
-    start_korval();
-    ASSERT_TRUE(wait_for("command >")) << c.signal << "\n" << screen();
-    std::string pid = run("pgrep -n -P $(" + tmux() + " display-message -p '#{pane_pid}')");
-    while (!pid.empty() && pid.back() == '\n') pid.pop_back();
-    ASSERT_FALSE(pid.empty()) << c.signal;
-    run("kill -" + std::string(c.signal) + " " + pid);
-    ASSERT_TRUE(wait_for("EXIT=")) << c.signal << "\n" << screen();
+    start("ulimit -c 0; stty -a >before; printf 'shell screen before korval\\n'; " +
+          shell_quote(KORVAL_BINARY) + "; echo EXIT=$?; stty -a >after");
+    ASSERT_TRUE(wait_for("command >")) << c.name << "\n" << screen();
+    const std::string pid = korval_pid(tmux());
+    ASSERT_FALSE(pid.empty()) << c.name;
+    run("kill -" + std::to_string(c.number) + " " + pid);
+    ASSERT_TRUE(wait_for("EXIT=")) << c.name << "\n" << screen();
     std::string s = screen();
-    EXPECT_NE(s.find(c.status), std::string::npos) << c.signal << "\n" << s;
-    EXPECT_NE(s.find("shell screen before korval"), std::string::npos) << c.signal << "\n" << s;
-    EXPECT_EQ(pane_flag("alternate_on"), "0") << c.signal;
-    EXPECT_EQ(pane_flag("cursor_flag"), "1") << c.signal;
+    EXPECT_NE(s.find("EXIT=" + std::to_string(128 + c.number)), std::string::npos) << c.name << "\n" << s;
+    EXPECT_NE(s.find("shell screen before korval"), std::string::npos) << c.name << "\n" << s;
+    EXPECT_EQ(pane_flag("alternate_on"), "0") << c.name;
+    EXPECT_EQ(pane_flag("cursor_flag"), "1") << c.name;
+    ASSERT_TRUE(wait_for_file(dir_ + "/after")) << c.name;
+    const std::string before = file_text(dir_ + "/before");
+    EXPECT_NE(before.find("icanon"), std::string::npos) << c.name << before;
+    EXPECT_EQ(file_text(dir_ + "/after"), before) << c.name;
+  }
+}
+
+// SIGXFSZ is ignored (a write past the file-size limit fails instead).
+TEST_F(Terminal, FileSizeSignalIsIgnored) {
+  start_korval();
+  ASSERT_TRUE(wait_for("command >")) << screen();
+  const std::string pid = korval_pid(tmux());
+  ASSERT_FALSE(pid.empty());
+  run("kill -XFSZ " + pid);
+  keys("Y Enter");
+  ASSERT_TRUE(wait_for("IY = 0000")) << screen();
+  EXPECT_EQ(pane_flag("alternate_on"), "1");
+}
+
+// The stop signals give the terminal back while korval is stopped and take
+// it over again when the shell continues it.
+TEST_F(Terminal, StopSignalsRestoreAndTakeTheTerminalBack) {
+  for (const char* sig : {"TSTP", "TTIN", "TTOU"}) {
+    run(tmux() + " kill-server 2>/dev/null");
+    start("set -m; stty -a >before; printf 'shell screen before korval\\n'; " +
+                 shell_quote(KORVAL_BINARY) +
+                 "; echo STOPPED=$?; stty -a >stopped; while [ ! -e go ]; do sleep 0.05; done; "
+                 "fg >/dev/null; echo EXIT=$?; stty -a >after");
+    ASSERT_TRUE(wait_for("command >")) << sig << "\n" << screen();
+    const std::string pid = korval_pid(tmux());
+    ASSERT_FALSE(pid.empty()) << sig;
+    run("kill -" + std::string(sig) + " " + pid);
+    ASSERT_TRUE(wait_for("STOPPED=")) << sig << "\n" << screen();
+    EXPECT_NE(screen().find("shell screen before korval"), std::string::npos) << sig << "\n" << screen();
+    EXPECT_EQ(pane_flag("alternate_on"), "0") << sig;
+    EXPECT_EQ(pane_flag("cursor_flag"), "1") << sig;
+    ASSERT_TRUE(wait_for_file(dir_ + "/stopped")) << sig;
+    const std::string before = file_text(dir_ + "/before");
+    EXPECT_NE(before.find("icanon"), std::string::npos) << sig << before;
+    EXPECT_EQ(file_text(dir_ + "/stopped"), before) << sig;
+
+    run("touch " + dir_ + "/go");
+    ASSERT_TRUE(wait_for("? for help")) << sig << "\n" << screen();  // drawn again in full
+    EXPECT_EQ(pane_flag("alternate_on"), "1") << sig;
+    keys("Y Enter");
+    ASSERT_TRUE(wait_for("IY = 0000")) << sig << "\n" << screen();
+    keys("Q Enter");
+    ASSERT_TRUE(wait_for("EXIT=0")) << sig << "\n" << screen();
+    ASSERT_TRUE(wait_for_file(dir_ + "/after")) << sig;
+    EXPECT_EQ(file_text(dir_ + "/after"), before) << sig;
+    run("rm -f " + dir_ + "/go " + dir_ + "/after");
   }
 }
 
