@@ -385,6 +385,53 @@ TEST_F(Terminal, InputNotATerminalGivesStatus2) {
   EXPECT_EQ(pane_flag("alternate_on"), "0");
 }
 
+// --help and --version answer on standard output with or without a
+// terminal; an unknown --word is a usage error. None of them needs a terminal.
+TEST(NoTerminal, HelpVersionAndUnknownOptions) {
+  struct Case {
+    const char* args;
+    const char* out_part;  // part of standard output
+    const char* err;       // standard error, whole
+    int status;
+  };
+  const Case cases[] = {
+      {"--help", "Usage: korval [switches] [program-file]", "", 0},
+      {"/IS01 --help prog.m68", "/ISHC11       simulate the 68HC11", "", 0},
+      {"--version", "korval " KORVAL_VERSION "\n", "", 0},
+      {"--bogus", "", "korval: unknown option '--bogus'\nTry 'korval --help' for more information.\n", 2},
+      {"--version --bogus", "korval ", "", 0},
+  };
+  char tmpl[] = "/tmp/korval-usage-XXXXXX";
+  ASSERT_NE(::mkdtemp(tmpl), nullptr);
+  const std::string err_file = std::string(tmpl) + "/err";
+  for (const auto& c : cases) {
+    const std::string cmd =
+        std::string(KORVAL_BINARY) + " " + c.args + " </dev/null 2>" + err_file + "; echo \"status $?\"";
+    const std::string out = run(cmd);
+    const std::string status = "status " + std::to_string(c.status) + "\n";
+    ASSERT_GE(out.size(), status.size()) << c.args;
+    EXPECT_EQ(out.substr(out.size() - status.size()), status) << c.args << "\n" << out;
+    if (*c.out_part) {
+      EXPECT_NE(out.find(c.out_part), std::string::npos) << c.args << "\n" << out;
+    } else {
+      EXPECT_EQ(out, status) << c.args;
+    }
+    EXPECT_EQ(file_text(err_file), c.err) << c.args;
+    EXPECT_EQ(out.find("\x1b"), std::string::npos) << c.args;
+  }
+  run("rm -rf " + std::string(tmpl));
+}
+
+TEST_F(Terminal, HelpOnATerminalPrintsAndLeavesTheScreenAlone) {
+  start("printf 'shell screen before korval\\n'; " + shell_quote(KORVAL_BINARY) + " --help", 80, 40);
+  ASSERT_TRUE(wait_for("EXIT=")) << screen();
+  std::string s = screen();
+  EXPECT_NE(s.find("EXIT=0"), std::string::npos) << s;
+  EXPECT_NE(s.find("--version     print the version and exit"), std::string::npos) << s;
+  EXPECT_NE(s.find("shell screen before korval"), std::string::npos) << s;
+  EXPECT_EQ(pane_flag("alternate_on"), "0");
+}
+
 TEST(NoTerminal, PipesGiveStatus2AndNothingOnStdout) {
   std::string out = run(std::string(KORVAL_BINARY) + " </dev/null 2>/dev/null; echo \"status $?\"");
   EXPECT_EQ(out, "status 2\n");
