@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -228,6 +229,66 @@ TEST_F(Terminal, CtrlCEndsTheProgramAndRestoresTheTerminal) {
   ASSERT_TRUE(wait_for("EXIT=")) << screen();
   EXPECT_NE(screen().find("shell screen before korval"), std::string::npos) << screen();
   EXPECT_EQ(pane_flag("alternate_on"), "0");
+}
+
+// A paste of over 5,000 keys into the real terminal: every line runs, in
+// order, and the tail of an over-long line is dropped with its line. Memory
+// holds NOPs, so PC counts the T lines that ran and A shows the last R line.
+TEST_F(Terminal, LongPasteLosesNoKey) {
+  std::string nops(4096, '\x01');
+  std::FILE* f = std::fopen((dir_ + "/nops.bin").c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(nops.data(), 1, nops.size(), f);
+  std::fclose(f);
+  std::string paste;
+  int traces = 0, pair = 0;
+  for (; paste.size() < 5000; ++pair) {
+    char line[16];
+    std::snprintf(line, sizeof line, "R A %02X\rT\r", pair % 251);
+    paste += line;
+    ++traces;
+    if (pair % 50 == 49) {
+      paste += "T 1" + std::string(26, ' ') + "R A EE\r";
+      ++traces;
+    }
+  }
+  paste += "Y\r";
+  f = std::fopen((dir_ + "/paste.txt").c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(paste.data(), 1, paste.size(), f);
+  std::fclose(f);
+
+  start_korval("nops.bin");
+  ASSERT_TRUE(wait_for(" Offset:")) << screen();
+  keys("Enter");
+  ASSERT_TRUE(wait_for("command >")) << screen();
+  run(tmux() + " load-buffer " + shell_quote(dir_ + "/paste.txt") + " && " + tmux() + " paste-buffer -d");
+  ASSERT_TRUE(wait_for("IY = 0000", 20000)) << screen();
+  char expect[64];
+  std::snprintf(expect, sizeof expect, "PC:  %04X", traces);
+  EXPECT_NE(screen().find(expect), std::string::npos) << expect << "\n" << screen();
+  std::snprintf(expect, sizeof expect, "ACCA: %02X", (pair - 1) % 251);
+  EXPECT_NE(screen().find(expect), std::string::npos) << expect << "\n" << screen();
+  EXPECT_EQ(screen().find("Unknown command"), std::string::npos) << screen();
+}
+
+// korval /path/to/Prog.m68: a name beginning with '/' that is no switch is
+// the program file, and its case is kept.
+TEST_F(Terminal, AbsolutePathOnTheCommandLineLoads) {
+  ASSERT_EQ(::mkdir((dir_ + "/Sub").c_str(), 0755), 0);
+  std::FILE* f = std::fopen((dir_ + "/Sub/Prog.m68").c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fputs("S1051000865A0A\r\nS9030000FC\r\n", f);  // LDAA #$5A at 1000
+  std::fclose(f);
+  start_korval(shell_quote(dir_ + "/Sub/Prog.m68") + " /is01");
+  ASSERT_TRUE(wait_for(" Offset:")) << screen();
+  keys("Enter");
+  ASSERT_TRUE(wait_for("command >")) << screen();
+  std::string s = screen();
+  EXPECT_NE(s.find("Loading: " + dir_.substr(0, 40)), std::string::npos) << s;
+  EXPECT_NE(s.find("CPU: 6801/6803"), std::string::npos) << s;
+  keys("'R PC 1000' Enter T Enter");
+  EXPECT_TRUE(wait_for("ACCA: 5A")) << screen();
 }
 
 // The pid of the program the pane's shell runs.
