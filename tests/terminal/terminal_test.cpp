@@ -339,15 +339,17 @@ TEST_F(Terminal, SignalsRestoreTheTerminal) {
   }
 }
 
-// SIGXFSZ is ignored (a write past the file-size limit fails instead).
-TEST_F(Terminal, FileSizeSignalIsIgnored) {
-  start_korval();
+// SIGXFSZ is ignored: a write past the file-size limit fails, W says so, and
+// korval goes on.
+TEST_F(Terminal, WritePastTheFileSizeLimitIsReported) {
+  start("ulimit -f 1; " + shell_quote(KORVAL_BINARY));
   ASSERT_TRUE(wait_for("command >")) << screen();
-  const std::string pid = korval_pid(tmux());
-  ASSERT_FALSE(pid.empty());
-  run("kill -XFSZ " + pid);
+  keys("'W 0 FFFF' Enter");
+  ASSERT_TRUE(wait_for("filename:")) << screen();
+  keys("big.bin Enter");
+  ASSERT_TRUE(wait_for("  Error writing ")) << screen();
   keys("Y Enter");
-  ASSERT_TRUE(wait_for("IY = 0000")) << screen();
+  EXPECT_TRUE(wait_for("IY = 0000")) << screen();
   EXPECT_EQ(pane_flag("alternate_on"), "1");
 }
 
