@@ -321,14 +321,14 @@ TEST_F(Terminal, SignalsRestoreTheTerminal) {
   for (const auto& c : cases) {
     run(tmux() + " kill-server 2>/dev/null");
     start("ulimit -c 0; stty -a >before; printf 'shell screen before korval\\n'; " +
-          shell_quote(KORVAL_BINARY) + "; echo EXIT=$?; stty -a >after");
+          shell_quote(KORVAL_BINARY) + "; echo STATUS=$?; stty -a >a.tmp && mv a.tmp after");
     ASSERT_TRUE(wait_for("command >")) << c.name << "\n" << screen();
     const std::string pid = korval_pid(tmux());
     ASSERT_FALSE(pid.empty()) << c.name;
     run("kill -" + std::to_string(c.number) + " " + pid);
-    ASSERT_TRUE(wait_for("EXIT=")) << c.name << "\n" << screen();
+    ASSERT_TRUE(wait_for("STATUS=")) << c.name << "\n" << screen();
     std::string s = screen();
-    EXPECT_NE(s.find("EXIT=" + std::to_string(128 + c.number)), std::string::npos) << c.name << "\n" << s;
+    EXPECT_NE(s.find("STATUS=" + std::to_string(128 + c.number)), std::string::npos) << c.name << "\n" << s;
     EXPECT_NE(s.find("shell screen before korval"), std::string::npos) << c.name << "\n" << s;
     EXPECT_EQ(pane_flag("alternate_on"), "0") << c.name;
     EXPECT_EQ(pane_flag("cursor_flag"), "1") << c.name;
@@ -360,8 +360,8 @@ TEST_F(Terminal, StopSignalsRestoreAndTakeTheTerminalBack) {
     run(tmux() + " kill-server 2>/dev/null");
     start("set -m; stty -a >before; printf 'shell screen before korval\\n'; " +
                  shell_quote(KORVAL_BINARY) +
-                 "; echo STOPPED=$?; stty -a >stopped; while [ ! -e go ]; do sleep 0.05; done; "
-                 "fg >/dev/null; echo EXIT=$?; stty -a >after");
+                 "; echo STOPPED=$?; stty -a >s.tmp && mv s.tmp stopped; while [ ! -e go ]; do sleep 0.05; done; "
+                 "fg >/dev/null; echo STATUS=$?; stty -a >a.tmp && mv a.tmp after");
     ASSERT_TRUE(wait_for("command >")) << sig << "\n" << screen();
     const std::string pid = korval_pid(tmux());
     ASSERT_FALSE(pid.empty()) << sig;
@@ -381,7 +381,7 @@ TEST_F(Terminal, StopSignalsRestoreAndTakeTheTerminalBack) {
     keys("Y Enter");
     ASSERT_TRUE(wait_for("IY = 0000")) << sig << "\n" << screen();
     keys("Q Enter");
-    ASSERT_TRUE(wait_for("EXIT=0")) << sig << "\n" << screen();
+    ASSERT_TRUE(wait_for("STATUS=0")) << sig << "\n" << screen();
     ASSERT_TRUE(wait_for_file(dir_ + "/after")) << sig;
     EXPECT_EQ(file_text(dir_ + "/after"), before) << sig;
     run("rm -f " + dir_ + "/go " + dir_ + "/after");
