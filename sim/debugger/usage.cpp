@@ -46,7 +46,8 @@ UsageAnswer answer_usage_request(int argc, const char* const* argv) {
       answer.out = "korval " KORVAL_VERSION "\n";
     } else {
       answer.status = 2;
-      answer.err = std::string("korval: unknown option '") + arg + "'\nTry 'korval --help' for more information.\n";
+      answer.err = std::string("korval: unknown option '") + arg +
+                   "'\nTry 'korval --help' for more information.\n";
     }
     return answer;
   }

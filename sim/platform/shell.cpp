@@ -44,7 +44,8 @@ bool run_shell(const char* message) {
   if (pid == 0) {
     // SIGXFSZ too: korval ignores it, and an ignored signal stays ignored
     // across exec.
-    for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGWINCH, SIGCONT, SIGTSTP, SIGXFSZ}) signal(sig, SIG_DFL);
+    for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGWINCH, SIGCONT, SIGTSTP, SIGXFSZ})
+      signal(sig, SIG_DFL);
     execl(shell, shell, static_cast<char*>(nullptr));
     _exit(127);
   }

@@ -262,7 +262,8 @@ TEST_F(Terminal, LongPasteLosesNoKey) {
   ASSERT_TRUE(wait_for(" Offset:")) << screen();
   keys("Enter");
   ASSERT_TRUE(wait_for("command >")) << screen();
-  run(tmux() + " load-buffer " + shell_quote(dir_ + "/paste.txt") + " && " + tmux() + " paste-buffer -d");
+  run(tmux() + " load-buffer " + shell_quote(dir_ + "/paste.txt") + " && " + tmux() +
+      " paste-buffer -d");
   ASSERT_TRUE(wait_for("IY = 0000", 20000)) << screen();
   char expect[64];
   std::snprintf(expect, sizeof expect, "PC:  %04X", traces);
@@ -328,7 +329,8 @@ TEST_F(Terminal, SignalsRestoreTheTerminal) {
     run("kill -" + std::to_string(c.number) + " " + pid);
     ASSERT_TRUE(wait_for("STATUS=")) << c.name << "\n" << screen();
     std::string s = screen();
-    EXPECT_NE(s.find("STATUS=" + std::to_string(128 + c.number)), std::string::npos) << c.name << "\n" << s;
+    EXPECT_NE(s.find("STATUS=" + std::to_string(128 + c.number)), std::string::npos)
+        << c.name << "\n" << s;
     EXPECT_NE(s.find("shell screen before korval"), std::string::npos) << c.name << "\n" << s;
     EXPECT_EQ(pane_flag("alternate_on"), "0") << c.name;
     EXPECT_EQ(pane_flag("cursor_flag"), "1") << c.name;
@@ -360,7 +362,8 @@ TEST_F(Terminal, StopSignalsRestoreAndTakeTheTerminalBack) {
     run(tmux() + " kill-server 2>/dev/null");
     start("set -m; stty -a >before; printf 'shell screen before korval\\n'; " +
                  shell_quote(KORVAL_BINARY) +
-                 "; echo STOPPED=$?; stty -a >s.tmp && mv s.tmp stopped; while [ ! -e go ]; do sleep 0.05; done; "
+                 "; echo STOPPED=$?; stty -a >s.tmp && mv s.tmp stopped;"
+                 " while [ ! -e go ]; do sleep 0.05; done; "
                  "fg >/dev/null; echo STATUS=$?; stty -a >a.tmp && mv a.tmp after");
     ASSERT_TRUE(wait_for("command >")) << sig << "\n" << screen();
     const std::string pid = korval_pid(tmux());
@@ -461,7 +464,8 @@ TEST(NoTerminal, HelpVersionAndUnknownOptions) {
       {"--help", "Usage: korval [switches] [program-file]", "", 0},
       {"/IS01 --help prog.m68", "/ISHC11       simulate the 68HC11", "", 0},
       {"--version", "korval " KORVAL_VERSION "\n", "", 0},
-      {"--bogus", "", "korval: unknown option '--bogus'\nTry 'korval --help' for more information.\n", 2},
+      {"--bogus", "",
+       "korval: unknown option '--bogus'\nTry 'korval --help' for more information.\n", 2},
       {"--version --bogus", "korval ", "", 0},
   };
   char tmpl[] = "/tmp/korval-usage-XXXXXX";
