@@ -341,6 +341,18 @@ TEST_F(Terminal, SignalsRestoreTheTerminal) {
   }
 }
 
+// A signal ignored by the parent (nohup, trap '') stays ignored.
+TEST_F(Terminal, SignalIgnoredByTheParentStaysIgnored) {
+  start("trap '' USR1 HUP; " + shell_quote(KORVAL_BINARY));
+  ASSERT_TRUE(wait_for("command >")) << screen();
+  const std::string pid = korval_pid(tmux());
+  ASSERT_FALSE(pid.empty());
+  run("kill -USR1 " + pid + "; kill -HUP " + pid);
+  keys("Y Enter");
+  ASSERT_TRUE(wait_for("IY = 0000")) << screen();
+  EXPECT_EQ(pane_flag("alternate_on"), "1");
+}
+
 // SIGXFSZ is ignored: a write past the file-size limit fails, W says so, and
 // korval goes on.
 TEST_F(Terminal, WritePastTheFileSizeLimitIsReported) {
