@@ -69,8 +69,9 @@ int parse_hex_argument(const std::string& field, uint16_t& result, int message) 
   return 1;
 }
 
-// The leading decimal digits after any blanks, as a 32-bit unsigned number
-// (kept modulo 2^32).
+// The leading decimal digits after any blanks, as a 32-bit unsigned number.
+// A number that does not fit 32 bits is refused like one that cannot be read
+// (it must not wrap round to a small value).
 int parse_decimal_argument(const std::string& field, uint32_t& result, int message) {
   if (field.empty()) return 0;
   size_t i = skip_blanks(field);
@@ -78,9 +79,14 @@ int parse_decimal_argument(const std::string& field, uint32_t& result, int messa
     print_command_message(message);
     return -1;
   }
-  uint32_t value = 0;
-  for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i)
-    value = value * 10u + static_cast<uint32_t>(field[i] - '0');
-  result = value;
+  uint64_t value = 0;
+  for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
+    value = value * 10u + static_cast<uint64_t>(field[i] - '0');
+    if (value > UINT32_MAX) {
+      print_command_message(message);
+      return -1;
+    }
+  }
+  result = static_cast<uint32_t>(value);
   return 1;
 }

@@ -33,22 +33,32 @@ std::string upper_case(const char* text) {
   return s;
 }
 
-// Each argument in order; unknown switches are ignored without a message.
+struct Switch {
+  const char* name;  // as written in upper case; switches are read case-insensitively
+  void (*apply)();
+};
+const Switch Switches[] = {
+    {"/I-", [] { InstallHandlers = false; }},
+    {"/I+", [] { InstallHandlers = true; }},
+    {"/IS00", [] { select_cpu_variant(Cpu6800, false); }},
+    {"/IS01", [] { select_cpu_variant(Cpu6801, false); }},
+    {"/IS03", [] { select_cpu_variant(Cpu6801, false); }},
+    {"/ISHC11", [] { select_cpu_variant(Cpu68HC11, false); }},
+};
+
+// Each argument in order: a switch, or else the program file (a later one
+// replaces an earlier one). A file name keeps its case, and one beginning
+// with '/' is an absolute path; an argument that could be both is a switch.
 void read_switches(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
-    const std::string arg = upper_case(argv[i]);
-    if (arg.empty() || arg[0] != '/')
-      CommandLine.arg1 = arg.substr(0, FileNameLength);
-    else if (arg == "/I-")
-      InstallHandlers = false;
-    else if (arg == "/I+")
-      InstallHandlers = true;
-    else if (arg == "/IS00")
-      select_cpu_variant(Cpu6800, false);
-    else if (arg == "/IS01" || arg == "/IS03")
-      select_cpu_variant(Cpu6801, false);
-    else if (arg == "/ISHC11")
-      select_cpu_variant(Cpu68HC11, false);
+    const std::string upper = upper_case(argv[i]);
+    const Switch* found = nullptr;
+    for (const Switch& s : Switches)
+      if (upper == s.name) found = &s;
+    if (found != nullptr)
+      found->apply();
+    else
+      CommandLine.arg1 = std::string(argv[i]).substr(0, FileNameLength);
   }
 }
 

@@ -17,6 +17,7 @@ struct ScriptItem {
   KeyEvent key;
   unsigned pause_ms = 0;
   bool is_pause = false;
+  unsigned paste = 0;  // keys of one paste share a number (0: typed)
   bool is_snapshot = false;
 };
 
@@ -25,8 +26,10 @@ bool Exhausted = false;
 std::deque<ScriptItem> Script;
 uint64_t HoldUntilUs = 0;
 std::vector<ScreenSnapshot> Snapshots;
+unsigned PasteCount = 0;
+unsigned CurrentPaste = 0;
 
-void append_key(const KeyEvent& key) { Script.push_back(ScriptItem{key, 0, false}); }
+void append_key(const KeyEvent& key) { Script.push_back(ScriptItem{key, 0, false, CurrentPaste}); }
 
 KeyDecoder ScriptDecoder(append_key);
 
@@ -34,8 +37,9 @@ KeyDecoder ScriptDecoder(append_key);
 
 namespace detail {
 
-// Hands over at most one key per poll, and only when the program has taken
-// every earlier key, as a typist would.
+// Hands over at most one typed key per poll, and only when the program has
+// taken every earlier key, as a typist would; a paste comes whole in one
+// poll once its turn has come.
 void headless_feed() {
   uint64_t now = clock_us();
   if (now < HoldUntilUs) return;
@@ -56,9 +60,13 @@ void headless_feed() {
   }
   if (Script.empty()) return;
   if (Script.front().is_pause) return;  // taken at the next poll
-  KeyEvent key = Script.front().key;
-  Script.pop_front();
-  deliver_key(key);
+  const unsigned paste = Script.front().paste;
+  do {
+    const KeyEvent key = Script.front().key;
+    Script.pop_front();
+    deliver_key(key);
+  } while (paste != 0 && !Script.empty() && Script.front().paste == paste && !Script.front().is_pause &&
+           !Script.front().is_snapshot);
 }
 
 bool headless_script_empty() { return Script.empty() && clock_us() >= HoldUntilUs; }
@@ -73,6 +81,8 @@ void headless_reset() {
   Script.clear();
   Snapshots.clear();
   HoldUntilUs = 0;
+  PasteCount = 0;
+  CurrentPaste = 0;
   ScriptDecoder.reset();
   video_reset();
   VideoBase = 0x8000;
@@ -88,6 +98,12 @@ bool headless() { return Headless; }
 void script_bytes(std::string_view bytes) {
   ScriptDecoder.feed(bytes);
   ScriptDecoder.flush_pending();
+}
+
+void script_paste(std::string_view bytes) {
+  CurrentPaste = ++PasteCount;
+  script_bytes(bytes);
+  CurrentPaste = 0;
 }
 
 void script_key(const KeyEvent& key) { append_key(key); }

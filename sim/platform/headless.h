@@ -20,6 +20,10 @@ bool headless();
 // "\x1b[A" Up, "\x01" Ctrl+A ...). A lone Esc at the end of one call is
 // delivered as the Esc key.
 void script_bytes(std::string_view bytes);
+// Queues terminal bytes that arrive together, as a paste does: when their
+// turn comes, all their keys are delivered in one poll (the hooks see each
+// of them then, the rest fill the key queue).
+void script_paste(std::string_view bytes);
 // Queues one key event as decoded (for keys a terminal cannot send).
 void script_key(const KeyEvent& key);
 // Queues a pause: no further key is delivered until the virtual clock has

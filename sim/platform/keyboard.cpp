@@ -1,6 +1,9 @@
 // Where decoded keys go, and the key queue that ordinary keyboard input
-// reads (the BIOS keyboard buffer of the PC).
+// reads (the BIOS keyboard buffer of the PC). Unlike the BIOS buffer the
+// queue never drops a key: it grows as far as a paste needs.
 #include "platform/keyboard.h"
+
+#include <deque>
 
 #include "platform/clock.h"
 #include "platform/headless.h"
@@ -11,19 +14,14 @@ namespace plat {
 
 namespace {
 
-constexpr int QueueSize = 32;  // a power of two
-
-KeyEvent Queue[QueueSize];
-unsigned Head = 0;  // next to read
-unsigned Tail = 0;  // next to write
+std::deque<KeyEvent> Queue;
 bool ScanPending = false;
 uint8_t PendingScan = 0;
 bool ScrollLock = false;
 KeyboardHook Hook = nullptr;
 BreakHandler OnBreak = nullptr;
 
-bool queue_empty() { return Head == Tail; }
-bool queue_full() { return Tail - Head == QueueSize; }
+bool queue_empty() { return Queue.empty(); }
 
 }  // namespace
 
@@ -32,7 +30,7 @@ namespace detail {
 bool key_queue_empty() { return queue_empty() && !ScanPending; }
 
 void reset_keyboard() {
-  Head = Tail = 0;
+  Queue.clear();
   ScanPending = false;
   PendingScan = 0;
   ScrollLock = false;
@@ -57,9 +55,7 @@ void deliver_key(const KeyEvent& key) {
     return;
   }
   if (Hook != nullptr && Hook(key)) return;
-  if (queue_full()) return;  // a full buffer drops the key, as the BIOS does
-  Queue[Tail % QueueSize] = key;
-  ++Tail;
+  Queue.push_back(key);
 }
 
 bool key_waiting() {
@@ -78,8 +74,8 @@ int get_key() {
       return PendingScan;
     }
     if (!queue_empty()) {
-      KeyEvent key = Queue[Head % QueueSize];
-      ++Head;
+      const KeyEvent key = Queue.front();
+      Queue.pop_front();
       if (key.code == 0) {
         ScanPending = true;
         PendingScan = key.scan;
@@ -101,7 +97,7 @@ int get_key() {
 }
 
 void flush_keys() {
-  Head = Tail = 0;
+  Queue.clear();
   ScanPending = false;
 }
 

@@ -42,7 +42,10 @@ bool run_shell(const char* message) {
 
   pid_t pid = fork();
   if (pid == 0) {
-    for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGWINCH, SIGCONT, SIGTSTP}) signal(sig, SIG_DFL);
+    // SIGXFSZ too: korval ignores it, and an ignored signal stays ignored
+    // across exec.
+    for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGWINCH, SIGCONT, SIGTSTP, SIGXFSZ})
+      signal(sig, SIG_DFL);
     execl(shell, shell, static_cast<char*>(nullptr));
     _exit(127);
   }

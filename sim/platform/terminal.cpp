@@ -57,15 +57,18 @@ void write_all(const char* data, size_t len) {
   }
 }
 
-void on_terminate(int sig) {
-  terminal_stop();
-  _exit(128 + sig);
-}
-
-void on_fatal(int sig) {
+// Every signal whose default action ends the process gives the terminal
+// back first and then ends it by that same signal's default action, so the
+// parent sees the usual status (128 + n, a core dump where it is due).
+void on_ending_signal(int sig) {
   terminal_stop();
   signal(sig, SIG_DFL);
+  sigset_t unblock;
+  sigemptyset(&unblock);
+  sigaddset(&unblock, sig);
+  sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
   raise(sig);
+  _exit(128 + sig);  // not reached: the default action has ended the process
 }
 
 // Stopped from outside (SIGTSTP, or reading or writing the terminal from
@@ -107,14 +110,40 @@ void set_handler(int sig, void (*handler)(int), int flags) {
   sigaction(sig, &sa, nullptr);
 }
 
+// The signals whose default action ends the process (SIGKILL and SIGSTOP
+// cannot be caught; the real-time signals are added at run time).
+constexpr int EndingSignals[] = {
+    SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP,   SIGABRT, SIGBUS, SIGFPE,  SIGUSR1,
+    SIGSEGV, SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,   SIGXCPU, SIGVTALRM, SIGPROF, SIGIO,
+    SIGSYS,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
+
+// A signal the parent set to be ignored (nohup, a background job) stays
+// ignored. Other signals wait while the terminal is being given back.
+void catch_ending_signal(int sig) {
+  struct sigaction sa {};
+  if (sigaction(sig, nullptr, &sa) == 0 && sa.sa_handler == SIG_IGN) return;
+  sa = {};
+  sa.sa_handler = on_ending_signal;
+  sigfillset(&sa.sa_mask);
+  sigaction(sig, &sa, nullptr);
+}
+
 void install_signal_handlers() {
-  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) set_handler(sig, on_terminate, 0);
-  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) set_handler(sig, on_fatal, SA_RESETHAND);
+  for (int sig : EndingSignals) catch_ending_signal(sig);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) catch_ending_signal(sig);
+  // A write past the file-size limit then fails with EFBIG, and the command
+  // that wrote reports it, instead of the process ending.
+  set_handler(SIGXFSZ, SIG_IGN, 0);
   set_handler(SIGWINCH, on_resize, SA_RESTART);
   set_handler(SIGCONT, on_continue, SA_RESTART);
-  set_handler(SIGTSTP, on_stop, SA_RESTART);
-  set_handler(SIGTTIN, on_stop, SA_RESTART);
-  set_handler(SIGTTOU, on_stop, SA_RESTART);
+  for (int sig : {SIGTSTP, SIGTTIN, SIGTTOU}) set_handler(sig, on_stop, SA_RESTART);
 }
 
 bool query_size(int& cols, int& rows) {

@@ -23,6 +23,7 @@ TEST_F(Commands, CycleLimitForms) {
       {"M 12X\r", 12, ""},
       {"M 5\rM X\r", 5, "  Error in value."},
       {"M 4294967295\rML\r", 4294967295u, "Machine Cylce limit = 4294967295 (dec.)"},
+      {"M 5\rM 4294967296\rML\r", 5, "  Error in value.\ncommand >ML\nMachine Cylce limit = 5 (dec.)"},
       {"ML\r", 0, "Machine Cylce limit = 0 (dec.)"},
       {"M 5\rM\r", 5, ""},
   };

@@ -4,6 +4,10 @@
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "korval_run.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/headless.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
@@ -27,8 +31,11 @@ const SwitchCase SwitchCases[] = {
     {{"/is03"}, Cpu6801, "6801/6803", true, ""},
     {{"/ISHC11"}, Cpu68HC11, "68HC11", true, ""},
     {{"/ishc11", "/IS00"}, Cpu6800, "6800", true, ""},
-    {{"/ISH11", "/X", "/"}, Cpu6800, "6800", true, ""},
-    {{"first.m68", "second"}, Cpu6800, "6800", true, "SECOND"},
+    // Not a switch: a name beginning with '/' is the program file (the last
+    // one given); a name keeps its case.
+    {{"/ISH11", "/X"}, Cpu6800, "6800", true, "/X"},
+    {{"/home/Me/Prog.m68", "/is01"}, Cpu6801, "6801/6803", true, "/home/Me/Prog.m68"},
+    {{"first.m68", "Second"}, Cpu6800, "6800", true, "Second"},
     {{"/I-", "/ISHC11"}, Cpu68HC11, "68HC11", false, ""},
 };
 
@@ -58,21 +65,44 @@ TEST_F(Switches, Hc11PanelShowsIyAndAllFlags) {
   EXPECT_EQ(plat::attr_at(71, 8), 0x0B);
 }
 
-TEST_F(Switches, UnknownSwitchIgnoredAndFileLoaded) {
+TEST_F(Switches, LaterFileNameReplacesAnUnknownSwitch) {
   // A one-byte S1 record at 1000 and the end record.
   write_file("prog.m68", "S1041000AA41\r\nS9030000FC\r\n");
   type("\r");  // the offset: none
   run({"/ish11", "prog.m68"});
   EXPECT_EQ(CpuVariant, Cpu6800);
-  EXPECT_EQ(CommandLine.arg1, "PROG.M68");
+  EXPECT_EQ(CommandLine.arg1, "prog.m68");
   EXPECT_EQ(command_window().find("Can't access"), std::string::npos);
-  EXPECT_EQ(rows(1, 2, 53), " Offset:\nLoading: PROG.M68 (S) with offset 0000");
+  EXPECT_EQ(rows(1, 2, 53), " Offset:\nLoading: prog.m68 (S) with offset 0000");
   EXPECT_EQ(SimMemory[0x1000], 0xAA);
+}
+
+// korval /home/me/prog.m68: an absolute path is the program file, loaded as
+// named; one that does not exist is reported with its case kept.
+TEST_F(Switches, AbsolutePathIsTheProgramFile) {
+  char cwd[4096];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  ASSERT_EQ(mkdir("Sub", 0755), 0);
+  write_file("Sub/Prog.m68", "S1041000AA41\r\nS9030000FC\r\n");
+  const std::string path = std::string(cwd) + "/Sub/Prog.m68";
+  type("\r");
+  run({path});
+  EXPECT_EQ(CommandLine.arg1, path);
+  std::string shown = rows(2, 3, 53);  // a long name wraps in the window
+  shown.erase(shown.find('\n'), 1);
+  EXPECT_EQ(shown.find("Loading: " + path + " (S)"), 0u) << shown;
+  EXPECT_EQ(SimMemory[0x1000], 0xAA);
+
+  fresh();
+  run({std::string(cwd) + "/Sub/Missing.m68"});
+  shown = rows(1, 2, 53);
+  shown.erase(shown.find('\n'), 1);
+  EXPECT_EQ(shown.find("Can't access " + std::string(cwd) + "/Sub/Missing.m68"), 0u) << shown;
 }
 
 TEST_F(Switches, FileMustExistAsTyped) {
   write_file("PROG.M68", "S9030000FC\r\n");
   run({"prog"});
-  EXPECT_EQ(rows(1, 2, 53), "Can't access PROG\ncommand >");
+  EXPECT_EQ(rows(1, 2, 53), "Can't access prog\ncommand >");
   EXPECT_EQ(command_window().find("Offset"), std::string::npos);
 }

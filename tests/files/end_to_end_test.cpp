@@ -37,7 +37,7 @@ TEST_F(EndToEnd, ProgramFileOnTheCommandLine) {
   write_file("PROG.M68", Prog);
   korval({"prog.m68"}, "1000\r");
   EXPECT_TRUE(screen_contains(" Offset: 1000"));
-  EXPECT_TRUE(screen_contains("Loading: PROG.M68 (S) with offset 1000"));
+  EXPECT_TRUE(screen_contains("Loading: prog.m68 (S) with offset 1000"));
   EXPECT_EQ(peek_memory(0x1000), 0x10);
   EXPECT_EQ(peek_memory(0x100F), 0x1F);
 

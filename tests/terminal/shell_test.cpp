@@ -74,6 +74,12 @@ TEST_F(Shell, ShellGetsTheNormalTerminalAndGivesItBack) {
   run(tmux() + " send-keys -l 'echo in-shell-$((40+2))'");
   run(tmux() + " send-keys Enter");
   ASSERT_TRUE(wait_for("in-shell-42\n")) << screen();
+  // korval ignores SIGXFSZ; the shell must get it back with its default
+  // action (a write past the limit ends the writer: 128 + 25).
+  run(tmux() + " send-keys -l '(ulimit -f 1; head -c 100000 /dev/zero >/tmp/korval-xfsz-$$;"
+               " echo xfsz-$?; rm -f /tmp/korval-xfsz-$$)'");
+  run(tmux() + " send-keys Enter");
+  ASSERT_TRUE(wait_for("xfsz-153\n")) << screen();
   run(tmux() + " send-keys C-c");
   run(tmux() + " send-keys -l exit");
   run(tmux() + " send-keys Enter");

@@ -2,6 +2,8 @@
 // tmux server (80x25 unless said otherwise), types at it and reads the pane.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -73,6 +75,15 @@ class Terminal : public ::testing::Test {
     return false;
   }
 
+  // Polls until the file exists (at most `ms` milliseconds).
+  static bool wait_for_file(const std::string& path, int ms = 5000) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+      if (::access(path.c_str(), F_OK) == 0) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    return false;
+  }
   std::string socket_, dir_;
 };
 
@@ -220,26 +231,175 @@ TEST_F(Terminal, CtrlCEndsTheProgramAndRestoresTheTerminal) {
   EXPECT_EQ(pane_flag("alternate_on"), "0");
 }
 
+// A paste of over 5,000 keys into the real terminal: every line runs, in
+// order, and the tail of an over-long line is dropped with its line. Memory
+// holds NOPs, so PC counts the T lines that ran and A shows the last R line.
+TEST_F(Terminal, LongPasteLosesNoKey) {
+  std::string nops(4096, '\x01');
+  std::FILE* f = std::fopen((dir_ + "/nops.bin").c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(nops.data(), 1, nops.size(), f);
+  std::fclose(f);
+  std::string paste;
+  int traces = 0, pair = 0;
+  for (; paste.size() < 5000; ++pair) {
+    char line[16];
+    std::snprintf(line, sizeof line, "R A %02X\rT\r", pair % 251);
+    paste += line;
+    ++traces;
+    if (pair % 50 == 49) {
+      paste += "T 1" + std::string(26, ' ') + "R A EE\r";
+      ++traces;
+    }
+  }
+  paste += "Y\r";
+  f = std::fopen((dir_ + "/paste.txt").c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(paste.data(), 1, paste.size(), f);
+  std::fclose(f);
+
+  start_korval("nops.bin");
+  ASSERT_TRUE(wait_for(" Offset:")) << screen();
+  keys("Enter");
+  ASSERT_TRUE(wait_for("command >")) << screen();
+  run(tmux() + " load-buffer " + shell_quote(dir_ + "/paste.txt") + " && " + tmux() +
+      " paste-buffer -d");
+  ASSERT_TRUE(wait_for("IY = 0000", 20000)) << screen();
+  char expect[64];
+  std::snprintf(expect, sizeof expect, "PC:  %04X", traces);
+  EXPECT_NE(screen().find(expect), std::string::npos) << expect << "\n" << screen();
+  std::snprintf(expect, sizeof expect, "ACCA: %02X", (pair - 1) % 251);
+  EXPECT_NE(screen().find(expect), std::string::npos) << expect << "\n" << screen();
+  EXPECT_EQ(screen().find("Unknown command"), std::string::npos) << screen();
+}
+
+// korval /path/to/Prog.m68: a name beginning with '/' that is no switch is
+// the program file, and its case is kept.
+TEST_F(Terminal, AbsolutePathOnTheCommandLineLoads) {
+  ASSERT_EQ(::mkdir((dir_ + "/Sub").c_str(), 0755), 0);
+  std::FILE* f = std::fopen((dir_ + "/Sub/Prog.m68").c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fputs("S1051000865A0A\r\nS9030000FC\r\n", f);  // LDAA #$5A at 1000
+  std::fclose(f);
+  start_korval(shell_quote(dir_ + "/Sub/Prog.m68") + " /is01");
+  ASSERT_TRUE(wait_for(" Offset:")) << screen();
+  keys("Enter");
+  ASSERT_TRUE(wait_for("command >")) << screen();
+  std::string s = screen();
+  EXPECT_NE(s.find("Loading: " + dir_.substr(0, 40)), std::string::npos) << s;
+  EXPECT_NE(s.find("CPU: 6801/6803"), std::string::npos) << s;
+  keys("'R PC 1000' Enter T Enter");
+  EXPECT_TRUE(wait_for("ACCA: 5A")) << screen();
+}
+
+// The pid of the program the pane's shell runs.
+std::string korval_pid(const std::string& tmux) {
+  std::string pid = run("pgrep -n -P $(" + tmux + " display-message -p '#{pane_pid}')");
+  while (!pid.empty() && pid.back() == '\n') pid.pop_back();
+  return pid;
+}
+
+std::string file_text(const std::string& path) {
+  return run("cat " + path + " 2>/dev/null");
+}
+
+// Every signal whose default action ends a process: korval gives the
+// terminal back (the settings stty shows, the normal screen, the cursor) and
+// ends by that signal, so the shell sees 128 + n.
 TEST_F(Terminal, SignalsRestoreTheTerminal) {
   struct Case {
-    const char* signal;
-    const char* status;
+    const char* name;
+    int number;
   };
-  const Case cases[] = {{"TERM", "EXIT=143"}, {"HUP", "EXIT=129"}, {"SEGV", "EXIT=139"}};
+  const Case cases[] = {
+      {"HUP", SIGHUP},      {"INT", SIGINT},     {"QUIT", SIGQUIT},   {"ILL", SIGILL},
+      {"TRAP", SIGTRAP},    {"ABRT", SIGABRT},   {"BUS", SIGBUS},     {"FPE", SIGFPE},
+      {"USR1", SIGUSR1},    {"SEGV", SIGSEGV},   {"USR2", SIGUSR2},   {"PIPE", SIGPIPE},
+      {"ALRM", SIGALRM},    {"TERM", SIGTERM},   {"STKFLT", SIGSTKFLT}, {"XCPU", SIGXCPU},
+      {"VTALRM", SIGVTALRM}, {"PROF", SIGPROF},  {"IO", SIGIO},       {"PWR", SIGPWR},
+      {"SYS", SIGSYS},      {"RTMIN", SIGRTMIN}, {"RTMIN+5", SIGRTMIN + 5}, {"RTMAX", SIGRTMAX},
+  };
   for (const auto& c : cases) {
     run(tmux() + " kill-server 2>/dev/null");
-    start_korval();
-    ASSERT_TRUE(wait_for("command >")) << c.signal << "\n" << screen();
-    std::string pid = run("pgrep -n -P $(" + tmux() + " display-message -p '#{pane_pid}')");
-    while (!pid.empty() && pid.back() == '\n') pid.pop_back();
-    ASSERT_FALSE(pid.empty()) << c.signal;
-    run("kill -" + std::string(c.signal) + " " + pid);
-    ASSERT_TRUE(wait_for("EXIT=")) << c.signal << "\n" << screen();
+    start("ulimit -c 0; stty -a >before; printf 'shell screen before korval\\n'; " +
+          shell_quote(KORVAL_BINARY) + "; echo STATUS=$?; stty -a >a.tmp && mv a.tmp after");
+    ASSERT_TRUE(wait_for("command >")) << c.name << "\n" << screen();
+    const std::string pid = korval_pid(tmux());
+    ASSERT_FALSE(pid.empty()) << c.name;
+    run("kill -" + std::to_string(c.number) + " " + pid);
+    ASSERT_TRUE(wait_for("STATUS=")) << c.name << "\n" << screen();
     std::string s = screen();
-    EXPECT_NE(s.find(c.status), std::string::npos) << c.signal << "\n" << s;
-    EXPECT_NE(s.find("shell screen before korval"), std::string::npos) << c.signal << "\n" << s;
-    EXPECT_EQ(pane_flag("alternate_on"), "0") << c.signal;
-    EXPECT_EQ(pane_flag("cursor_flag"), "1") << c.signal;
+    EXPECT_NE(s.find("STATUS=" + std::to_string(128 + c.number)), std::string::npos)
+        << c.name << "\n" << s;
+    EXPECT_NE(s.find("shell screen before korval"), std::string::npos) << c.name << "\n" << s;
+    EXPECT_EQ(pane_flag("alternate_on"), "0") << c.name;
+    EXPECT_EQ(pane_flag("cursor_flag"), "1") << c.name;
+    ASSERT_TRUE(wait_for_file(dir_ + "/after")) << c.name;
+    const std::string before = file_text(dir_ + "/before");
+    EXPECT_NE(before.find("icanon"), std::string::npos) << c.name << before;
+    EXPECT_EQ(file_text(dir_ + "/after"), before) << c.name;
+  }
+}
+
+// A signal ignored by the parent (nohup, trap '') stays ignored.
+TEST_F(Terminal, SignalIgnoredByTheParentStaysIgnored) {
+  start("trap '' USR1 HUP; " + shell_quote(KORVAL_BINARY));
+  ASSERT_TRUE(wait_for("command >")) << screen();
+  const std::string pid = korval_pid(tmux());
+  ASSERT_FALSE(pid.empty());
+  run("kill -USR1 " + pid + "; kill -HUP " + pid);
+  keys("Y Enter");
+  ASSERT_TRUE(wait_for("IY = 0000")) << screen();
+  EXPECT_EQ(pane_flag("alternate_on"), "1");
+}
+
+// SIGXFSZ is ignored: a write past the file-size limit fails, W says so, and
+// korval goes on.
+TEST_F(Terminal, WritePastTheFileSizeLimitIsReported) {
+  start("ulimit -f 1; " + shell_quote(KORVAL_BINARY));
+  ASSERT_TRUE(wait_for("command >")) << screen();
+  keys("'W 0 FFFF' Enter");
+  ASSERT_TRUE(wait_for("filename:")) << screen();
+  keys("big.bin Enter");
+  ASSERT_TRUE(wait_for("  Error writing ")) << screen();
+  keys("Y Enter");
+  EXPECT_TRUE(wait_for("IY = 0000")) << screen();
+  EXPECT_EQ(pane_flag("alternate_on"), "1");
+}
+
+// The stop signals give the terminal back while korval is stopped and take
+// it over again when the shell continues it.
+TEST_F(Terminal, StopSignalsRestoreAndTakeTheTerminalBack) {
+  for (const char* sig : {"TSTP", "TTIN", "TTOU"}) {
+    run(tmux() + " kill-server 2>/dev/null");
+    start("set -m; stty -a >before; printf 'shell screen before korval\\n'; " +
+                 shell_quote(KORVAL_BINARY) +
+                 "; echo STOPPED=$?; stty -a >s.tmp && mv s.tmp stopped;"
+                 " while [ ! -e go ]; do sleep 0.05; done; "
+                 "fg >/dev/null; echo STATUS=$?; stty -a >a.tmp && mv a.tmp after");
+    ASSERT_TRUE(wait_for("command >")) << sig << "\n" << screen();
+    const std::string pid = korval_pid(tmux());
+    ASSERT_FALSE(pid.empty()) << sig;
+    run("kill -" + std::string(sig) + " " + pid);
+    ASSERT_TRUE(wait_for("STOPPED=")) << sig << "\n" << screen();
+    EXPECT_NE(screen().find("shell screen before korval"), std::string::npos) << sig << "\n" << screen();
+    EXPECT_EQ(pane_flag("alternate_on"), "0") << sig;
+    EXPECT_EQ(pane_flag("cursor_flag"), "1") << sig;
+    ASSERT_TRUE(wait_for_file(dir_ + "/stopped")) << sig;
+    const std::string before = file_text(dir_ + "/before");
+    EXPECT_NE(before.find("icanon"), std::string::npos) << sig << before;
+    EXPECT_EQ(file_text(dir_ + "/stopped"), before) << sig;
+
+    run("touch " + dir_ + "/go");
+    ASSERT_TRUE(wait_for("? for help")) << sig << "\n" << screen();  // drawn again in full
+    EXPECT_EQ(pane_flag("alternate_on"), "1") << sig;
+    keys("Y Enter");
+    ASSERT_TRUE(wait_for("IY = 0000")) << sig << "\n" << screen();
+    keys("Q Enter");
+    ASSERT_TRUE(wait_for("STATUS=0")) << sig << "\n" << screen();
+    ASSERT_TRUE(wait_for_file(dir_ + "/after")) << sig;
+    EXPECT_EQ(file_text(dir_ + "/after"), before) << sig;
+    run("rm -f " + dir_ + "/go " + dir_ + "/after");
   }
 }
 
@@ -373,6 +533,53 @@ TEST_F(Terminal, CalculatorAnswersAndCloses) {
   EXPECT_EQ(screen().find("ANS:"), std::string::npos) << screen();
   keys("Y Enter");
   EXPECT_TRUE(wait_for("IY = 0000")) << screen();
+
+// --help and --version answer on standard output with or without a
+// terminal; an unknown --word is a usage error. None of them needs a terminal.
+TEST(NoTerminal, HelpVersionAndUnknownOptions) {
+  struct Case {
+    const char* args;
+    const char* out_part;  // part of standard output
+    const char* err;       // standard error, whole
+    int status;
+  };
+  const Case cases[] = {
+      {"--help", "Usage: korval [switches] [program-file]", "", 0},
+      {"/IS01 --help prog.m68", "/ISHC11       simulate the 68HC11", "", 0},
+      {"--version", "korval " KORVAL_VERSION "\n", "", 0},
+      {"--bogus", "",
+       "korval: unknown option '--bogus'\nTry 'korval --help' for more information.\n", 2},
+      {"--version --bogus", "korval ", "", 0},
+  };
+  char tmpl[] = "/tmp/korval-usage-XXXXXX";
+  ASSERT_NE(::mkdtemp(tmpl), nullptr);
+  const std::string err_file = std::string(tmpl) + "/err";
+  for (const auto& c : cases) {
+    const std::string cmd =
+        std::string(KORVAL_BINARY) + " " + c.args + " </dev/null 2>" + err_file + "; echo \"status $?\"";
+    const std::string out = run(cmd);
+    const std::string status = "status " + std::to_string(c.status) + "\n";
+    ASSERT_GE(out.size(), status.size()) << c.args;
+    EXPECT_EQ(out.substr(out.size() - status.size()), status) << c.args << "\n" << out;
+    if (*c.out_part) {
+      EXPECT_NE(out.find(c.out_part), std::string::npos) << c.args << "\n" << out;
+    } else {
+      EXPECT_EQ(out, status) << c.args;
+    }
+    EXPECT_EQ(file_text(err_file), c.err) << c.args;
+    EXPECT_EQ(out.find("\x1b"), std::string::npos) << c.args;
+  }
+  run("rm -rf " + std::string(tmpl));
+}
+
+TEST_F(Terminal, HelpOnATerminalPrintsAndLeavesTheScreenAlone) {
+  start("printf 'shell screen before korval\\n'; " + shell_quote(KORVAL_BINARY) + " --help", 80, 40);
+  ASSERT_TRUE(wait_for("EXIT=")) << screen();
+  std::string s = screen();
+  EXPECT_NE(s.find("EXIT=0"), std::string::npos) << s;
+  EXPECT_NE(s.find("--version     print the version and exit"), std::string::npos) << s;
+  EXPECT_NE(s.find("shell screen before korval"), std::string::npos) << s;
+  EXPECT_EQ(pane_flag("alternate_on"), "0");
 }
 
 TEST(NoTerminal, PipesGiveStatus2AndNothingOnStdout) {

@@ -1,0 +1,55 @@
+// --help, --version and the usage error for an unknown --word.
+#include "debugger/usage.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr char UsageText[] =
+    "Usage: korval [switches] [program-file]\n"
+    "       korval --help | --version\n"
+    "\n"
+    "A full-screen simulator and debugger for the Motorola 6800, 6801/6803 and\n"
+    "68HC11, in a terminal of at least 80 columns by 25 rows.\n"
+    "\n"
+    "Switches (upper or lower case):\n"
+    "  /IS00         simulate the 6800 (default)\n"
+    "  /IS01, /IS03  simulate the 6801/6803\n"
+    "  /ISHC11       simulate the 68HC11\n"
+    "  /I-           do not install the keyboard and timer hooks (Ctrl+A, Ctrl+R,\n"
+    "                Ctrl+N and the PIA keys then do nothing)\n"
+    "  /I+           install them (default)\n"
+    "  --help        print this text and exit\n"
+    "  --version     print the version and exit\n"
+    "\n"
+    "Files:\n"
+    "  program-file  an S-record (.M68) or binary file, loaded at start-up after\n"
+    "                the \" Offset: \" question; any other argument beginning with\n"
+    "                / is a file name (an absolute path)\n"
+    "  KORVAL.HLP    the help text, looked for in the current folder, beside the\n"
+    "                korval program and in ../share/korval/ from it\n"
+    "\n"
+    "The commands, keys and files are described in README.md in the korval\n"
+    "source distribution.\n";
+
+}  // namespace
+
+UsageAnswer answer_usage_request(int argc, const char* const* argv) {
+  UsageAnswer answer;
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    if (std::strncmp(arg, "--", 2) != 0) continue;
+    answer.start = false;
+    if (std::strcmp(arg, "--help") == 0) {
+      answer.out = UsageText;
+    } else if (std::strcmp(arg, "--version") == 0) {
+      answer.out = "korval " KORVAL_VERSION "\n";
+    } else {
+      answer.status = 2;
+      answer.err = std::string("korval: unknown option '") + arg +
+                   "'\nTry 'korval --help' for more information.\n";
+    }
+    return answer;
+  }
+  return answer;
+}
