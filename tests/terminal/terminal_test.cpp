@@ -533,6 +533,7 @@ TEST_F(Terminal, CalculatorAnswersAndCloses) {
   EXPECT_EQ(screen().find("ANS:"), std::string::npos) << screen();
   keys("Y Enter");
   EXPECT_TRUE(wait_for("IY = 0000")) << screen();
+}
 
 // --help and --version answer on standard output with or without a
 // terminal; an unknown --word is a usage error. None of them needs a terminal.
