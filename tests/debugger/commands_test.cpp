@@ -65,7 +65,7 @@ TEST_F(Commands, UnknownLetters) {
 }
 
 TEST_F(Commands, LaterCommandsDoNothingYet) {
-  for (const char* line : {"C\r", "D 100\r", "E\r", "F 1 2 3\r", "HELP\r", "H\r", "O\r", "S 100\r"}) {
+  for (const char* line : {"C\r", "E\r", "HELP\r", "H\r"}) {
     fresh();
     type(line);
     run();
