@@ -1,6 +1,8 @@
-// Simulated instructions per second through fetch_instruction and
-// dispatch_instruction, with the register panel's field refresh on (as in a
-// G run), for three small programs that loop for ever.
+// Simulated instructions per second for three small programs that loop for
+// ever: through the G command's loop (slices of instructions between two
+// polls, the register fields drawn from the state at every poll, as the
+// panel is live during a run), and through the exact single step that T
+// uses.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,15 +13,22 @@
 #include "cpu/instruction_cycle.h"
 #include "cpu/machine.h"
 #include "cpu/memory.h"
+#include "cpu/run.h"
+#include "debugger/register_fields.h"
+#include "platform/clock.h"
 #include "platform/headless.h"
 
 namespace {
+
+enum RunMode { Go, Step };
+RunMode Mode = Go;
 
 void load(uint16_t at, std::initializer_list<uint8_t> bytes) {
   for (uint8_t b : bytes) write_memory(at++, b);
 }
 
-void start(uint8_t variant) {
+void start(uint8_t variant, RunMode mode) {
+  Mode = mode;
   plat::headless_reset();
   machine_reset_state();
   allocate_ram();
@@ -28,21 +37,34 @@ void start(uint8_t variant) {
   Machine.SP = 0x0FF0;
 }
 
+// The programs never stop, so every slice runs to its bound.
 void run(benchmark::State& state) {
-  constexpr int Batch = 100000;
+  constexpr uint32_t Batch = 100000;
+  const bool single_step = Mode == Step;
+  uint64_t total = 0;
   for (auto _ : state) {
-    for (int i = 0; i < Batch; ++i) {
-      fetch_instruction();
-      dispatch_instruction(Machine.CurrentOpcode);
+    uint32_t done = 0;
+    if (single_step) {
+      for (; done < Batch; ++done) step_instruction();
+    } else {
+      while (done < Batch) {
+        RunResult r = run_instructions(plat::PollCountdown);
+        done += r.executed;
+        if (plat::count_instructions(r.executed)) {
+          draw_register_fields();
+          plat::poll();
+        }
+      }
     }
+    total += done;
   }
-  state.SetItemsProcessed(state.iterations() * Batch);
+  state.SetItemsProcessed(static_cast<int64_t>(total));
   benchmark::DoNotOptimize(Machine.CycleCount);
 }
 
 // LDX #$FFFF; loop: DEX; BNE loop; BRA to the LDX.
 void tight_loop(benchmark::State& state) {
-  start(static_cast<uint8_t>(state.range(0)));
+  start(static_cast<uint8_t>(state.range(0)), static_cast<RunMode>(state.range(1)));
   load(0x1000, {0xCE, 0xFF, 0xFF, 0x09, 0x26, 0xFD, 0x20, 0xF8});
   run(state);
 }
@@ -50,7 +72,7 @@ void tight_loop(benchmark::State& state) {
 // LDX #$2000; loop: LDAA 0,X; STAA $80,X; INX; CPX #$3000; BNE loop;
 // BRA to the LDX.
 void block_copy(benchmark::State& state) {
-  start(static_cast<uint8_t>(state.range(0)));
+  start(static_cast<uint8_t>(state.range(0)), static_cast<RunMode>(state.range(1)));
   load(0x1000, {0xCE, 0x20, 0x00, 0xA6, 0x00, 0xA7, 0x80, 0x08, 0x8C, 0x30, 0x00, 0x26, 0xF6,
                 0x20, 0xF1});
   run(state);
@@ -60,7 +82,7 @@ void block_copy(benchmark::State& state) {
 // BHI skip; JSR sub; skip: RORB; DEX; BNE loop; BRA to the LDX.
 // sub: LDAB $80; ADDB #$01; STAB $80; RTS.
 void mixed_arithmetic(benchmark::State& state) {
-  start(static_cast<uint8_t>(state.range(0)));
+  start(static_cast<uint8_t>(state.range(0)), static_cast<RunMode>(state.range(1)));
   load(0x1000, {0xCE, 0x01, 0x00,        // 1000 LDX #$0100
                 0x86, 0x12,              // 1003 LDAA #$12
                 0x9B, 0x90,              // 1005 ADDA $90
@@ -83,7 +105,10 @@ void mixed_arithmetic(benchmark::State& state) {
 // a shared host, a virtual machine whose cores are hyperthreads of busy
 // physical cores, runs of the same code differ by a factor of up to two.
 void repeat(benchmark::internal::Benchmark* b) {
-  b->Arg(Cpu6800)->Arg(Cpu68HC11)->Repetitions(5)->ReportAggregatesOnly(true);
+  b->ArgNames({"cpu", "step"});
+  for (int mode : {Go, Step})
+    for (int cpu : {Cpu6800, Cpu68HC11}) b->Args({cpu, mode});
+  b->Repetitions(5)->ReportAggregatesOnly(true);
   b->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
 }
 

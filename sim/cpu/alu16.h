@@ -8,7 +8,7 @@
 
 namespace alu16 {
 template <Form F>
-constexpr bool y_register() {
+KORVAL_INLINE constexpr bool y_register() {
   return F.page == 2 || F.page == 3;
 }
 

@@ -11,52 +11,52 @@ namespace alu8 {
 enum class Acc { A, B };
 
 template <Acc R>
-[[gnu::always_inline]] inline uint8_t& reg(MachineState& s) {
+KORVAL_INLINE uint8_t& reg(MachineState& s) {
   if constexpr (R == Acc::A) return s.A;
   else return s.B;
 }
 
 using Algorithm = uint8_t (*)(MachineState& s, uint8_t a, uint8_t m);
 
-inline uint8_t add(MachineState& s, uint8_t a, uint8_t m) {
-  uint8_t r = static_cast<uint8_t>(a + m);
+KORVAL_INLINE uint8_t add(MachineState& s, uint8_t a, uint8_t m) {
+  unsigned r = unsigned{a} + m;
   add8_flags(s, a, m, r);
-  return r;
+  return static_cast<uint8_t>(r);
 }
-inline uint8_t adc(MachineState& s, uint8_t a, uint8_t m) {
-  uint8_t r = static_cast<uint8_t>(a + m + (s.CCR & ccr::C));
+KORVAL_INLINE uint8_t adc(MachineState& s, uint8_t a, uint8_t m) {
+  unsigned r = a + m + (s.CCR & ccr::C);
   add8_flags(s, a, m, r);
-  return r;
+  return static_cast<uint8_t>(r);
 }
-inline uint8_t sub(MachineState& s, uint8_t a, uint8_t m) {
-  uint8_t r = static_cast<uint8_t>(a - m);
+KORVAL_INLINE uint8_t sub(MachineState& s, uint8_t a, uint8_t m) {
+  unsigned r = unsigned{a} - m;
   sub8_flags(s, a, m, r);
-  return r;
+  return static_cast<uint8_t>(r);
 }
 // A - M - C, with the flags of the operand itself: the borrow-in shows in
 // the result, which the equations look at (FF with C = 1 leaves A and sets
 // C; 7F from FF with C = 1 overflows).
-inline uint8_t sbc(MachineState& s, uint8_t a, uint8_t m) {
-  uint8_t r = static_cast<uint8_t>(a - m - (s.CCR & ccr::C));
+KORVAL_INLINE uint8_t sbc(MachineState& s, uint8_t a, uint8_t m) {
+  unsigned r = unsigned{a} - m - (s.CCR & ccr::C);
   sub8_flags(s, a, m, r);
-  return r;
+  return static_cast<uint8_t>(r);
 }
-inline uint8_t and_(MachineState& s, uint8_t a, uint8_t m) {
+KORVAL_INLINE uint8_t and_(MachineState& s, uint8_t a, uint8_t m) {
   uint8_t r = a & m;
   set_logic8(s, r);
   return r;
 }
-inline uint8_t eor(MachineState& s, uint8_t a, uint8_t m) {
+KORVAL_INLINE uint8_t eor(MachineState& s, uint8_t a, uint8_t m) {
   uint8_t r = a ^ m;
   set_logic8(s, r);
   return r;
 }
-inline uint8_t ora(MachineState& s, uint8_t a, uint8_t m) {
+KORVAL_INLINE uint8_t ora(MachineState& s, uint8_t a, uint8_t m) {
   uint8_t r = a | m;
   set_logic8(s, r);
   return r;
 }
-inline uint8_t load(MachineState& s, uint8_t, uint8_t m) {
+KORVAL_INLINE uint8_t load(MachineState& s, uint8_t, uint8_t m) {
   set_logic8(s, m);
   return m;
 }
@@ -64,7 +64,7 @@ inline uint8_t load(MachineState& s, uint8_t, uint8_t m) {
 // The result replaces the accumulator unless the instruction only compares
 // or tests.
 template <Form F, Algorithm G, Acc R, bool Keep>
-[[gnu::always_inline]] inline unsigned alu(MachineState& s) {
+KORVAL_INLINE unsigned alu(MachineState& s) {
   uint8_t m = operand8<F>(s);
   uint8_t r = G(s, reg<R>(s), m);
   if constexpr (Keep) reg<R>(s) = r;
@@ -73,7 +73,7 @@ template <Form F, Algorithm G, Acc R, bool Keep>
 }
 
 template <Form F, Acc R>
-[[gnu::always_inline]] inline unsigned store(MachineState& s) {
+KORVAL_INLINE unsigned store(MachineState& s) {
   uint16_t ea = operand_ea<F>(s);
   uint8_t v = reg<R>(s);
   unsigned stops = mem_write(ea, v);

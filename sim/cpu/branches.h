@@ -7,23 +7,23 @@ namespace branch {
 using namespace ccr;
 using Condition = bool (*)(uint16_t ccr);
 
-constexpr bool n_xor_v(uint16_t c) { return ((c & N) != 0) != ((c & V) != 0); }
+KORVAL_INLINE constexpr bool n_xor_v(uint16_t c) { return ((c & N) != 0) != ((c & V) != 0); }
 
-constexpr bool bra(uint16_t) { return true; }
-constexpr bool bhi(uint16_t c) { return !(c & (C | Z)); }
-constexpr bool bls(uint16_t c) { return (c & (C | Z)) != 0; }
-constexpr bool bcc(uint16_t c) { return !(c & C); }
-constexpr bool bcs(uint16_t c) { return (c & C) != 0; }
-constexpr bool bne(uint16_t c) { return !(c & Z); }
-constexpr bool beq(uint16_t c) { return (c & Z) != 0; }
-constexpr bool bvc(uint16_t c) { return !(c & V); }
-constexpr bool bvs(uint16_t c) { return (c & V) != 0; }
-constexpr bool bpl(uint16_t c) { return !(c & N); }
-constexpr bool bmi(uint16_t c) { return (c & N) != 0; }
-constexpr bool bge(uint16_t c) { return !n_xor_v(c); }
-constexpr bool blt(uint16_t c) { return n_xor_v(c); }
-constexpr bool bgt(uint16_t c) { return !n_xor_v(c) && !(c & Z); }
-constexpr bool ble(uint16_t c) { return n_xor_v(c) || (c & Z); }
+KORVAL_INLINE constexpr bool bra(uint16_t) { return true; }
+KORVAL_INLINE constexpr bool bhi(uint16_t c) { return !(c & (C | Z)); }
+KORVAL_INLINE constexpr bool bls(uint16_t c) { return (c & (C | Z)) != 0; }
+KORVAL_INLINE constexpr bool bcc(uint16_t c) { return !(c & C); }
+KORVAL_INLINE constexpr bool bcs(uint16_t c) { return (c & C) != 0; }
+KORVAL_INLINE constexpr bool bne(uint16_t c) { return !(c & Z); }
+KORVAL_INLINE constexpr bool beq(uint16_t c) { return (c & Z) != 0; }
+KORVAL_INLINE constexpr bool bvc(uint16_t c) { return !(c & V); }
+KORVAL_INLINE constexpr bool bvs(uint16_t c) { return (c & V) != 0; }
+KORVAL_INLINE constexpr bool bpl(uint16_t c) { return !(c & N); }
+KORVAL_INLINE constexpr bool bmi(uint16_t c) { return (c & N) != 0; }
+KORVAL_INLINE constexpr bool bge(uint16_t c) { return !n_xor_v(c); }
+KORVAL_INLINE constexpr bool blt(uint16_t c) { return n_xor_v(c); }
+KORVAL_INLINE constexpr bool bgt(uint16_t c) { return !n_xor_v(c) && !(c & Z); }
+KORVAL_INLINE constexpr bool ble(uint16_t c) { return n_xor_v(c) || (c & Z); }
 
 template <Form F, Condition Taken>
 KORVAL_INLINE unsigned relative(MachineState& s) {

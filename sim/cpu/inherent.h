@@ -22,7 +22,7 @@ inline constexpr DaaRow DaaTable[] = {
     {1, 0x0, 0x3, 1, 0x0, 0x3, 0x66, 1},
 };
 
-inline void divide_result(MachineState& s, uint16_t quotient, uint16_t remainder, uint8_t flags) {
+KORVAL_INLINE void divide_result(MachineState& s, uint16_t quotient, uint16_t remainder, uint8_t flags) {
   s.X = quotient;
   set_D(s, remainder);
   update_ccr(s, Z | V | C, flags | (quotient == 0 ? Z : 0));
@@ -33,7 +33,7 @@ KORVAL_INLINE void set_flag(MachineState& s, uint8_t bit, bool on) {
   add_cycles(s, 2);
 }
 template <Form F>
-constexpr unsigned four_or_three() {
+KORVAL_INLINE constexpr unsigned four_or_three() {
   return on_6800<F>() ? 4 : 3;
 }
 // After an instruction that may have unmasked an interrupt: the run loop
@@ -147,24 +147,26 @@ KORVAL_INLINE unsigned CLI(MachineState& s) {
 
 template <Form F>
 KORVAL_INLINE unsigned SBA(MachineState& s) {
-  uint8_t a = s.A, b = s.B, r = static_cast<uint8_t>(a - b);
+  uint8_t a = s.A, b = s.B;
+  unsigned r = unsigned{a} - b;
   sub8_flags(s, a, b, r);
-  s.A = r;
+  s.A = static_cast<uint8_t>(r);
   add_cycles(s, 2);
   return 0;
 }
 template <Form F>
 KORVAL_INLINE unsigned CBA(MachineState& s) {
   uint8_t a = s.A, b = s.B;
-  sub8_flags(s, a, b, static_cast<uint8_t>(a - b));
+  sub8_flags(s, a, b, unsigned{a} - b);
   add_cycles(s, 2);
   return 0;
 }
 template <Form F>
 KORVAL_INLINE unsigned ABA(MachineState& s) {
-  uint8_t a = s.A, b = s.B, r = static_cast<uint8_t>(a + b);
+  uint8_t a = s.A, b = s.B;
+  unsigned r = unsigned{a} + b;
   add8_flags(s, a, b, r);
-  s.A = r;
+  s.A = static_cast<uint8_t>(r);
   add_cycles(s, 2);
   return 0;
 }

@@ -3,6 +3,11 @@
 #pragma once
 #include <cstdint>
 
+// The instruction handlers and everything they call on the machine state
+// are inlined into the run loop's dispatch, so that the state stays in
+// registers there (the single step's table gets out-of-line copies).
+#define KORVAL_INLINE [[gnu::always_inline]] inline
+
 struct MachineState {
   uint8_t A = 0;
   uint8_t B = 0;

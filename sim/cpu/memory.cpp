@@ -7,10 +7,9 @@
 #include "cpu/memory_access.h"
 #include "cpu/interrupt_line.h"
 
-alignas(64) uint8_t SimMemory[RamBlockBytes];
+alignas(64) uint8_t SimMemory[RamBlockBytes + 256];
 uint16_t TopOfRam = 0xFFFF;
 uint16_t PiaPhysicalBase = 0x8004;
-uint8_t PageFlags[256];
 
 namespace {
 
@@ -37,7 +36,7 @@ bool in_watch(uint16_t reduced, const Watch& w) {
 
 void flag_pages(uint16_t first, uint32_t length, uint8_t flag) {
   if (length >= 0x10000) {
-    for (uint8_t& f : PageFlags) f |= flag;
+    for (int page = 0; page < 256; ++page) PageFlags[page] |= flag;
     return;
   }
   for (uint32_t i = 0; i < length; i += 256) PageFlags[static_cast<uint16_t>(first + i) >> 8] |= flag;
@@ -47,7 +46,7 @@ void flag_pages(uint16_t first, uint32_t length, uint8_t flag) {
 }  // namespace
 
 void rebuild_page_flags() {
-  std::memset(PageFlags, 0, sizeof PageFlags);
+  std::memset(PageFlags, 0, 256);
   for (unsigned page = (TopOfRam + 1u) >> 8; page < 256; ++page) PageFlags[page] |= PageFold;
   for (const MemoryDevice& d : Devices) {
     if (d.count == 0) continue;

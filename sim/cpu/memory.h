@@ -10,7 +10,9 @@
 // TopOfRam holds FF (nothing reads or writes those bytes as memory: every
 // address is folded first).
 inline constexpr uint32_t RamBlockBytes = 0x10000 + 4;
-extern uint8_t SimMemory[RamBlockBytes];
+// The RAM block, and the page flags (below) in the 256 bytes after it: one
+// base address serves both in the run loop.
+extern uint8_t SimMemory[RamBlockBytes + 256];
 extern uint16_t TopOfRam;
 // The PIA's base address as set (default 8004); PiaPhysicalBase is where
 // its registers are after the address wrap.
@@ -68,6 +70,6 @@ void remove_all_write_watches();
 // pages that hold device registers or watched bytes are looked at closely.
 enum PageFlag : uint8_t { PageFold = 1, PageDeviceRead = 2, PageDeviceWrite = 4, PageWatched = 8 };
 inline constexpr uint8_t PageReadSlow = PageFold | PageDeviceRead;
-extern uint8_t PageFlags[256];
+inline uint8_t* const PageFlags = SimMemory + RamBlockBytes;
 // Recomputes PageFlags from TopOfRam, the devices and the watches.
 void rebuild_page_flags();

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "cpu/machine.h"
 #include "cpu/memory.h"
 #include "cpu/stop_reason.h"
 
@@ -13,14 +14,20 @@
 uint8_t mem_read_slow(uint16_t address);
 unsigned mem_write_slow(uint16_t address, uint8_t value);
 
-[[gnu::always_inline]] inline uint8_t mem_read(uint16_t address) {
-  if (PageFlags[address >> 8] & PageReadSlow) [[unlikely]]
+// The page flag of an address, addressed from SimMemory itself (the table
+// follows the RAM block), so that the run loop needs one base register.
+KORVAL_INLINE uint8_t page_flag(uint16_t address) {
+  return SimMemory[RamBlockBytes + (static_cast<uint32_t>(address) >> 8)];
+}
+
+KORVAL_INLINE uint8_t mem_read(uint16_t address) {
+  if (page_flag(address) & PageReadSlow) [[unlikely]]
     return mem_read_slow(address);
   return SimMemory[address];
 }
 
-[[gnu::always_inline]] inline unsigned mem_write(uint16_t address, uint8_t value) {
-  if (PageFlags[address >> 8]) [[unlikely]]
+KORVAL_INLINE unsigned mem_write(uint16_t address, uint8_t value) {
+  if (page_flag(address)) [[unlikely]]
     return mem_write_slow(address, value);
   SimMemory[address] = value;
   return 0;
@@ -28,12 +35,12 @@ unsigned mem_write_slow(uint16_t address, uint8_t value);
 
 // 16-bit values are big-endian; the second byte's address wraps in 16 bits
 // before it is reduced.
-[[gnu::always_inline]] inline uint16_t mem_read16(uint16_t address) {
+KORVAL_INLINE uint16_t mem_read16(uint16_t address) {
   uint8_t high = mem_read(address);
   return static_cast<uint16_t>(high << 8 | mem_read(static_cast<uint16_t>(address + 1)));
 }
 
-[[gnu::always_inline]] inline unsigned mem_write16(uint16_t address, uint16_t value) {
+KORVAL_INLINE unsigned mem_write16(uint16_t address, uint16_t value) {
   unsigned stops = mem_write(address, static_cast<uint8_t>(value >> 8));
   return stops | mem_write(static_cast<uint16_t>(address + 1), static_cast<uint8_t>(value));
 }

@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "cpu/machine.h"
+
 // clang-format off
 #define KORVAL_MNEMONICS(X) \
   X(NOP) X(IDIV) X(FDIV) X(LSRD) X(ASLD) X(TAP) X(TPA) X(INX) X(DEX) X(CLV) X(SEV) X(CLC) X(SEC) \
@@ -36,7 +38,3 @@ struct Form {
   uint8_t base;
   uint8_t variant;
 };
-
-// Handlers are inlined into the run loop's dispatch (and made out of line
-// for the single step's table).
-#define KORVAL_INLINE [[gnu::always_inline]] inline

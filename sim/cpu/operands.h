@@ -10,12 +10,12 @@
 #include "cpu/mnemonics.h"
 #include "cpu/stack_watch.h"
 
-[[gnu::always_inline]] inline uint8_t next_byte(MachineState& s) {
+KORVAL_INLINE uint8_t next_byte(MachineState& s) {
   uint16_t pc = s.PC;
   s.PC = static_cast<uint16_t>(pc + 1);
   return mem_read(pc);
 }
-[[gnu::always_inline]] inline uint16_t next_word(MachineState& s) {
+KORVAL_INLINE uint16_t next_word(MachineState& s) {
   uint16_t pc = s.PC;
   s.PC = static_cast<uint16_t>(pc + 2);
   uint8_t high = mem_read(pc);
@@ -23,7 +23,7 @@
 }
 
 template <Form F>
-[[gnu::always_inline]] inline uint16_t operand_ea(MachineState& s) {
+KORVAL_INLINE uint16_t operand_ea(MachineState& s) {
   static_assert(F.base >= 3 && F.base <= 6, "an immediate operand has no address");
   if constexpr (F.base == 3) return next_byte(s);
   else if constexpr (F.base == 4) return next_word(s);
@@ -31,56 +31,56 @@ template <Form F>
   else return static_cast<uint16_t>(s.Y + next_byte(s));
 }
 template <Form F>
-[[gnu::always_inline]] inline uint8_t operand8(MachineState& s) {
+KORVAL_INLINE uint8_t operand8(MachineState& s) {
   if constexpr (F.base == 2) return next_byte(s);
   else return mem_read(operand_ea<F>(s));
 }
 template <Form F>
-[[gnu::always_inline]] inline uint16_t operand16(MachineState& s) {
+KORVAL_INLINE uint16_t operand16(MachineState& s) {
   if constexpr (F.base == 2) return next_word(s);
   else return mem_read16(operand_ea<F>(s));
 }
 
 template <Form F>
-constexpr bool on_6800() {
+KORVAL_INLINE constexpr bool on_6800() {
   return F.variant == Cpu6800;
 }
 template <Form F>
-constexpr bool on_68hc11() {
+KORVAL_INLINE constexpr bool on_68hc11() {
   return F.variant == Cpu68HC11;
 }
 
 // Adds to the 32-bit cycle count (it wraps at 2^32).
-[[gnu::always_inline]] inline void add_cycles(MachineState& s, unsigned n) { s.CycleCount += n; }
+KORVAL_INLINE void add_cycles(MachineState& s, unsigned n) { s.CycleCount += n; }
 
-inline uint16_t get_D(const MachineState& s) { return static_cast<uint16_t>(s.A << 8 | s.B); }
-inline void set_D(MachineState& s, uint16_t d) {
+KORVAL_INLINE uint16_t get_D(const MachineState& s) { return static_cast<uint16_t>(s.A << 8 | s.B); }
+KORVAL_INLINE void set_D(MachineState& s, uint16_t d) {
   s.A = static_cast<uint8_t>(d >> 8);
   s.B = static_cast<uint8_t>(d);
 }
 // Every SP change goes through here, for the stack-limit watch.
-[[gnu::always_inline]] inline unsigned set_SP(MachineState& s, uint16_t v) {
+KORVAL_INLINE unsigned set_SP(MachineState& s, uint16_t v) {
   s.SP = v;
   return check_stack_limit(v);
 }
 
 // Pushes and pulls move a local SP one byte at a time (push: store, then
 // decrement; pull: increment, then read); the caller ends with set_SP.
-[[gnu::always_inline]] inline unsigned push_byte(uint16_t& sp, uint8_t v) {
+KORVAL_INLINE unsigned push_byte(uint16_t& sp, uint8_t v) {
   unsigned stops = mem_write(sp, v);
   sp = static_cast<uint16_t>(sp - 1);
   return stops;
 }
-[[gnu::always_inline]] inline uint8_t pull_byte(uint16_t& sp) {
+KORVAL_INLINE uint8_t pull_byte(uint16_t& sp) {
   sp = static_cast<uint16_t>(sp + 1);
   return mem_read(sp);
 }
 // Pushes a 16-bit value low byte first, so it lies big-endian in memory.
-[[gnu::always_inline]] inline unsigned push_word(uint16_t& sp, uint16_t v) {
+KORVAL_INLINE unsigned push_word(uint16_t& sp, uint16_t v) {
   unsigned stops = push_byte(sp, static_cast<uint8_t>(v));
   return stops | push_byte(sp, static_cast<uint8_t>(v >> 8));
 }
-[[gnu::always_inline]] inline uint16_t pull_word(uint16_t& sp) {
+KORVAL_INLINE uint16_t pull_word(uint16_t& sp) {
   uint8_t high = pull_byte(sp);
   return static_cast<uint16_t>(high << 8 | pull_byte(sp));
 }

@@ -12,59 +12,59 @@ using namespace ccr;
 inline constexpr uint8_t NZVC = N | Z | V | C;
 using Algorithm = uint8_t (*)(MachineState& s, uint8_t v);
 
-inline uint8_t carry_in(const MachineState& s) { return s.CCR & C; }
+KORVAL_INLINE uint8_t carry_in(const MachineState& s) { return s.CCR & C; }
 
-inline uint8_t neg(MachineState& s, uint8_t v) {
+KORVAL_INLINE uint8_t neg(MachineState& s, uint8_t v) {
   uint8_t r = static_cast<uint8_t>(0 - v);
-  update_ccr(s, NZVC, flag::nz8(r) | (r == 0x80 ? V : 0) | (r != 0 ? C : 0));
+  update_ccr(s, NZVC, flag::nz8_fast(r) | (r == 0x80 ? V : 0) | (r != 0 ? C : 0));
   return r;
 }
-inline uint8_t com(MachineState& s, uint8_t v) {
+KORVAL_INLINE uint8_t com(MachineState& s, uint8_t v) {
   uint8_t r = static_cast<uint8_t>(~v);
-  update_ccr(s, NZVC, flag::nz8(r) | C);
+  update_ccr(s, NZVC, flag::nz8_fast(r) | C);
   return r;
 }
-inline uint8_t lsr(MachineState& s, uint8_t v) {
+KORVAL_INLINE uint8_t lsr(MachineState& s, uint8_t v) {
   uint8_t r = v >> 1;
-  update_ccr(s, NZVC, flag::shift8(r, v & 1));
+  update_ccr(s, NZVC, flag::shift8_fast(r, v & 1));
   return r;
 }
-inline uint8_t ror(MachineState& s, uint8_t v) {
+KORVAL_INLINE uint8_t ror(MachineState& s, uint8_t v) {
   uint8_t r = static_cast<uint8_t>(carry_in(s) << 7 | v >> 1);
-  update_ccr(s, NZVC, flag::shift8(r, v & 1));
+  update_ccr(s, NZVC, flag::shift8_fast(r, v & 1));
   return r;
 }
-inline uint8_t asr(MachineState& s, uint8_t v) {
+KORVAL_INLINE uint8_t asr(MachineState& s, uint8_t v) {
   uint8_t r = static_cast<uint8_t>((v & 0x80) | v >> 1);
-  update_ccr(s, NZVC, flag::shift8(r, v & 1));
+  update_ccr(s, NZVC, flag::shift8_fast(r, v & 1));
   return r;
 }
-inline uint8_t asl(MachineState& s, uint8_t v) {
+KORVAL_INLINE uint8_t asl(MachineState& s, uint8_t v) {
   uint8_t r = static_cast<uint8_t>(v << 1);
-  update_ccr(s, NZVC, flag::shift8(r, v >> 7));
+  update_ccr(s, NZVC, flag::shift8_fast(r, v >> 7));
   return r;
 }
-inline uint8_t rol(MachineState& s, uint8_t v) {
+KORVAL_INLINE uint8_t rol(MachineState& s, uint8_t v) {
   uint8_t r = static_cast<uint8_t>(v << 1 | carry_in(s));
-  update_ccr(s, NZVC, flag::shift8(r, v >> 7));
+  update_ccr(s, NZVC, flag::shift8_fast(r, v >> 7));
   return r;
 }
-inline uint8_t dec(MachineState& s, uint8_t v) {
+KORVAL_INLINE uint8_t dec(MachineState& s, uint8_t v) {
   uint8_t r = static_cast<uint8_t>(v - 1);
-  update_ccr(s, N | Z | V, flag::nz8(r) | (r == 0x7F ? V : 0));
+  update_ccr(s, N | Z | V, flag::nz8_fast(r) | (r == 0x7F ? V : 0));
   return r;
 }
 // C is left alone on every CPU, the 6800 included.
-inline uint8_t inc(MachineState& s, uint8_t v) {
+KORVAL_INLINE uint8_t inc(MachineState& s, uint8_t v) {
   uint8_t r = static_cast<uint8_t>(v + 1);
-  update_ccr(s, N | Z | V, flag::nz8(r) | (r == 0x80 ? V : 0));
+  update_ccr(s, N | Z | V, flag::nz8_fast(r) | (r == 0x80 ? V : 0));
   return r;
 }
-inline uint8_t tst(MachineState& s, uint8_t v) {
-  update_ccr(s, NZVC, flag::nz8(v));
+KORVAL_INLINE uint8_t tst(MachineState& s, uint8_t v) {
+  update_ccr(s, NZVC, flag::nz8_fast(v));
   return v;
 }
-inline uint8_t clr(MachineState& s, uint8_t) {
+KORVAL_INLINE uint8_t clr(MachineState& s, uint8_t) {
   update_ccr(s, NZVC, Z);
   return 0;
 }

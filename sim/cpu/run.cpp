@@ -46,59 +46,67 @@ struct FastEnd {
   uint32_t executed;
 };
 
+// Runs `budget` (at least 1) instructions at most, with no test of the cycle
+// limit (the caller gives a budget the limit cannot be passed in). Each
+// opcode's code ends with the fetch and dispatch of the next one (threaded
+// dispatch: one indirect jump per instruction, predicted by where it comes
+// from). CurrentOpcode is known where the loop ends, so it is stored only
+// there.
 template <uint8_t V>
 FastEnd run_inline(uint32_t budget) {
+#define KORVAL_EACH_OPCODE(X)                                                                              \
+  KORVAL_ROW(X, 0x0) KORVAL_ROW(X, 0x1) KORVAL_ROW(X, 0x2) KORVAL_ROW(X, 0x3) KORVAL_ROW(X, 0x4)           \
+  KORVAL_ROW(X, 0x5) KORVAL_ROW(X, 0x6) KORVAL_ROW(X, 0x7) KORVAL_ROW(X, 0x8) KORVAL_ROW(X, 0x9)           \
+  KORVAL_ROW(X, 0xA) KORVAL_ROW(X, 0xB) KORVAL_ROW(X, 0xC) KORVAL_ROW(X, 0xD) KORVAL_ROW(X, 0xE)           \
+  KORVAL_ROW(X, 0xF)
+#define KORVAL_ROW(X, h)                                                                                   \
+  X(h##0) X(h##1) X(h##2) X(h##3) X(h##4) X(h##5) X(h##6) X(h##7) X(h##8) X(h##9) X(h##A) X(h##B) X(h##C) \
+  X(h##D) X(h##E) X(h##F)
+#define KORVAL_LABEL(c) &&op_##c,
+  static void* const Dispatch[256] = {KORVAL_EACH_OPCODE(KORVAL_LABEL)};
+#undef KORVAL_LABEL
+
   MachineState s = Machine;
-  const uint32_t limit = CycleLimit != 0 ? CycleLimit : UINT32_MAX;
+  // RecentPc as one word, older entry in the high half: a shift and an OR
+  // per instruction, one register.
+  uint32_t recent = uint32_t{s.RecentPc[0]} << 16 | s.RecentPc[1];
   uint32_t left = budget;
-  unsigned stops = StopCount;
-  while (left != 0) {
-    if (s.CycleCount > limit) [[unlikely]] {
-      stops = StopCycleLimit;
-      break;
-    }
-    const uint16_t pc = s.PC;
-    if (PageFlags[pc >> 8] & PageReadSlow) [[unlikely]] {
-      stops = StopNone;
-      break;
-    }
-    const uint8_t op = SimMemory[pc];
-    unsigned r = 0;
-    switch (op) {
-#define KORVAL_CASE(c)                                     \
-  case c:                                                  \
-    if constexpr (runs_inline(V, c)) {                     \
-      s.RecentPc[0] = s.RecentPc[1];                       \
-      s.RecentPc[1] = pc;                                  \
-      s.PC = static_cast<uint16_t>(pc + 1);                \
-      s.CurrentOpcode = c;                                 \
-      r = execute<FormOf<V, 1, c>>(s);                     \
-      break;                                               \
-    } else {                                               \
-      goto single_step;                                    \
-    }
-#define KORVAL_CASE16(h)                                                                      \
-  KORVAL_CASE(h + 0x0) KORVAL_CASE(h + 0x1) KORVAL_CASE(h + 0x2) KORVAL_CASE(h + 0x3)         \
-  KORVAL_CASE(h + 0x4) KORVAL_CASE(h + 0x5) KORVAL_CASE(h + 0x6) KORVAL_CASE(h + 0x7)         \
-  KORVAL_CASE(h + 0x8) KORVAL_CASE(h + 0x9) KORVAL_CASE(h + 0xA) KORVAL_CASE(h + 0xB)         \
-  KORVAL_CASE(h + 0xC) KORVAL_CASE(h + 0xD) KORVAL_CASE(h + 0xE) KORVAL_CASE(h + 0xF)
-      KORVAL_CASE16(0x00) KORVAL_CASE16(0x10) KORVAL_CASE16(0x20) KORVAL_CASE16(0x30)
-      KORVAL_CASE16(0x40) KORVAL_CASE16(0x50) KORVAL_CASE16(0x60) KORVAL_CASE16(0x70)
-      KORVAL_CASE16(0x80) KORVAL_CASE16(0x90) KORVAL_CASE16(0xA0) KORVAL_CASE16(0xB0)
-      KORVAL_CASE16(0xC0) KORVAL_CASE16(0xD0) KORVAL_CASE16(0xE0) KORVAL_CASE16(0xF0)
-#undef KORVAL_CASE16
-#undef KORVAL_CASE
-    }
-    --left;
-    if (r != 0) [[unlikely]] {
-      stops = r;
-      break;
-    }
-    continue;
-  single_step:
-    stops = StopNone;
-    break;
+  unsigned stops = StopNone;
+
+// The fetch of the next opcode; `c` is the opcode just run (for the exit).
+#define KORVAL_FETCH(c)                                 \
+  if (page_flag(s.PC) & PageReadSlow) [[unlikely]] {    \
+    s.CurrentOpcode = c;                                \
+    goto single_step;                                   \
+  }                                                     \
+  goto* Dispatch[SimMemory[s.PC]];
+
+  KORVAL_FETCH(s.CurrentOpcode)
+
+#define KORVAL_OPCODE(c)                                     \
+  op_##c:                                                    \
+  if constexpr (runs_inline(V, c)) {                         \
+    recent = recent << 16 | s.PC;                            \
+    s.PC = static_cast<uint16_t>(s.PC + 1);                  \
+    unsigned r = execute<FormOf<V, 1, c>>(s);                \
+    if (--left == 0 || r != 0) [[unlikely]] {                \
+      s.CurrentOpcode = c;                                   \
+      stops = r != 0 ? r : unsigned{StopCount};              \
+      goto done;                                             \
+    }                                                        \
+    KORVAL_FETCH(c)                                          \
+  } else {                                                   \
+    goto single_step;                                        \
   }
+  KORVAL_EACH_OPCODE(KORVAL_OPCODE)
+#undef KORVAL_OPCODE
+#undef KORVAL_FETCH
+#undef KORVAL_ROW
+#undef KORVAL_EACH_OPCODE
+
+single_step:
+  stops = StopNone;
+done:
   uint32_t executed = budget - left;
   if (executed != 0) {
     MachineState& m = Machine;
@@ -110,8 +118,8 @@ FastEnd run_inline(uint32_t budget) {
     m.PC = s.PC;
     m.CCR = s.CCR;
     m.CycleCount = s.CycleCount;
-    m.RecentPc[0] = s.RecentPc[0];
-    m.RecentPc[1] = s.RecentPc[1];
+    m.RecentPc[0] = static_cast<uint16_t>(recent >> 16);
+    m.RecentPc[1] = static_cast<uint16_t>(recent);
     m.CurrentOpcode = s.CurrentOpcode;
     m.CodePage = 1;
     m.BaseCycles = base_cycles_of(s.CurrentOpcode, 1, V == Cpu68HC11);
@@ -131,6 +139,9 @@ bool cycle_limit_passed() { return CycleLimit != 0 && Machine.CycleCount > Cycle
 
 }  // namespace
 
+// No instruction the loop runs itself takes more cycles (IDIV and FDIV).
+constexpr uint32_t MostCyclesInline = 41;
+
 RunResult run_instructions(uint32_t bound) {
   RunResult result;
   result.last = Machine.PC;
@@ -139,16 +150,23 @@ RunResult run_instructions(uint32_t bound) {
       result.stops |= StopCycleLimit;
       return result;
     }
-    if (!interrupt_due()) {
-      FastEnd end = run_inline_for_cpu(bound - result.executed);
+    uint32_t budget = bound - result.executed;
+    // With a limit, the loop runs only as many instructions as cannot pass
+    // it; the last few before it go one by one through the exact step,
+    // which the test above guards.
+    if (CycleLimit != 0) {
+      uint32_t room = (CycleLimit - Machine.CycleCount) / MostCyclesInline;
+      if (room < budget) budget = room;
+    }
+    if (budget != 0 && !interrupt_due()) {
+      FastEnd end = run_inline_for_cpu(budget);
       result.executed += end.executed;
       if (end.executed != 0) result.last = Machine.RecentPc[1];
       if (end.stops & StopServices) {
         result.stops |= end.stops & StopServices;
         return result;
       }
-      if (end.stops == StopCount) break;
-      if (end.stops != StopNone) continue;  // attention: sample the interrupts
+      if (end.stops != StopNone) continue;  // the budget, or a sample of the interrupts
     }
     uint16_t at = 0;
     unsigned stops = step_instruction(&at);

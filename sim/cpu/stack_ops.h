@@ -6,7 +6,7 @@
 
 namespace stack_op {
 template <Form F>
-constexpr unsigned four_or_three() {
+KORVAL_INLINE constexpr unsigned four_or_three() {
   return on_6800<F>() ? 4 : 3;
 }
 template <Form F>

@@ -30,6 +30,25 @@ TEST(Flags, EightBitEquations) {
   for (const Case& c : cases) EXPECT_EQ(c.f(c.a, c.m, c.r), c.bits) << c.what;
 }
 
+// The handlers' table forms give what the equations give, for every
+// operand pair with and without the carry (borrow) in.
+TEST(Flags, TableFormsEqualTheEquations) {
+  int wrong = 0;
+  for (unsigned a = 0; a < 256; ++a)
+    for (unsigned m = 0; m < 256; ++m)
+      for (unsigned c = 0; c < 2; ++c) {
+        unsigned sum = a + m + c, diff = a - m - c;
+        wrong += flag::add8_fast(a, m, sum) != flag::add8(a, m, sum & 0xFF);
+        wrong += (flag::sub8_fast(a, m, diff) & (N | Z | V | C)) != flag::sub8(a, m, diff & 0xFF);
+      }
+  for (unsigned r = 0; r < 256; ++r) {
+    wrong += flag::nz8_fast(r) != flag::nz8(r);
+    wrong += flag::shift8_fast(r, true) != flag::shift8(r, true);
+    wrong += flag::shift8_fast(r, false) != flag::shift8(r, false);
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST(Flags, SixteenBitEquations) {
   EXPECT_EQ(flag::add16(0x7FFF, 0x0001, 0x8000), N | V);
   EXPECT_EQ(flag::add16(0xFFFF, 0x0001, 0x0000), Z | C);
