@@ -74,3 +74,15 @@ void delete_file();
 
 // Parameters (P)
 void parameters_command();
+
+// Memory (D, F, S) and observers (O). The display address (32 bits: D goes
+// on past FFFF) and the set address are kept between commands.
+void display_memory();
+void fill_memory();
+void set_memory();
+void observer_command();
+extern uint32_t DisplayAddress;
+extern uint16_t SetAddress;
+// Start-up: both addresses 0.
+void reset_memory_display();
+void reset_memory_setting();

@@ -5,6 +5,7 @@
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "debugger/exec_register.h"
+#include "debugger/observers.h"
 #include "debugger/screen.h"
 #include "platform/system.h"
 #include "platform/video.h"
@@ -46,9 +47,9 @@ const CommandEntry CommandTable[] = {
     {'C', nullptr, nullptr, nullptr, calculator_command},
     {'D', "IR", nullptr, nullptr, show_directory},
     {'D', "EL", nullptr, nullptr, delete_file},
-    {'D', nullptr, nullptr, nullptr, nullptr},  // memory display
+    {'D', nullptr, nullptr, nullptr, display_memory},
     {'E', nullptr, nullptr, nullptr, nullptr},  // DOS shell
-    {'F', nullptr, nullptr, nullptr, nullptr},  // fill memory
+    {'F', nullptr, nullptr, nullptr, fill_memory},  // asks for what is missing itself
     {'G', nullptr, nullptr, nullptr, go_command},
     {'H', "ELP", nullptr, nullptr, help_command},
     {'H', nullptr, nullptr, nullptr, do_nothing},
@@ -56,12 +57,12 @@ const CommandEntry CommandTable[] = {
     {'L', nullptr, nullptr, nullptr, load_command},  // asks "  filename: " itself
     {'M', "L", nullptr, nullptr, show_cycle_limit},
     {'M', nullptr, nullptr, nullptr, cycle_command},
-    {'O', nullptr, nullptr, nullptr, nullptr},  // observers
+    {'O', nullptr, nullptr, nullptr, observer_command},
     {'P', nullptr, nullptr, nullptr, parameters_command},
     {'Q', nullptr, nullptr, nullptr, quit_command},
     {'R', "ESET", nullptr, nullptr, reset_cpu},
     {'R', nullptr, nullptr, nullptr, register_command},
-    {'S', nullptr, "  address: ", nullptr, nullptr},  // set memory
+    {'S', nullptr, "  address: ", nullptr, set_memory},
     {'T', "S", nullptr, nullptr, trace_last},
     {'T', nullptr, nullptr, nullptr, trace_each},
     {'U', nullptr, nullptr, nullptr, unassemble_command},
@@ -93,4 +94,5 @@ void dispatch_command() {
   }
   if (plat::exit_requested()) return;
   draw_register_panel();
+  draw_observers();
 }

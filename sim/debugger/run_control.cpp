@@ -8,6 +8,7 @@
 #include "cpu/waits.h"
 #include "debugger/commands.h"
 #include "debugger/exec_state.h"
+#include "debugger/observers.h"
 #include "debugger/screen.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
@@ -95,6 +96,7 @@ void report_illegal() {
 void serve_stops(unsigned stops) {
   if ((stops & StopServices & ~StopCycleLimit) == 0) return;
   draw_register_fields();
+  draw_observers();
   if (stops & StopStackLimit) {
     for (unsigned n = stack_watch::Pending; n != 0; --n) report_stack_limit();
     stack_watch::Pending = 0;
@@ -119,6 +121,7 @@ uint16_t run_until_stop() {
     serve_stops(run.stops);
     if (InstructionDelay != 0) {
       draw_register_fields();
+      draw_observers();
       plat::delay_ms(InstructionDelay);
       if (plat::exit_requested()) break;
     }
@@ -126,11 +129,13 @@ uint16_t run_until_stop() {
     // an instruction that sees one sets StopRequest).
     if (plat::count_instructions(run.executed)) {
       draw_register_fields();
+      draw_observers();
       plat::poll();
       if (plat::exit_requested()) break;
     }
   }
   draw_register_fields();
+  draw_observers();
   return last;
 }
 
@@ -138,5 +143,6 @@ uint16_t trace_instruction() {
   uint16_t at = 0;
   serve_stops(step_instruction(&at));
   draw_register_fields();
+  draw_observers();
   return at;
 }

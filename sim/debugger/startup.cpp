@@ -14,6 +14,7 @@
 #include "debugger/commands.h"
 #include "debugger/exec_state.h"
 #include "debugger/history.h"
+#include "debugger/observers.h"
 #include "debugger/screen.h"
 #include "files/load_type.h"
 #include "platform/clock.h"
@@ -74,6 +75,8 @@ void reset_session_state() {
   reset_file_load_settings();
   reset_unassembler();
   reset_assembler();
+  reset_memory_display();
+  reset_memory_setting();
 }
 
 }  // namespace
@@ -86,6 +89,7 @@ int korval_main(int argc, const char* const* argv) {
   machine_reset_state();
   install_trap_opcodes();
   reset_regions();
+  reset_observers();
   Machine.CycleCount = 0;
   clear_breakpoint_list();
   write_ccr(0);

@@ -66,7 +66,7 @@ TEST_F(Commands, UnknownLetters) {
 }
 
 TEST_F(Commands, LaterCommandsDoNothingYet) {
-  for (const char* line : {"D 100\r", "E\r", "F 1 2 3\r", "H\r", "O\r", "S 100\r"}) {
+  for (const char* line : {"E\r", "H\r"}) {
     fresh();
     type(line);
     run();

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "terminal/command_output.h"
 
@@ -589,3 +590,74 @@ TEST(NoTerminal, PipesGiveStatus2AndNothingOnStdout) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> pane_rows(const std::string& screen) {
+  std::vector<std::string> out;
+  size_t at = 0;
+  while (at <= screen.size()) {
+    size_t end = screen.find('\n', at);
+    if (end == std::string::npos) end = screen.size();
+    out.push_back(screen.substr(at, end - at));
+    at = end + 1;
+  }
+  return out;
+}
+
+// The first two bytes an observer line shows ("12 34"), from "1000: " on.
+std::string observed_bytes(const std::string& screen) {
+  size_t at = screen.find("1000: ");
+  return at == std::string::npos ? std::string() : screen.substr(at + 6, 5);
+}
+
+}  // namespace
+
+// An observer on 1000 while 0100 INX / STX 1000 / BRA 0100 runs under G:
+// the line changes from frame to frame, and after ABORT it shows what D
+// reads there; the output window ends at row 21 above the observer window.
+TEST_F(Terminal, ObserverFollowsARunningProgram) {
+  std::FILE* f = std::fopen((dir_ + "/count.m68").c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("S109010008FF100020FAC4\nS9030000FC\n", f);
+  std::fclose(f);
+  start_korval("count.m68");
+  ASSERT_TRUE(wait_for("Offset:")) << screen();
+  keys("Enter");
+  ASSERT_TRUE(wait_for("command >")) << screen();
+  keys("-l 'O 1000'");
+  keys("Enter");
+  ASSERT_TRUE(wait_for("Observer : 1000")) << screen();
+  keys("-l 'G 100'");
+  keys("Enter");
+  ASSERT_TRUE(wait_for("PC:  010")) << screen();
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  const std::string first = observed_bytes(screen());
+  std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  const std::string second = observed_bytes(screen());
+  EXPECT_EQ(first.size(), 5u) << screen();
+  EXPECT_NE(first, second) << "the line stood still while the program ran";
+
+  keys("C-a");
+  ASSERT_TRUE(wait_for("Address: 010")) << screen();
+  const std::string at_stop = observed_bytes(screen());
+  keys("-l 'D 1000 1001'");
+  keys("Enter");
+  ASSERT_TRUE(wait_for("\n1000  ")) << screen();
+  const std::string s = screen();
+  const size_t d = s.find("\n1000  ");
+  ASSERT_NE(d, std::string::npos);
+  EXPECT_EQ(s.substr(d + 7, 5), at_stop) << s;
+
+  const std::vector<std::string> rows = pane_rows(s);
+  ASSERT_GE(rows.size(), 25u) << s;
+  EXPECT_EQ(rows[21].rfind("\xE2\x95\x94\xE2\x95\x90 Observer : 1000 ", 0), 0u) << s;  // row 22: ╔═
+  EXPECT_EQ(rows[22].find("1000: " + at_stop), 2u + 2u) << s;  // row 23 after "║ " (3 bytes + blank)
+  // D's line and the stop's display are in rows 15-21.
+  int d_row = 0;
+  for (int r = 0; r < 25; ++r)
+    if (rows[r].rfind("1000  ", 0) == 0) d_row = r + 1;
+  EXPECT_GE(d_row, 15) << s;
+  EXPECT_LE(d_row, 21) << s;
+  EXPECT_EQ(rows[24].rfind("\xE2\x95\x9A", 0), 0u) << s;  // row 25: the frame's foot
+}
