@@ -5,6 +5,7 @@
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "debugger/exec_register.h"
+#include "debugger/pia_panel.h"
 #include "debugger/screen.h"
 #include "platform/system.h"
 #include "platform/video.h"
@@ -93,4 +94,5 @@ void dispatch_command() {
   }
   if (plat::exit_requested()) return;
   draw_register_panel();
+  draw_pia_panel();
 }

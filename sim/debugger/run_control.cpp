@@ -8,6 +8,7 @@
 #include "cpu/waits.h"
 #include "debugger/commands.h"
 #include "debugger/exec_state.h"
+#include "debugger/pia_panel.h"
 #include "debugger/screen.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
@@ -35,13 +36,15 @@ void display_text() {
   select_region(RegionCommand);
 }
 
+bool aborted() { return Machine.AbortFlag != 0; }
+
 // $51: waits for a key and puts its code into A (an extended key gives 00,
 // then its scan code at the next INKEY). Code 01 stops the run. When the
-// program is asked to end during the wait, A is left alone and the run
-// stops.
+// program is asked to end, or ABORT comes, during the wait, A is left alone
+// and the run stops.
 void read_key_for_a() {
-  int key = plat::get_key();
-  if (plat::exit_requested()) {
+  int key = plat::get_key_unless(aborted);
+  if (key < 0 || plat::exit_requested()) {
     Machine.StopRequest = 1;
     return;
   }
@@ -71,6 +74,7 @@ void wait_for_interrupt() {
       break;
     }
     plat::delay_ms(1);
+    draw_pia_panel();
   }
   serve_stops(finish_wait());
 }
@@ -95,6 +99,7 @@ void report_illegal() {
 void serve_stops(unsigned stops) {
   if ((stops & StopServices & ~StopCycleLimit) == 0) return;
   draw_register_fields();
+  draw_pia_panel();
   if (stops & StopStackLimit) {
     for (unsigned n = stack_watch::Pending; n != 0; --n) report_stack_limit();
     stack_watch::Pending = 0;
@@ -119,6 +124,7 @@ uint16_t run_until_stop() {
     serve_stops(run.stops);
     if (InstructionDelay != 0) {
       draw_register_fields();
+      draw_pia_panel();
       plat::delay_ms(InstructionDelay);
       if (plat::exit_requested()) break;
     }
@@ -126,11 +132,13 @@ uint16_t run_until_stop() {
     // an instruction that sees one sets StopRequest).
     if (plat::count_instructions(run.executed)) {
       draw_register_fields();
+      draw_pia_panel();
       plat::poll();
       if (plat::exit_requested()) break;
     }
   }
   draw_register_fields();
+  draw_pia_panel();
   return last;
 }
 
@@ -138,5 +146,6 @@ uint16_t trace_instruction() {
   uint16_t at = 0;
   serve_stops(step_instruction(&at));
   draw_register_fields();
+  draw_pia_panel();
   return at;
 }

@@ -2,7 +2,9 @@
 // the Ctrl-Break and exit handlers, ABORT with its banner, and the report of
 // an exceeded stack limit.
 #include "cpu/machine.h"
+#include "cpu/pia.h"
 #include "debugger/commands.h"
+#include "debugger/pia_panel.h"
 #include "debugger/screen.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
@@ -15,17 +17,26 @@ namespace {
 
 constexpr uint8_t ScanA = 0x1E, ScanN = 0x31, ScanR = 0x13;
 
+bool pia_switch_scan(const plat::KeyEvent& key) {
+  return key.code == 0 && key.scan >= plat::scan::F1 && key.scan <= plat::scan::F10;
+}
+
 // Set while a tick's work runs: the ABORT and RESET banners wait 600 ms and
 // poll while they wait, which must not start the tick's work again.
 bool InTick = false;
 
 }  // namespace
 
-// The keyboard hook: takes Ctrl+A, Ctrl+R and Ctrl+N (returns true:
-// swallowed) and passes every other key on. The platform calls it for every
-// decoded key before the key queue sees it.
+// The keyboard hook: takes F1-F10 (the PIA's switches of the port Scroll
+// Lock chooses, with or without Ctrl), Ctrl+A, Ctrl+R and Ctrl+N (returns
+// true: swallowed) and passes every other key on. The platform calls it for
+// every decoded key before the key queue sees it.
 bool keyboard_hook(const plat::KeyEvent& key) {
-  // The PIA's switch keys F1-F10 are taken here once the PIA panel is live.
+  if (pia_switch_scan(key)) {
+    pia_switch_key(plat::scroll_lock() ? PortB : PortA, key.scan - plat::scan::F1, key.ctrl);
+    draw_pia_panel();
+    return true;
+  }
   if (!key.ctrl) return false;
   switch (key.scan) {
     case ScanA: Machine.AbortRequest = 1; return true;
@@ -36,11 +47,13 @@ bool keyboard_hook(const plat::KeyEvent& key) {
 }
 
 // One timer tick (about 18.2 a second, between two slices of a run or
-// inside a wait): the pending ABORT, then the pending RESET.
+// inside a wait): the port selector arrow, the pending ABORT, then the
+// pending RESET.
 void timer_hook() {
   if (InTick) return;
   InTick = true;
-  // The PIA's port selector arrow is moved here once the PIA panel is live.
+  pia_tick(plat::scroll_lock());
+  draw_pia_panel();
   if (Machine.AbortRequest) abort_run();
   if (Machine.ResetRequest) reset_cpu();
   InTick = false;

@@ -17,7 +17,7 @@ class SystemHandlers : public KorvalTest {
   void write_reset_vector_file() { write_file("vec.m68", "S105FFFE1234B7\r\nS9030000FC\r\n"); }
 };
 
-TEST_F(SystemHandlers, KeyboardHookTakesOnlyItsThreeKeys) {
+TEST_F(SystemHandlers, KeyboardHookTakesItsKeysOnly) {
   struct Case {
     plat::KeyEvent key;
     bool taken;
@@ -31,7 +31,10 @@ TEST_F(SystemHandlers, KeyboardHookTakesOnlyItsThreeKeys) {
       {{'R', 0x13, false}, false, nullptr},
       {{'n', 0x31, false}, false, nullptr},
       {{0x02, 0x30, true}, false, nullptr},  // Ctrl+B
-      {{0, 0x3B, false}, false, nullptr},    // F1
+      {{0, 0x3B, false}, true, nullptr},     // F1: a PIA switch
+      {{0, 0x44, true}, true, nullptr},      // Ctrl+F10
+      {{0, 0x85, false}, false, nullptr},    // F11
+      {{0x3B, 0x00, false}, false, nullptr}, // ';' is no F-key
       {{13, 0x1C, false}, false, nullptr},
   };
   for (const Case& c : cases) {
