@@ -64,6 +64,10 @@ void abort_run();
 enum BannerKind : int { BannerAbort = 0, BannerReset = 1 };
 void show_banner(int kind);
 
+// E: runs the command interpreter (COMSPEC, else SHELL, else /bin/sh) with
+// the hooks off and the screen saved and put back.
+void dos_shell_command();
+
 // Directory browser (DIR) and DEL
 void show_directory();
 void delete_file();

@@ -48,7 +48,7 @@ const CommandEntry CommandTable[] = {
     {'D', "IR", nullptr, nullptr, show_directory},
     {'D', "EL", nullptr, nullptr, delete_file},
     {'D', nullptr, nullptr, nullptr, nullptr},  // memory display
-    {'E', nullptr, nullptr, nullptr, nullptr},  // DOS shell
+    {'E', nullptr, nullptr, nullptr, dos_shell_command},
     {'F', nullptr, nullptr, nullptr, nullptr},  // fill memory
     {'G', nullptr, nullptr, nullptr, go_command},
     {'H', "ELP", nullptr, nullptr, nullptr},    // help viewer
