@@ -1,6 +1,9 @@
 // The system handlers: taking and giving back the keyboard and timer hooks,
 // the Ctrl-Break and exit handlers, ABORT with its banner, and the report of
 // an exceeded stack limit.
+#include <cctype>
+#include <cstdio>
+
 #include "cpu/machine.h"
 #include "cpu/pia.h"
 #include "debugger/commands.h"
@@ -124,4 +127,25 @@ void show_banner(int kind) {
   for (int col = Left; col <= Right; ++col) plat::put_cell(col, Row, static_cast<uint8_t>(text[col - Left]), 0x0C);
   plat::delay_ms(600);
   restore_rectangle(Left, Row, Right, Row, saved);
+}
+
+// The message is centred in the 47 cells from (33,16) to (79,16), inside a
+// double frame over rows 15-17; the cells under it come back afterwards.
+bool critical_error_handler(int dos_code) {
+  constexpr int Left = 32, Top = 15, Right = 80, Bottom = 17, Row = 16, First = 33, Last = 79;
+  Cell saved[(Right - Left + 1) * (Bottom - Top + 1)];
+  save_rectangle(Left, Top, Right, Bottom, saved);
+  draw_double_frame(Left, Top, Right, Bottom, 0xFF);
+  char message[48];
+  const int length = std::snprintf(message, sizeof message, "Device error, DOS code $%02x. Retry (Y/N) ?", dos_code);
+  int col = First;
+  for (int n = (45 - length) / 2 + 1; n > 0; --n) plat::put_cell(col++, Row, ' ', 0x40);
+  for (int i = 0; i < length && col <= Last; ++i) plat::put_cell(col++, Row, static_cast<uint8_t>(message[i]), 0x40);
+  while (col <= Last) plat::put_cell(col++, Row, ' ', 0x40);
+  int key = 0;
+  do {
+    key = std::toupper(plat::get_key());
+  } while (key != 'Y' && key != 'N' && !plat::exit_requested());
+  restore_rectangle(Left, Top, Right, Bottom, saved);
+  return key == 'Y';
 }

@@ -141,3 +141,43 @@ TEST_F(SystemHandlers, InstallAndRemoveFollowTheSwitch) {
   EXPECT_EQ(plat::timer_hook(), &timer_hook) << "with /I- nothing is removed";
   plat::set_timer_hook(nullptr);
 }
+
+// The Retry question over rows 15-17: a double frame in attribute FF, the
+// message centred in black on red on row 16; keys other than Y and N are
+// ignored; the cells under it come back.
+TEST_F(SystemHandlers, CriticalErrorAsksRetryAndRestoresTheScreen) {
+  struct Case {
+    const char* keys;
+    bool retry;
+  };
+  for (const Case& c : {Case{"qn", false}, Case{"Y", true}, Case{"1y", true}, Case{"N", false}}) {
+    fresh();
+    for (int row = 14; row <= 18; ++row)
+      for (int col = 30; col <= 80; ++col) plat::put_cell(col, row, 'Z', 0x07);
+    plat::script_snapshot();
+    type(c.keys);
+    EXPECT_EQ(critical_error_handler(0x0C), c.retry) << c.keys;
+    ASSERT_EQ(plat::snapshot_count(), 1u);
+    EXPECT_EQ(plat::snapshot_text(0, 32, 15, 80, 15), "\xC9" + std::string(47, '\xCD') + "\xBB");
+    EXPECT_EQ(plat::snapshot_attr(0, 32, 15), 0xFF);
+    EXPECT_EQ(plat::snapshot_text(0, 31, 16, 80, 16),
+              "Z\xBA   Device error, DOS code $0c. Retry (Y/N) ?   \xBA");
+    EXPECT_EQ(plat::snapshot_attr(0, 33, 16), 0x40);
+    EXPECT_EQ(plat::snapshot_attr(0, 79, 16), 0x40);
+    EXPECT_EQ(plat::snapshot_text(0, 31, 17, 31, 17), "Z");
+    for (int row = 14; row <= 18; ++row) EXPECT_EQ(text_at(30, row, 51), std::string(51, 'Z')) << row;
+    EXPECT_EQ(plat::attr_at(33, 16), 0x07);
+  }
+}
+
+TEST_F(SystemHandlers, ShellCommandPutsTheScreenAndTheHooksBack) {
+  type("E\r\x01");  // Ctrl+A after the shell: the hooks are back
+  plat::script_pause(1000);
+  run();
+  EXPECT_EQ(plat::headless_shell_runs(), 1u);
+  EXPECT_EQ(Machine.AbortRequest, 0);
+  EXPECT_EQ(Machine.StopRequest, 1);
+  EXPECT_EQ(rows(1, 3, 53), "command >E\ncommand >");
+  EXPECT_EQ(text_at(24, 10, 3), "PIA");
+  EXPECT_EQ(plat::char_at(53, 1), ' ');
+}
