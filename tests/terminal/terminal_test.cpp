@@ -452,3 +452,23 @@ TEST_F(Terminal, ShellThatCannotStartIsReported) {
   keys("'R A 12' Enter");
   EXPECT_TRUE(wait_for("command >R A 12")) << screen();
 }
+
+// A terminal made smaller while the shell ran: korval says what it needs and
+// waits, then draws its screen again once the terminal is large enough.
+TEST_F(Terminal, ShellThatShrankTheTerminalWaitsForRoom) {
+  std::FILE* f = std::fopen((dir_ + "/sh.sh").c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("#!/bin/sh\necho in-the-shell\nsleep 0.5\nexit 0\n", f);
+  std::fclose(f);
+  ::chmod((dir_ + "/sh.sh").c_str(), 0755);
+  start("env -u COMSPEC SHELL=" + shell_quote(dir_ + "/sh.sh") + " " + shell_quote(KORVAL_BINARY));
+  ASSERT_TRUE(wait_for("command >")) << screen();
+  keys("E Enter");
+  ASSERT_TRUE(wait_for("in-the-shell")) << screen();
+  run(tmux() + " resize-window -x 70 -y 20");
+  ASSERT_TRUE(wait_for("korval needs at least 80x25 (now 70x20)", 3000)) << screen();
+  run(tmux() + " resize-window -x 80 -y 25");
+  ASSERT_TRUE(wait_for("command >E", 3000)) << screen();
+  EXPECT_TRUE(wait_for("data lines")) << screen();
+  EXPECT_EQ(screen().find("korval needs"), std::string::npos) << screen();
+}
