@@ -1,9 +1,9 @@
 // Running the CPU for the run commands: slices of instructions between two
 // polls of the keyboard and the clock, the register fields and the PIA
 // panel drawn from the machine state at every poll (the frames the
-// terminal is sent) and at every stop, and the services the CPU asks for (the trap instructions'
-// output and input, the waits of WAI and STOP, the illegal-instruction and
-// stack-limit reports).
+// terminal is sent) and at every stop, and the services the CPU asks for
+// (the trap instructions' output and input, the waits of WAI and STOP, the
+// illegal-instruction and stack-limit reports).
 #pragma once
 #include <cstdint>
 
