@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "cpu/machine.h"
 #include "cpu/memory.h"
 #include "cpu/pia.h"
 #include "cpu_fixture.h"
@@ -18,9 +19,16 @@ uint16_t reg(int r) { return static_cast<uint16_t>(PiaPhysicalBase + r); }
 uint8_t cra() { return peek_memory(reg(1)); }
 uint8_t crb() { return peek_memory(reg(3)); }
 
+// The core alone: the machine state, 64 KB of cleared RAM and the PIA in
+// its start-up state; no platform, no screen.
+void fresh_pia() {
+  machine_reset_state();
+  ASSERT_EQ(allocate_ram(), 1);
+}
+
 class PiaTest : public ::testing::Test {
  protected:
-  void SetUp() override { fresh_machine(Cpu6800); }
+  void SetUp() override { fresh_pia(); }
 };
 
 TEST_F(PiaTest, PortAReadsReleasedSwitchesAsOnesAndF1TurnsBit7OnThenOff) {
@@ -86,7 +94,7 @@ TEST_F(PiaTest, ActiveEdgesOfC1AndC2) {
       {PortA, 0x38, F10, PiaSwitch::Off, false, 0x38, false},     // C2 an output: no flag
   };
   for (const Case& c : cases) {
-    fresh_machine(Cpu6800);
+    fresh_pia();
     PiaSide& s = Pia.side[c.port];
     (c.key == F9 ? s.c1 : s.c2) = c.from;
     write_memory(reg(c.port * 2 + 1), c.control);
@@ -94,13 +102,22 @@ TEST_F(PiaTest, ActiveEdgesOfC1AndC2) {
     EXPECT_EQ(peek_memory(reg(c.port * 2 + 1)), c.after) << std::hex << int(c.control);
     EXPECT_EQ(pia_irq_asserted(), c.irq) << std::hex << int(c.control);
   }
-  // A set flag is not set again, and a C2 input's line follows its switch.
-  fresh_machine(Cpu6800);
+  // A C2 input's line cell follows its switch either way.
+  fresh_pia();
   write_memory(reg(1), 0x00);
   pia_switch_key(PortA, F10, false);
   EXPECT_TRUE(Pia.side[PortA].c2_line);
   pia_switch_key(PortA, F10, false);
   EXPECT_EQ(cra(), 0x40);
+  EXPECT_FALSE(Pia.side[PortA].c2_line);
+  // With the C1 flag already set an active edge does nothing more: a
+  // handshake's C2 stays low.
+  fresh_pia();
+  set_pia_control(0, 0xA4);
+  Pia.side[PortA].c2_line = false;
+  Pia.side[PortA].c1 = PiaSwitch::On;
+  pia_switch_key(PortA, F9, false);
+  EXPECT_EQ(cra(), 0xA4);
   EXPECT_FALSE(Pia.side[PortA].c2_line);
 }
 
