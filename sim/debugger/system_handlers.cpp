@@ -1,6 +1,7 @@
-// The system handlers: taking and giving back the keyboard and timer hooks,
-// the Ctrl-Break and exit handlers, ABORT with its banner, and the report of
-// an exceeded stack limit.
+// The system handlers: the keyboard and timer hooks (the PIA's switch keys
+// and port arrow, ABORT, RESET and NMI) and taking them and giving them
+// back, the Ctrl-Break and exit handlers, ABORT with its banner, the report
+// of an exceeded stack limit, and the Retry question of a device error.
 #include <cctype>
 #include <cstdio>
 
