@@ -8,17 +8,6 @@
 
 #include "cpu/memory.h"
 
-// A C1 flag (bit 7) with its interrupt enabled (bit 0), or a C2 flag
-// (bit 6) with C2 an input (bit 5 clear) and its interrupt enabled (bit 3),
-// on either side of the PIA.
-inline bool pia_control_requests(uint8_t cr) { return (cr & 0x81) == 0x81 || (cr & 0x68) == 0x48; }
-
-// Until the PIA device is attached, its four registers are plain bytes of
-// RAM whose writes make the CPU sample its interrupts at the next fetch
-// (a control register written may raise the line). Put in device slot 0 at
-// PiaPhysicalBase; called again whenever the base moves.
-void attach_pia_registers();
-
 // The exact test, with the registers' addresses folded (out of line: the
 // fetch comes here only when a flag, or a byte above TopOfRam, is seen).
 bool pia_irq_line_folded();

@@ -3,6 +3,7 @@
 #pragma once
 #include "cpu/flags.h"
 #include "cpu/operands.h"
+#include "cpu/pia.h"
 
 // Pushes PC, (Y on the 68HC11), X, A, B and CCR.
 template <uint8_t V>
@@ -36,4 +37,3 @@ inline constexpr uint16_t swi_vector(uint8_t variant) { return variant == Cpu68H
 // The same on the global machine, for the CPU selected now.
 unsigned stack_registers();
 unsigned take_interrupt(uint16_t vector);
-bool pia_irq_asserted();

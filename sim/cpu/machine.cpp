@@ -2,6 +2,7 @@
 #include "cpu/machine.h"
 
 #include "cpu/interrupt_line.h"
+#include "cpu/pia.h"
 #include "cpu/memory.h"
 #include "cpu/opcode_table.h"
 
@@ -40,7 +41,8 @@ void machine_reset_state() {
   IllegalOpcodeHalt = true;
   PiaPhysicalBase = 0x8004;
   PiaBase = 0x8004;
-  attach_pia_registers();
+  pia_power_on();
+  attach_pia();
   build_6800_table();
   install_trap_opcodes();
 }

@@ -6,6 +6,7 @@
 
 #include "cpu/memory_access.h"
 #include "cpu/interrupt_line.h"
+#include "cpu/pia.h"
 
 alignas(64) uint8_t SimMemory[RamBlockBytes + 256];
 uint16_t TopOfRam = 0xFFFF;
@@ -22,8 +23,11 @@ struct Watch {
 };
 Watch Watches[WatchSlots];
 
-bool in_range(uint16_t a, uint16_t first, uint32_t length) {
-  return static_cast<uint16_t>(a - first) < length;
+// A device's registers, like a watched range, are counted after the RAM
+// wrap: four registers from 7FFE with 32 KB are 7FFE, 7FFF, 0000, 0001.
+bool in_range(uint16_t reduced, uint16_t first, uint32_t length) {
+  const uint32_t size = TopOfRam + 1u;
+  return (reduced + size - reduce_address(first)) % size < length;
 }
 
 // A watched range counts its bytes after the RAM wrap: with 32 KB, 16 bytes
@@ -34,13 +38,14 @@ bool in_watch(uint16_t reduced, const Watch& w) {
   return (reduced + size - start) % size < w.length;
 }
 
+// Flags the pages of a range counted after the RAM wrap (the pages above
+// TopOfRam are folded already).
 void flag_pages(uint16_t first, uint32_t length, uint8_t flag) {
-  if (length >= 0x10000) {
-    for (int page = 0; page < 256; ++page) PageFlags[page] |= flag;
-    return;
-  }
-  for (uint32_t i = 0; i < length; i += 256) PageFlags[static_cast<uint16_t>(first + i) >> 8] |= flag;
-  PageFlags[static_cast<uint16_t>(first + length - 1) >> 8] |= flag;
+  const uint32_t size = TopOfRam + 1u;
+  const uint32_t start = reduce_address(first);
+  if (length > size) length = size;
+  for (uint32_t i = 0; i < length; i += 256) PageFlags[((start + i) % size) >> 8] |= flag;
+  PageFlags[((start + length - 1) % size) >> 8] |= flag;
 }
 
 }  // namespace
@@ -53,14 +58,8 @@ void rebuild_page_flags() {
     if (d.read) flag_pages(d.first, d.count, PageDeviceRead);
     if (d.write) flag_pages(d.first, d.count, PageDeviceWrite);
   }
-  uint32_t size = TopOfRam + 1u;
-  for (const Watch& w : Watches) {
-    if (!w.fn || w.length == 0) continue;
-    uint32_t start = reduce_address(w.first);
-    uint32_t length = w.length < size ? w.length : size;
-    for (uint32_t i = 0; i < length; i += 256) PageFlags[((start + i) % size) >> 8] |= PageWatched;
-    PageFlags[((start + length - 1) % size) >> 8] |= PageWatched;
-  }
+  for (const Watch& w : Watches)
+    if (w.fn && w.length != 0) flag_pages(w.first, w.length, PageWatched);
 }
 
 void set_memory_device(int slot, const MemoryDevice* device) {
@@ -114,10 +113,15 @@ unsigned mem_write_slow(uint16_t address, uint8_t value) {
   return stops;
 }
 
+void tell_write_watches(uint16_t reduced, uint8_t value) {
+  for (const Watch& w : Watches)
+    if (w.fn && in_watch(reduced, w)) w.fn(reduced, reduced, value);
+}
+
 void place_pia(uint16_t base, uint16_t physical) {
   PiaBase = base;
   PiaPhysicalBase = physical;
-  attach_pia_registers();
+  attach_pia();
 }
 
 uint8_t read_memory(uint16_t address) { return mem_read(address); }
@@ -141,7 +145,7 @@ int allocate_ram(uint32_t free_bytes) {
   std::memset(SimMemory + size, 0xFF, RamBlockBytes - size);
   if (static_cast<uint32_t>(PiaPhysicalBase) + 3 > TopOfRam)
     PiaPhysicalBase = static_cast<uint16_t>(PiaPhysicalBase % (TopOfRam + 1u));
-  attach_pia_registers();
+  attach_pia();
   return 1;
 }
 

@@ -40,7 +40,8 @@ inline uint8_t peek_memory(uint16_t address) { return SimMemory[reduce_address(a
 int allocate_ram(uint32_t free_bytes = 0x20000);
 void free_ram();
 
-// Devices: a range of registers at reduced addresses whose reads and writes
+// Devices: a range of registers at reduced addresses (counted after the RAM
+// wrap, as the watches are) whose reads and writes
 // go to the device instead of plain RAM. `read` may be null (reads are then
 // plain RAM). `write` returns true when the device may have changed an
 // interrupt line, so that the CPU samples its interrupts at the next fetch.
@@ -64,6 +65,9 @@ inline constexpr int WatchSlots = 4;
 int add_write_watch(uint16_t first, uint32_t length, WriteWatch watch);
 void remove_write_watch(int id);
 void remove_all_write_watches();
+// Tells the watchers of a byte that a device changed by itself (a PIA
+// control register whose flags a data read cleared).
+void tell_write_watches(uint16_t reduced, uint8_t value);
 
 // The page flags that send an access to the exact path: one byte for each
 // 256-byte page of the requested address. Pages above TopOfRam are folded;

@@ -67,6 +67,13 @@ void abort_run();
 // panel's frame for 600 ms, then puts the cells back.
 enum BannerKind : int { BannerAbort = 0, BannerReset = 1 };
 void show_banner(int kind);
+// A file operation failed with a device or media error (its DOS code): asks
+// "Retry (Y/N) ?" on row 16 and returns true for Y, false for N.
+bool critical_error_handler(int dos_code);
+
+// E: runs the command interpreter (COMSPEC, else SHELL, else /bin/sh) with
+// the hooks off and the screen saved and put back.
+void dos_shell_command();
 
 // Directory browser (DIR) and DEL
 void show_directory();

@@ -6,6 +6,7 @@
 #include "debugger/commands.h"
 #include "debugger/exec_register.h"
 #include "debugger/observers.h"
+#include "debugger/pia_panel.h"
 #include "debugger/screen.h"
 #include "platform/system.h"
 #include "platform/video.h"
@@ -48,7 +49,7 @@ const CommandEntry CommandTable[] = {
     {'D', "IR", nullptr, nullptr, show_directory},
     {'D', "EL", nullptr, nullptr, delete_file},
     {'D', nullptr, nullptr, nullptr, display_memory},
-    {'E', nullptr, nullptr, nullptr, nullptr},  // DOS shell
+    {'E', nullptr, nullptr, nullptr, dos_shell_command},
     {'F', nullptr, nullptr, nullptr, fill_memory},  // asks for what is missing itself
     {'G', nullptr, nullptr, nullptr, go_command},
     {'H', "ELP", nullptr, nullptr, help_command},
@@ -95,4 +96,5 @@ void dispatch_command() {
   if (plat::exit_requested()) return;
   draw_register_panel();
   draw_observers();
+  draw_pia_panel();
 }

@@ -1,10 +1,13 @@
 // RESET (also the RESET key, from the timer tick): ends a running G, loads
-// PC from the two bytes at the top of RAM and puts the stack and the vector
-// stub back. A, B, IX, IY, the cycle count and the limit stay.
+// PC from the two bytes at the top of RAM, puts the stack and the vector
+// stub back, and resets the PIA. A, B, IX, IY, the cycle count and the
+// limit stay.
 #include "cpu/machine.h"
 #include "cpu/memory.h"
+#include "cpu/pia.h"
 #include "debugger/commands.h"
 #include "debugger/exec_state.h"
+#include "debugger/pia_panel.h"
 #include "debugger/screen.h"
 
 void reset_cpu() {
@@ -19,8 +22,8 @@ void reset_cpu() {
   const uint8_t low = read_memory(TopOfRam);
   Machine.PC = static_cast<uint16_t>(high << 8 | low);
   refresh_register_field(FieldPC);
-  // The PIA's registers are put back here, before the stack, once the PIA
-  // is simulated.
+  reset_pia();
+  draw_pia_panel();
   Machine.SP = 0xFFF0;
   store_vector_stub();
   draw_register_panel();

@@ -9,6 +9,7 @@
 #include "debugger/commands.h"
 #include "debugger/exec_state.h"
 #include "debugger/observers.h"
+#include "debugger/pia_panel.h"
 #include "debugger/screen.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
@@ -36,13 +37,15 @@ void display_text() {
   select_region(RegionCommand);
 }
 
+bool aborted() { return Machine.AbortFlag != 0; }
+
 // $51: waits for a key and puts its code into A (an extended key gives 00,
 // then its scan code at the next INKEY). Code 01 stops the run. When the
-// program is asked to end during the wait, A is left alone and the run
-// stops.
+// program is asked to end, or ABORT comes, during the wait, A is left alone
+// and the run stops.
 void read_key_for_a() {
-  int key = plat::get_key();
-  if (plat::exit_requested()) {
+  int key = plat::get_key_unless(aborted);
+  if (key < 0 || plat::exit_requested()) {
     Machine.StopRequest = 1;
     return;
   }
@@ -72,6 +75,7 @@ void wait_for_interrupt() {
       break;
     }
     plat::delay_ms(1);
+    draw_live_state();
   }
   serve_stops(finish_wait());
 }
@@ -93,10 +97,15 @@ void report_illegal() {
 
 }  // namespace
 
+void draw_live_state() {
+  draw_register_fields();
+  draw_pia_panel();
+  draw_observers();
+}
+
 void serve_stops(unsigned stops) {
   if ((stops & StopServices & ~StopCycleLimit) == 0) return;
-  draw_register_fields();
-  draw_observers();
+  draw_live_state();
   if (stops & StopStackLimit) {
     for (unsigned n = stack_watch::Pending; n != 0; --n) report_stack_limit();
     stack_watch::Pending = 0;
@@ -120,29 +129,25 @@ uint16_t run_until_stop() {
     if (run.executed != 0) last = run.last;
     serve_stops(run.stops);
     if (InstructionDelay != 0) {
-      draw_register_fields();
-      draw_observers();
+      draw_live_state();
       plat::delay_ms(InstructionDelay);
       if (plat::exit_requested()) break;
     }
     // An exit request comes in only while the platform polls (a wait inside
     // an instruction that sees one sets StopRequest).
     if (plat::count_instructions(run.executed)) {
-      draw_register_fields();
-      draw_observers();
+      draw_live_state();
       plat::poll();
       if (plat::exit_requested()) break;
     }
   }
-  draw_register_fields();
-  draw_observers();
+  draw_live_state();
   return last;
 }
 
 uint16_t trace_instruction() {
   uint16_t at = 0;
   serve_stops(step_instruction(&at));
-  draw_register_fields();
-  draw_observers();
+  draw_live_state();
   return at;
 }

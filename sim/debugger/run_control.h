@@ -1,9 +1,9 @@
 // Running the CPU for the run commands: slices of instructions between two
-// polls of the keyboard and the clock, the register fields and the observer
-// lines drawn from the machine state at every poll (the frames the terminal
-// is sent) and at every stop, and the services the CPU asks for (the trap instructions'
-// output and input, the waits of WAI and STOP, the illegal-instruction and
-// stack-limit reports).
+// polls of the keyboard and the clock, what the screen shows of the machine
+// (register fields, PIA panel, observer lines) drawn from its state at every
+// poll (the frames the terminal is sent) and at every stop, and the services
+// the CPU asks for (the trap instructions' output and input, the waits of
+// WAI and STOP, the illegal-instruction and stack-limit reports).
 #pragma once
 #include <cstdint>
 
@@ -14,6 +14,10 @@ uint16_t run_until_stop();
 // T and TS: one instruction by the exact step, with its services. Returns
 // its address.
 uint16_t trace_instruction();
+
+// The register fields, the PIA panel and the observer lines, from the
+// machine state.
+void draw_live_state();
 
 // Does what the StopBits of an instruction ask; sets StopRequest where the
 // run has to end.

@@ -111,6 +111,7 @@ int korval_main(int argc, const char* const* argv) {
   select_region(RegionCommand);
 
   plat::set_break_handler(ctrl_break_handler);
+  plat::set_critical_error_handler(critical_error_handler);
   if (argc > 1) read_switches(argc, argv);
   draw_register_panel();
   install_startup_hooks();
@@ -126,11 +127,13 @@ int korval_main(int argc, const char* const* argv) {
 
   if (CommandLine.letter == 'Q' && !plat::exit_requested()) {
     exit_handler();
+    plat::set_critical_error_handler(nullptr);
     return 0;
   }
   // Ctrl-Break has run the exit handler already; any other exit request
   // (a signal, the end of a test script) leaves the screen as it is.
   plat::set_break_handler(nullptr);
+  plat::set_critical_error_handler(nullptr);
   plat::set_timer_hook(nullptr);
   plat::set_keyboard_hook(nullptr);
   return plat::exit_status();

@@ -1,8 +1,14 @@
-// The system handlers: taking and giving back the keyboard and timer hooks,
-// the Ctrl-Break and exit handlers, ABORT with its banner, and the report of
-// an exceeded stack limit.
+// The system handlers: the keyboard and timer hooks (the PIA's switch keys
+// and port arrow, ABORT, RESET and NMI) and taking them and giving them
+// back, the Ctrl-Break and exit handlers, ABORT with its banner, the report
+// of an exceeded stack limit, and the Retry question of a device error.
+#include <cctype>
+#include <cstdio>
+
 #include "cpu/machine.h"
+#include "cpu/pia.h"
 #include "debugger/commands.h"
+#include "debugger/pia_panel.h"
 #include "debugger/screen.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
@@ -15,17 +21,26 @@ namespace {
 
 constexpr uint8_t ScanA = 0x1E, ScanN = 0x31, ScanR = 0x13;
 
+bool pia_switch_scan(const plat::KeyEvent& key) {
+  return key.code == 0 && key.scan >= plat::scan::F1 && key.scan <= plat::scan::F10;
+}
+
 // Set while a tick's work runs: the ABORT and RESET banners wait 600 ms and
 // poll while they wait, which must not start the tick's work again.
 bool InTick = false;
 
 }  // namespace
 
-// The keyboard hook: takes Ctrl+A, Ctrl+R and Ctrl+N (returns true:
-// swallowed) and passes every other key on. The platform calls it for every
-// decoded key before the key queue sees it.
+// The keyboard hook: takes F1-F10 (the PIA's switches of the port Scroll
+// Lock chooses, with or without Ctrl), Ctrl+A, Ctrl+R and Ctrl+N (returns
+// true: swallowed) and passes every other key on. The platform calls it for
+// every decoded key before the key queue sees it.
 bool keyboard_hook(const plat::KeyEvent& key) {
-  // The PIA's switch keys F1-F10 are taken here once the PIA panel is live.
+  if (pia_switch_scan(key)) {
+    pia_switch_key(plat::scroll_lock() ? PortB : PortA, key.scan - plat::scan::F1, key.ctrl);
+    draw_pia_panel();
+    return true;
+  }
   if (!key.ctrl) return false;
   switch (key.scan) {
     case ScanA: Machine.AbortRequest = 1; return true;
@@ -36,11 +51,13 @@ bool keyboard_hook(const plat::KeyEvent& key) {
 }
 
 // One timer tick (about 18.2 a second, between two slices of a run or
-// inside a wait): the pending ABORT, then the pending RESET.
+// inside a wait): the port selector arrow, the pending ABORT, then the
+// pending RESET.
 void timer_hook() {
   if (InTick) return;
   InTick = true;
-  // The PIA's port selector arrow is moved here once the PIA panel is live.
+  pia_tick(plat::scroll_lock());
+  draw_pia_panel();
   if (Machine.AbortRequest) abort_run();
   if (Machine.ResetRequest) reset_cpu();
   InTick = false;
@@ -111,4 +128,25 @@ void show_banner(int kind) {
   for (int col = Left; col <= Right; ++col) plat::put_cell(col, Row, static_cast<uint8_t>(text[col - Left]), 0x0C);
   plat::delay_ms(600);
   restore_rectangle(Left, Row, Right, Row, saved);
+}
+
+// The message is centred in the 47 cells from (33,16) to (79,16), inside a
+// double frame over rows 15-17; the cells under it come back afterwards.
+bool critical_error_handler(int dos_code) {
+  constexpr int Left = 32, Top = 15, Right = 80, Bottom = 17, Row = 16, First = 33, Last = 79;
+  Cell saved[(Right - Left + 1) * (Bottom - Top + 1)];
+  save_rectangle(Left, Top, Right, Bottom, saved);
+  draw_double_frame(Left, Top, Right, Bottom, 0xFF);
+  char message[48];
+  const int length = std::snprintf(message, sizeof message, "Device error, DOS code $%02x. Retry (Y/N) ?", dos_code);
+  int col = First;
+  for (int n = (45 - length) / 2 + 1; n > 0; --n) plat::put_cell(col++, Row, ' ', 0x40);
+  for (int i = 0; i < length && col <= Last; ++i) plat::put_cell(col++, Row, static_cast<uint8_t>(message[i]), 0x40);
+  while (col <= Last) plat::put_cell(col++, Row, ' ', 0x40);
+  int key = 0;
+  do {
+    key = std::toupper(plat::get_key());
+  } while (key != 'Y' && key != 'N' && !plat::exit_requested());
+  restore_rectangle(Left, Top, Right, Bottom, saved);
+  return key == 'Y';
 }

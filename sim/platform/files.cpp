@@ -1,6 +1,8 @@
 // DOS-like file names on a case-sensitive file system.
 #include "platform/files.h"
 
+#include <cerrno>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
@@ -94,6 +96,22 @@ bool file_exists(const std::string& name) { return !find_file(name).empty(); }
 
 namespace {
 
+CriticalErrorHandler OnCriticalError = nullptr;
+
+// errno values that mean the device or its medium failed, with the DOS
+// critical-error code of the same fault.
+constexpr struct {
+  int err;
+  int dos_code;
+} DeviceErrors[] = {
+    {EROFS, 0x00},      // write-protected
+    {ENODEV, 0x01},     // unknown unit
+    {ENXIO, 0x02},      // drive not ready
+    {ENOMEDIUM, 0x02},  // no disk in the drive
+    {EMEDIUMTYPE, 0x07},  // unknown medium
+    {EIO, 0x0C},        // general failure
+};
+
 bool is_regular(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -108,8 +126,9 @@ std::FILE* open_regular(const std::string& path, bool exists, const char* mode) 
   int flags = O_RDONLY;
   if (mode[0] == 'w') flags = O_WRONLY | O_CREAT | O_TRUNC;
   if (mode[0] == 'a') flags = O_WRONLY | O_CREAT | O_APPEND;
-  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (fd < 0) return nullptr;
+  int fd;
+  while ((fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666)) < 0)
+    if (!retry_after(errno)) return nullptr;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
       ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
@@ -137,16 +156,36 @@ std::FILE* open_file(const std::string& name, const char* mode) {
   return open_regular(path, false, mode);
 }
 
+void set_critical_error_handler(CriticalErrorHandler handler) { OnCriticalError = handler; }
+
+int critical_error_code(int err) {
+  for (const auto& e : DeviceErrors)
+    if (e.err == err) return e.dos_code;
+  return -1;
+}
+
+bool retry_after(int err) {
+  const int code = critical_error_code(err);
+  return code >= 0 && OnCriticalError != nullptr && OnCriticalError(code);
+}
+
 ReadStatus read_file(const std::string& name, std::string& bytes) {
   bytes.clear();
   std::FILE* f = open_file(name, "rb");
   if (!f) return ReadStatus::CannotOpen;
   char chunk[65536];
   size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
-    bytes.append(chunk, n);
-    poll();
-    if (exit_requested()) break;
+  for (;;) {
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
+      bytes.append(chunk, n);
+      poll();
+      if (exit_requested()) break;
+    }
+    // Retry reads the file again from its start.
+    if (exit_requested() || !std::ferror(f) || !retry_after(errno)) break;
+    std::clearerr(f);
+    std::rewind(f);
+    bytes.clear();
   }
   ReadStatus status = ReadStatus::Read;
   if (exit_requested())

@@ -31,6 +31,17 @@ bool delete_file(const std::string& name);
 enum class ReadStatus { Read, CannotOpen, ReadError, Interrupted };
 ReadStatus read_file(const std::string& name, std::string& bytes);
 
+// Device and media errors: a file operation that fails with one (EIO,
+// ENXIO, ENOMEDIUM and the like) asks the critical-error handler, with the
+// DOS critical-error code that stands for it, whether to try again. The
+// handler returns true for retry; without one the operation fails.
+using CriticalErrorHandler = bool (*)(int dos_code);
+void set_critical_error_handler(CriticalErrorHandler handler);
+// The DOS code for a device or media errno, or -1 for any other error.
+int critical_error_code(int err);
+// True when `err` is a device or media error and the handler asks to retry.
+bool retry_after(int err);
+
 // Path helpers accepting / and \ as separators.
 std::string path_directory(const std::string& path);  // "" or ending in a separator
 std::string path_file_name(const std::string& path);  // last component

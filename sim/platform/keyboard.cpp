@@ -65,10 +65,13 @@ bool key_waiting() {
   return !detail::key_queue_empty();
 }
 
-int get_key() {
+int get_key() { return get_key_unless(nullptr); }
+
+int get_key_unless(bool (*give_up)()) {
   bool flushed = false;
   for (;;) {
     if (exit_requested()) return 27;
+    if (give_up != nullptr && give_up()) return -1;
     if (ScanPending) {
       ScanPending = false;
       return PendingScan;
@@ -92,6 +95,7 @@ int get_key() {
       flushed = true;
     }
     poll();
+    if (give_up != nullptr && give_up()) return -1;
     if (queue_empty()) detail::idle_wait();
   }
 }

@@ -42,6 +42,9 @@ bool key_waiting();
 // it waits) and returns it like getch(): the character code, or 0 and then,
 // on the next call, the scan code. Returns 27 at once while exit_requested().
 int get_key();
+// The same wait that ends early with -1 once give_up() is true (asked before
+// every wait for a key, and again after each poll, where the tick runs).
+int get_key_unless(bool (*give_up)());
 void flush_keys();  // empties the queue
 
 // Decoder for the terminal's bytes: xterm/tmux CSI and SS3 forms, the Linux

@@ -31,6 +31,10 @@ bool run_shell();
 // starts. In headless mode nothing is started: the call is counted
 // (headless_shell_runs()) and returns true.
 bool run_shell(const char* message);
+// The interpreter the last run_shell() chose, and the error (errno) that
+// kept it from starting (0 when it started).
+const char* shell_program();
+int shell_start_error();
 
 // Environment lookup (nullptr when unset).
 const char* get_env(const char* name);

@@ -19,6 +19,7 @@
 #include "platform/internal.h"
 #include "platform/keyboard.h"
 #include "platform/renderer.h"
+#include "platform/system.h"
 #include "platform/video.h"
 
 namespace plat {
@@ -244,9 +245,39 @@ void terminal_suspend() {
   tcsetattr(STDIN_FILENO, TCSADRAIN, &Saved);
 }
 
+// Back from the shell in a terminal that was made too small meanwhile: the
+// screen cannot be drawn, so a note asks for a larger one and korval waits
+// (Ctrl+C still ends it). Keys typed meanwhile are dropped.
+void wait_for_room() {
+  int cols = 0, rows = 0;
+  bool noted = false;
+  while (query_size(cols, rows) && (cols < ScreenCols || rows < ScreenRows)) {
+    if (!noted || Resized) {
+      Resized = 0;
+      char note[96];
+      const int n = std::snprintf(note, sizeof note, "\x1b[H\x1b[2Jkorval needs at least %dx%d (now %dx%d)",
+                                  ScreenCols, ScreenRows, cols, rows);
+      if (n > 0) write_all(note, static_cast<size_t>(n));
+      noted = true;
+    }
+    pollfd pfd{STDIN_FILENO, POLLIN, 0};
+    ::poll(&pfd, 1, 100);
+    char buf[64];
+    ssize_t got = ::read(STDIN_FILENO, buf, sizeof buf);
+    if (got > 0 && std::memchr(buf, 0x03, static_cast<size_t>(got)) != nullptr) {
+      deliver_key(KeyEvent{0x03, 0x2E, true});  // Ctrl-Break
+      if (!exit_requested()) request_exit(0);
+      return;
+    }
+  }
+}
+
 void terminal_resume() {
   if (!Active) return;
   enter_screen();
+  wait_for_room();
+  update_size();
+  render::invalidate();
   Decoder.reset();
 }
 

@@ -6,6 +6,7 @@
 
 #include "cpu/instruction_cycle.h"
 #include "cpu/memory.h"
+#include "cpu/pia.h"
 #include "debugger/run_control.h"
 #include "debugger/screen.h"
 #include "platform/headless.h"
@@ -192,3 +193,5 @@ std::vector<std::string> run_vectors(const std::vector<Vector>& vectors) {
       }
   return failures;
 }
+
+void set_pia_control(int port, uint8_t value) { SimMemory[pia_register_address(port == 0 ? 1 : 3)] = value; }

@@ -16,6 +16,9 @@ const char* cpu_label(uint8_t cpu);
 // A fresh korval core: headless platform, machine reset, 64 KB of RAM
 // cleared, the given CPU selected, every register field drawn.
 void fresh_machine(uint8_t cpu);
+// Stores a PIA control register (0 CRA, 1 CRB) straight into RAM, flags
+// included, as the switch edges and the program together would leave it.
+void set_pia_control(int port, uint8_t value);
 // Writes bytes given as hex text ("8B 01") from `address`; returns the count.
 int poke_hex(uint16_t address, const char* hex);
 // One instruction by the exact step, with what the debugger does for it

@@ -12,7 +12,7 @@ void vector_to(uint16_t vector, uint16_t target) {
   write_memory(vector, static_cast<uint8_t>(target >> 8));
   write_memory(static_cast<uint16_t>(vector + 1), static_cast<uint8_t>(target));
 }
-void set_cra(uint8_t v) { write_memory(static_cast<uint16_t>(PiaPhysicalBase + 1), v); }
+void set_cra(uint8_t v) { set_pia_control(0, v); }
 
 TEST(Interrupts, NmiIsTakenBeforeTheInstructionAndFetchReturnsItsTarget) {
   fresh_machine(Cpu6800);
@@ -116,7 +116,7 @@ TEST(Interrupts, PiaIrqLine) {
   fresh_machine(Cpu6800);
   for (const Case& c : cases) {
     set_cra(c.cra);
-    write_memory(static_cast<uint16_t>(PiaPhysicalBase + 3), c.crb);
+    set_pia_control(1, c.crb);
     EXPECT_EQ(pia_irq_asserted(), c.asserted) << std::hex << int(c.cra) << " " << int(c.crb);
   }
 }

@@ -7,6 +7,7 @@
 #include "cpu/instruction_cycle.h"
 #include "cpu/memory_access.h"
 #include "cpu/memory.h"
+#include "cpu/pia.h"
 #include "cpu_fixture.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
@@ -71,9 +72,9 @@ TEST(Memory, AddressesAboveTopWrap) {
   EXPECT_EQ(Machine.PC, 0x1234);
 }
 
-// The PIA's registers read through the fold when they lie across or above
-// TopOfRam: CRA and CRB are the bytes their folded addresses give, and the
-// fetch takes the IRQ they request.
+// The PIA's registers follow the RAM wrap when they lie across the top of
+// RAM: CRA and CRB are the bytes their folded addresses give, a program
+// reaches them there, and the fetch takes the IRQ they request.
 TEST(Memory, PiaRegistersFoldedAtTheTopOfRam) {
   plat::headless_reset();
   machine_reset_state();
@@ -85,13 +86,16 @@ TEST(Memory, PiaRegistersFoldedAtTheTopOfRam) {
     uint16_t base, cra, crb;  // CRA and CRB as folded addresses
   } cases[] = {{0x7FFE, 0x7FFF, 0x0001}, {0x7FFD, 0x7FFE, 0x0000}, {0x8004, 0x0005, 0x0007}};
   for (const auto& c : cases) {
-    PiaPhysicalBase = c.base;
+    place_pia(c.base, c.base);
     for (uint16_t a : {c.cra, c.crb}) write_memory(a, 0x00);
     EXPECT_FALSE(pia_irq_asserted()) << std::hex << c.base;
-    write_memory(c.crb, 0x81);
+    SimMemory[c.crb] = 0x81;  // a CB1 edge with its interrupt enabled
     EXPECT_TRUE(pia_irq_asserted()) << std::hex << c.base;
-    write_memory(c.crb, 0x00);
-    write_memory(c.cra, 0x48);
+    // A program write reaches the folded CRB and keeps its flags.
+    write_memory(static_cast<uint16_t>(c.base + 3), 0x00);
+    EXPECT_EQ(SimMemory[c.crb], 0x80) << std::hex << c.base;
+    EXPECT_FALSE(pia_irq_asserted()) << std::hex << c.base;
+    SimMemory[c.cra] = 0x48;  // a CA2 edge with its interrupt enabled
     EXPECT_TRUE(pia_irq_asserted()) << std::hex << c.base;
   }
   // The IRQ vector FFF8 folds to 7FF8; I is 0 after the reset state.

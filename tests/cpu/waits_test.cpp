@@ -20,7 +20,7 @@ void scripted_tick() {
   char c = TickScript[Ticks < 0 ? 0 : Ticks];
   ++Ticks;
   if (c == 'N') Machine.NmiRequest = 1;
-  if (c == 'I') write_memory(static_cast<uint16_t>(PiaPhysicalBase + 1), 0x81);
+  if (c == 'I') set_pia_control(0, 0x81);
   if (c == 'S') Machine.StopRequest = 1;
   if (c == 'Q') plat::request_exit(0);
 }

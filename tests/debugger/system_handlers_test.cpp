@@ -17,7 +17,7 @@ class SystemHandlers : public KorvalTest {
   void write_reset_vector_file() { write_file("vec.m68", "S105FFFE1234B7\r\nS9030000FC\r\n"); }
 };
 
-TEST_F(SystemHandlers, KeyboardHookTakesOnlyItsThreeKeys) {
+TEST_F(SystemHandlers, KeyboardHookTakesItsKeysOnly) {
   struct Case {
     plat::KeyEvent key;
     bool taken;
@@ -31,7 +31,10 @@ TEST_F(SystemHandlers, KeyboardHookTakesOnlyItsThreeKeys) {
       {{'R', 0x13, false}, false, nullptr},
       {{'n', 0x31, false}, false, nullptr},
       {{0x02, 0x30, true}, false, nullptr},  // Ctrl+B
-      {{0, 0x3B, false}, false, nullptr},    // F1
+      {{0, 0x3B, false}, true, nullptr},     // F1: a PIA switch
+      {{0, 0x44, true}, true, nullptr},      // Ctrl+F10
+      {{0, 0x85, false}, false, nullptr},    // F11
+      {{0x3B, 0x00, false}, false, nullptr}, // ';' is no F-key
       {{13, 0x1C, false}, false, nullptr},
   };
   for (const Case& c : cases) {
@@ -137,4 +140,44 @@ TEST_F(SystemHandlers, InstallAndRemoveFollowTheSwitch) {
   remove_interrupt_handlers();
   EXPECT_EQ(plat::timer_hook(), &timer_hook) << "with /I- nothing is removed";
   plat::set_timer_hook(nullptr);
+}
+
+// The Retry question over rows 15-17: a double frame in attribute FF, the
+// message centred in black on red on row 16; keys other than Y and N are
+// ignored; the cells under it come back.
+TEST_F(SystemHandlers, CriticalErrorAsksRetryAndRestoresTheScreen) {
+  struct Case {
+    const char* keys;
+    bool retry;
+  };
+  for (const Case& c : {Case{"qn", false}, Case{"Y", true}, Case{"1y", true}, Case{"N", false}}) {
+    fresh();
+    for (int row = 14; row <= 18; ++row)
+      for (int col = 30; col <= 80; ++col) plat::put_cell(col, row, 'Z', 0x07);
+    plat::script_snapshot();
+    type(c.keys);
+    EXPECT_EQ(critical_error_handler(0x0C), c.retry) << c.keys;
+    ASSERT_EQ(plat::snapshot_count(), 1u);
+    EXPECT_EQ(plat::snapshot_text(0, 32, 15, 80, 15), "\xC9" + std::string(47, '\xCD') + "\xBB");
+    EXPECT_EQ(plat::snapshot_attr(0, 32, 15), 0xFF);
+    EXPECT_EQ(plat::snapshot_text(0, 31, 16, 80, 16),
+              "Z\xBA   Device error, DOS code $0c. Retry (Y/N) ?   \xBA");
+    EXPECT_EQ(plat::snapshot_attr(0, 33, 16), 0x40);
+    EXPECT_EQ(plat::snapshot_attr(0, 79, 16), 0x40);
+    EXPECT_EQ(plat::snapshot_text(0, 31, 17, 31, 17), "Z");
+    for (int row = 14; row <= 18; ++row) EXPECT_EQ(text_at(30, row, 51), std::string(51, 'Z')) << row;
+    EXPECT_EQ(plat::attr_at(33, 16), 0x07);
+  }
+}
+
+TEST_F(SystemHandlers, ShellCommandPutsTheScreenAndTheHooksBack) {
+  type("E\r\x01");  // Ctrl+A after the shell: the hooks are back
+  plat::script_pause(1000);
+  run();
+  EXPECT_EQ(plat::headless_shell_runs(), 1u);
+  EXPECT_EQ(Machine.AbortRequest, 0);
+  EXPECT_EQ(Machine.StopRequest, 1);
+  EXPECT_EQ(rows(1, 3, 53), "command >E\ncommand >");
+  EXPECT_EQ(text_at(24, 10, 3), "PIA");
+  EXPECT_EQ(plat::char_at(53, 1), ' ');
 }

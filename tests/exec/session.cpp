@@ -56,7 +56,14 @@ void Session::run(const std::string& script, const std::vector<std::string>& swi
   }
   typed += script;
   plat::headless_reset();
-  plat::script_bytes(typed);
+  // A NUL in the script is a pause long enough for a timer tick.
+  for (size_t at = 0;;) {
+    const size_t nul = typed.find('\0', at);
+    plat::script_bytes(typed.substr(at, nul == std::string::npos ? std::string::npos : nul - at));
+    if (nul == std::string::npos) break;
+    plat::script_pause(100);
+    at = nul + 1;
+  }
   std::vector<const char*> argv{"korval"};
   for (const std::string& s : switches) argv.push_back(s.c_str());
   korval_main(static_cast<int>(argv.size()), argv.data());

@@ -16,11 +16,13 @@ class Session : public ::testing::Test {
   // Bytes to load at `address` (several chunks may be given).
   void program(uint16_t address, std::vector<uint8_t> bytes);
   // Starts korval with the switches, loads the program (if any) and types
-  // `script`; returns when the script is used up.
+  // `script`; returns when the script is used up. Tick (a NUL) in the
+  // script waits long enough for a timer tick to come.
   void run(const std::string& script, const std::vector<std::string>& switches = {});
 
   // Screen rows from..to (1-based), each cut to `cols` columns with trailing
   // blanks removed, joined with '\n'.
+  static inline const std::string Tick{'\0'};
   static std::string rows(int from, int to, int cols = 80);
   static std::string command_window() { return rows(1, 8, 53); }
   static std::string output_window() { return rows(15, 25); }

@@ -209,9 +209,16 @@ TEST_F(FileNames, FilesThatAreNotRegularAreRefused) {
 TEST_F(FileNames, FailedReadIsReported) {
   struct stat st {};
   if (stat("/proc/self/mem", &st) != 0 || !S_ISREG(st.st_mode)) GTEST_SKIP() << "no /proc";
-  korval("L /proc/self/mem\r");
-  EXPECT_TRUE(screen_contains("Error reading /proc/self/mem"));
-  EXPECT_FALSE(screen_contains("Loading:"));
+  // The read fails with EIO, a device error: the Retry question comes
+  // first. Y reads again (and fails again, asking again), N gives up.
+  for (const char* answers : {"n", "yn"}) {
+    SCOPED_TRACE(answers);
+    korval(std::string("L /proc/self/mem\r") + answers);
+    EXPECT_TRUE(screen_contains("Error reading /proc/self/mem"));
+    EXPECT_FALSE(screen_contains("Loading:"));
+    EXPECT_FALSE(screen_contains("Retry (Y/N)")) << "the cells under the question are back";
+    EXPECT_FALSE(screen_contains("command >n")) << "every answer went to the question";
+  }
 }
 
 // Writes past a file-size limit fail (with SIGXFSZ ignored, as korval

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -112,3 +113,32 @@ TEST(Paths, SplitAndJoinWithBothSeparators) {
 }
 
 }  // namespace
+
+namespace {
+int AskedCode = -1;
+int Asked = 0;
+bool answer_retry_once(int code) {
+  AskedCode = code;
+  return ++Asked == 1;
+}
+}  // namespace
+
+// Only device and media errors reach the Retry question, with their DOS
+// code; the handler's answer decides.
+TEST(CriticalError, DeviceErrorsAskTheHandler) {
+  const struct {
+    int err, code;
+  } cases[] = {{EIO, 0x0C}, {ENXIO, 0x02}, {ENOMEDIUM, 0x02}, {EROFS, 0x00}, {ENOENT, -1}, {EACCES, -1}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(plat::critical_error_code(c.err), c.code) << c.err;
+    plat::set_critical_error_handler(answer_retry_once);
+    Asked = 0;
+    AskedCode = -1;
+    EXPECT_EQ(plat::retry_after(c.err), c.code >= 0) << c.err;
+    EXPECT_EQ(plat::retry_after(c.err), false) << "the second answer is no";
+    EXPECT_EQ(AskedCode, c.code);
+    EXPECT_EQ(Asked, c.code >= 0 ? 2 : 0);
+  }
+  plat::set_critical_error_handler(nullptr);
+  EXPECT_FALSE(plat::retry_after(EIO)) << "no handler: the operation fails";
+}

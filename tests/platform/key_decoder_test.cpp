@@ -68,6 +68,8 @@ TEST(KeyDecoder, RealSequences) {
       {"ctrl f10", "\x1b[21;5~", {fkey(10, true)}},
       {"ctrl shift f8", "\x1b[19;6~", {fkey(8, true)}},
       {"shift f3 no ctrl", "\x1b[1;2R", {fkey(3)}},
+      {"alt f9 no ctrl", "\x1b[20;3~", {fkey(9)}},
+      {"alt ctrl f1", "\x1b[1;7P", {fkey(1, true)}},
       {"ctrl f2 ss3 modifier", "\x1bO5Q", {fkey(2, true)}},
       {"ctrl f1 rxvt", "\x1b[11^", {fkey(1, true)}},
       {"ctrl up", "\x1b[1;5A", {K{0, 0x48, true}}},

@@ -232,6 +232,21 @@ TEST_F(Terminal, CtrlCEndsTheProgramAndRestoresTheTerminal) {
   EXPECT_EQ(pane_flag("alternate_on"), "0");
 }
 
+// One S1 record of `bytes` at `address`, with its checksum.
+std::string s1_record(uint16_t address, std::initializer_list<uint8_t> bytes) {
+  char buf[16];
+  unsigned sum = static_cast<unsigned>(bytes.size() + 3) + (address >> 8) + (address & 0xFF);
+  std::snprintf(buf, sizeof buf, "S1%02X%04X", static_cast<unsigned>(bytes.size() + 3), address);
+  std::string line = buf;
+  for (uint8_t b : bytes) {
+    std::snprintf(buf, sizeof buf, "%02X", b);
+    line += buf;
+    sum += b;
+  }
+  std::snprintf(buf, sizeof buf, "%02X\n", ~sum & 0xFF);
+  return line + buf;
+}
+
 // A paste of over 5,000 keys into the real terminal: every line runs, in
 // order, and the tail of an over-long line is dropped with its line. Memory
 // holds NOPs, so PC counts the T lines that ran and A shows the last R line.
@@ -609,6 +624,120 @@ std::vector<std::string> pane_rows(const std::string& screen) {
 std::string observed_bytes(const std::string& screen) {
   size_t at = screen.find("1000: ");
   return at == std::string::npos ? std::string() : screen.substr(at + 6, 5);
+}
+
+// A program that waits for port A's bit 7 to read 0 (two F1 presses from
+// released), then sets CRA for a rising CA1 edge with its interrupt: F9
+// raises the IRQ, whose routine stores 42 at 0000, which the main loop
+// keeps loading into B; Ctrl+A ends the run.
+TEST_F(Terminal, PiaProgramDrivenByFunctionKeys) {
+  std::FILE* f = std::fopen((dir_ + "/pia.m68").c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs(s1_record(0x100, {0x86, 0x04, 0xB7, 0x80, 0x05,   // LDAA #04 / STAA 8005
+                               0xB6, 0x80, 0x04, 0x2B, 0xFB,   // 0105 LDAA 8004 / BMI 0105
+                               0x86, 0x07, 0xB7, 0x80, 0x05,   // LDAA #07 / STAA 8005
+                               0x0E, 0xD6, 0x00, 0x20, 0xFC})  // CLI / 0110 LDAB 00 / BRA 0110
+                 .c_str(), f);
+  // 0300 LDAA 8004 / LDAB #42 / STAB 00 / RTI
+  std::fputs(s1_record(0x300, {0xB6, 0x80, 0x04, 0xC6, 0x42, 0xD7, 0x00, 0x3B}).c_str(), f);
+  std::fputs(s1_record(0xFFF8, {0x03, 0x00}).c_str(), f);
+  std::fputs("S9030000FC\n", f);
+  std::fclose(f);
+  start_korval("pia.m68");
+  ASSERT_TRUE(wait_for("Offset:")) << screen();
+  keys("Enter");
+  ASSERT_TRUE(wait_for("command >")) << screen();
+  keys("'G 100' Enter");
+  ASSERT_TRUE(wait_for("PC:  0105")) << screen();
+  keys("F1");
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  EXPECT_TRUE(wait_for("PC:  0105")) << "one press leaves bit 7 at 1: " << screen();
+  keys("F1");
+  ASSERT_TRUE(wait_for("PC:  011")) << screen();
+  EXPECT_EQ(screen().find("ACCB: 42"), std::string::npos) << screen();
+  keys("F9");
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  keys("C-a");
+  EXPECT_TRUE(wait_for("*** ABORT ***", 2000)) << screen();
+  EXPECT_TRUE(wait_for("ACCB: 42")) << screen();
+  const std::string s = screen();
+  // Port A's row of the panel: the arrow, the bit-7 switch off, the other
+  // seven released, the C1 switch on.
+  const size_t pia = s.find("PIA\xE2\x94\x82");
+  ASSERT_NE(pia, std::string::npos);
+  const std::string row10 = s.substr(pia, s.find('\n', pia) - pia);
+  std::string shade;
+  for (int i = 0; i < 7; ++i) shade += "\xE2\x96\x91";
+  EXPECT_NE(row10.find("\xE2\x86\x92  " + shade + "   \xE2\x96\x88"), std::string::npos) << row10;
+}
+
+// E hands the terminal to $SHELL (a script that exits at once) and puts the
+// screen back exactly; a shell that cannot start is reported.
+TEST_F(Terminal, ShellCommandRestoresTheScreen) {
+  std::FILE* f = std::fopen((dir_ + "/sh.sh").c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("#!/bin/sh\necho in-the-shell\nsleep 0.3\nexit 0\n", f);
+  std::fclose(f);
+  ::chmod((dir_ + "/sh.sh").c_str(), 0755);
+  start("env -u COMSPEC SHELL=" + shell_quote(dir_ + "/sh.sh") + " " + shell_quote(KORVAL_BINARY));
+  ASSERT_TRUE(wait_for("command >")) << screen();
+  keys("E");
+  ASSERT_TRUE(wait_for("command >E")) << screen();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const std::string before = run(tmux() + " capture-pane -e -p");
+  keys("Enter");
+  ASSERT_TRUE(wait_for("Type EXIT to return to the simulator when finished.")) << screen();
+  EXPECT_NE(screen().find("in-the-shell"), std::string::npos);
+  EXPECT_EQ(pane_flag("alternate_on"), "0");
+  ASSERT_TRUE(wait_for("command >E", 3000)) << screen();
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  const std::string after = run(tmux() + " capture-pane -e -p");
+  EXPECT_EQ(pane_flag("alternate_on"), "1");
+  // Line for line the same, but for the new prompt under "command >E".
+  auto lines = [](const std::string& text) {
+    std::vector<std::string> out;
+    size_t at = 0;
+    for (size_t nl; (nl = text.find('\n', at)) != std::string::npos; at = nl + 1) out.push_back(text.substr(at, nl - at));
+    return out;
+  };
+  const std::vector<std::string> a = lines(before), b = lines(after);
+  ASSERT_EQ(a.size(), b.size());
+  int differing = 0;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) {
+      ++differing;
+      EXPECT_NE(b[i].find("command >"), std::string::npos) << i << ": " << b[i];
+    }
+  EXPECT_EQ(differing, 1);
+}
+
+TEST_F(Terminal, ShellThatCannotStartIsReported) {
+  start("env -u COMSPEC SHELL=/nonexistent/sh " + shell_quote(KORVAL_BINARY));
+  ASSERT_TRUE(wait_for("command >")) << screen();
+  keys("E Enter");
+  EXPECT_TRUE(wait_for("Can't start /nonexistent/sh: No such file")) << screen();
+  keys("'R A 12' Enter");
+  EXPECT_TRUE(wait_for("command >R A 12")) << screen();
+}
+
+// A terminal made smaller while the shell ran: korval says what it needs and
+// waits, then draws its screen again once the terminal is large enough.
+TEST_F(Terminal, ShellThatShrankTheTerminalWaitsForRoom) {
+  std::FILE* f = std::fopen((dir_ + "/sh.sh").c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("#!/bin/sh\necho in-the-shell\nsleep 0.5\nexit 0\n", f);
+  std::fclose(f);
+  ::chmod((dir_ + "/sh.sh").c_str(), 0755);
+  start("env -u COMSPEC SHELL=" + shell_quote(dir_ + "/sh.sh") + " " + shell_quote(KORVAL_BINARY));
+  ASSERT_TRUE(wait_for("command >")) << screen();
+  keys("E Enter");
+  ASSERT_TRUE(wait_for("in-the-shell")) << screen();
+  run(tmux() + " resize-window -x 70 -y 20");
+  ASSERT_TRUE(wait_for("korval needs at least 80x25 (now 70x20)", 3000)) << screen();
+  run(tmux() + " resize-window -x 80 -y 25");
+  ASSERT_TRUE(wait_for("command >E", 3000)) << screen();
+  EXPECT_TRUE(wait_for("data lines")) << screen();
+  EXPECT_EQ(screen().find("korval needs"), std::string::npos) << screen();
 }
 
 }  // namespace

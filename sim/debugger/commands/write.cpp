@@ -1,5 +1,6 @@
 // W [start [end]]: writes the bytes from start to end inclusive, as the CPU
 // reads them, to a binary file.
+#include <cerrno>
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -46,6 +47,11 @@ void write_memory_image() {
     if (plat::exit_requested()) break;
     const size_t n = std::min(Piece, bytes.size() - at);
     failed = std::fwrite(bytes.data() + at, 1, n, f) != n;
+    // Retry writes the piece again from its start.
+    while (failed && plat::retry_after(errno)) {
+      std::clearerr(f);
+      failed = std::fseek(f, static_cast<long>(at), SEEK_SET) != 0 || std::fwrite(bytes.data() + at, 1, n, f) != n;
+    }
   }
   // Buffered bytes that cannot be written show up when the file is closed.
   if (std::fclose(f) != 0) failed = true;
