@@ -16,6 +16,7 @@
 #include "cpu/run.h"
 #include "debugger/observers.h"
 #include "debugger/register_fields.h"
+#include "debugger/run_control.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
 
@@ -53,8 +54,7 @@ void run(benchmark::State& state) {
         RunResult r = run_instructions(plat::PollCountdown);
         done += r.executed;
         if (plat::count_instructions(r.executed)) {
-          draw_register_fields();
-          draw_observers();
+          draw_live_state();
           plat::poll();
         }
       }

@@ -1,6 +1,6 @@
 // Runs one of the benchmark programs for a fixed number of simulated
 // instructions through the G command's loop (slices between polls, the
-// register fields drawn at every poll), for counting host instructions per
+// register fields, PIA panel and observers drawn at every poll), for counting host instructions per
 // simulated instruction under valgrind's callgrind:
 //   valgrind --tool=callgrind korval_loop_count tight 6800 10000000
 // and divide the total by the count (the start-up is a few hundred thousand
@@ -14,7 +14,7 @@
 #include "cpu/machine.h"
 #include "cpu/memory.h"
 #include "cpu/run.h"
-#include "debugger/register_fields.h"
+#include "debugger/run_control.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
 
@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     RunResult r = run_instructions(bound);
     done += r.executed;
     if (plat::count_instructions(r.executed)) {
-      draw_register_fields();
+      draw_live_state();
       plat::poll();
     }
   }
