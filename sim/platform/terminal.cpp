@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cerrno>
 #include <cstring>
 #include <cstdlib>
 #include <string>
@@ -248,6 +249,21 @@ void terminal_suspend() {
 // Back from the shell in a terminal that was made too small meanwhile: the
 // screen cannot be drawn, so a note asks for a larger one and korval waits
 // (Ctrl+C still ends it). Keys typed meanwhile are dropped.
+// A read that gave nothing: with VMIN 0 that is also what an empty queue
+// gives, so the line is gone only when poll says it hung up (or the read
+// failed with EIO, as a read of a terminal without its controlling side
+// does).
+bool terminal_gone(ssize_t n) {
+  if (n < 0) return errno == EIO;
+  pollfd pfd{STDIN_FILENO, POLLIN, 0};
+  return ::poll(&pfd, 1, 0) > 0 && (pfd.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+// The terminal is gone: end as if asked to, with status 1.
+void terminal_hung_up() {
+  if (!exit_requested()) request_exit(1);
+}
+
 void wait_for_room() {
   int cols = 0, rows = 0;
   bool noted = false;
@@ -264,6 +280,10 @@ void wait_for_room() {
     ::poll(&pfd, 1, 100);
     char buf[64];
     ssize_t got = ::read(STDIN_FILENO, buf, sizeof buf);
+    if (got <= 0 && terminal_gone(got)) {
+      terminal_hung_up();
+      return;
+    }
     if (got > 0 && std::memchr(buf, 0x03, static_cast<size_t>(got)) != nullptr) {
       deliver_key(KeyEvent{0x03, 0x2E, true});  // Ctrl-Break
       if (!exit_requested()) request_exit(0);
@@ -290,7 +310,13 @@ void terminal_read_input() {
   bool got = false;
   for (;;) {
     ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
-    if (n <= 0) break;
+    if (n <= 0) {
+      // The terminal hung up (a SIGHUP that was ignored, or none came):
+      // nobody can answer any more, so korval ends instead of polling a
+      // dead terminal for ever.
+      if (terminal_gone(n)) terminal_hung_up();
+      break;
+    }
     got = true;
     Decoder.feed(std::string_view(buf, static_cast<size_t>(n)));
   }

@@ -367,6 +367,16 @@ TEST_F(Terminal, SignalIgnoredByTheParentStaysIgnored) {
   keys("Y Enter");
   ASSERT_TRUE(wait_for("IY = 0000")) << screen();
   EXPECT_EQ(pane_flag("alternate_on"), "1");
+  // With SIGHUP ignored, a terminal that goes away still ends korval: it
+  // must not poll a hung-up terminal for ever.
+  run(tmux() + " kill-server 2>/dev/null");
+  bool ended = false;
+  for (int i = 0; i < 100 && !ended; ++i) {
+    ended = run("kill -0 " + pid + " 2>/dev/null && echo alive").empty();
+    if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  }
+  EXPECT_TRUE(ended) << "korval " << pid << " still runs after its terminal hung up";
+  if (!ended) run("kill -9 " + pid);
 }
 
 // SIGXFSZ is ignored: a write past the file-size limit fails, W says so, and
