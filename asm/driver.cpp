@@ -378,10 +378,14 @@ long assemble_memory(const char* text, size_t size, OutFile* object_out, OutFile
   assemble_open_file(z);
   long errors = z.fatal ? -1 : z.ErrorCount;
   z.out.object.open = z.out.listing.open = false;
-  if (object_out) *object_out = z.out.object;
-  else std::free(z.out.object.buf);
-  if (listing_out) *listing_out = z.out.listing;
-  else std::free(z.out.listing.buf);
+  if (object_out)
+    *object_out = z.out.object;
+  else
+    std::free(z.out.object.buf);
+  if (listing_out)
+    *listing_out = z.out.listing;
+  else
+    std::free(z.out.listing.buf);
   z.out.object = OutFile{};
   z.out.listing = OutFile{};
   end_file(z);

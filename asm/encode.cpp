@@ -11,7 +11,7 @@ enum AddressingMode { Plain, Immediate, Immediate16, IndexedX, IndexedY };
 
 struct ClassPrefixes {
   InstructionClass cls;
-  uint8_t plain;      // immediate, direct and extended
+  uint8_t plain;  // immediate, direct and extended
   uint8_t indexed_x;
   uint8_t indexed_y;
   bool immediate16;   // an immediate operand is a 16-bit value
@@ -21,6 +21,7 @@ struct ClassPrefixes {
 
 // STY ,Y takes 6 cycles on the 68HC11 like LDY ,Y: StoreY adds 2 as LoadY does.
 using enum InstructionClass;
+// clang-format off
 constexpr ClassPrefixes GeneralClasses[] = {
     {General8, 0x00, 0x00, 0x18, false, false, 3},
     {GeneralStore, 0x00, 0x00, 0x18, false, true, 3},
@@ -31,6 +32,7 @@ constexpr ClassPrefixes GeneralClasses[] = {
     {LoadY, 0x18, 0x1A, 0x18, true, false, 2},
     {StoreY, 0x18, 0x1A, 0x18, false, true, 2},
 };
+// clang-format on
 
 const ClassPrefixes* general_class(InstructionClass cls) {
   for (const ClassPrefixes& c : GeneralClasses)
@@ -86,8 +88,10 @@ void encode_general(Context& z, uint16_t base, AddressingMode mode, const ClassP
       if (c.plain) emit_byte(z, c.plain);
       emit_byte(z, base);
       uint16_t e = parse_expression(z);
-      if (mode == Immediate16) emit_word(z, e);
-      else emit_byte(z, e & 0xFF);
+      if (mode == Immediate16)
+        emit_word(z, e);
+      else
+        emit_byte(z, e & 0xFF);
       break;
     }
     case IndexedX:
@@ -180,25 +184,16 @@ void encode_bit_op(Context& z, const Mnemonic& m, AddressingMode mode) {
 void encode_instruction(Context& z, const Mnemonic& m) {
   AddressingMode mode = recognise_mode(z);
   switch (m.cls) {
-    case Inherent:
-      emit_byte(z, m.opcode);
-      return;
+    case Inherent: emit_byte(z, m.opcode); return;
     case InherentPage18:
       emit_byte(z, 0x18);
       emit_byte(z, m.opcode);
       return;
-    case MemoryOnly:
-      encode_memory_only(z, m.opcode, mode);
-      return;
-    case Branch:
-      encode_branch(z, m.opcode);
-      return;
+    case MemoryOnly: encode_memory_only(z, m.opcode, mode); return;
+    case Branch: encode_branch(z, m.opcode); return;
     case BitBranch:
-    case BitSetClear:
-      encode_bit_op(z, m, mode);
-      return;
-    default:
-      break;
+    case BitSetClear: encode_bit_op(z, m, mode); return;
+    default: break;
   }
   const ClassPrefixes* c = general_class(m.cls);
   if (!c) {

@@ -19,6 +19,7 @@ namespace {
 
 using enum InstructionClass;
 
+// clang-format off
 Mnemonic Instructions[] = {
     // Inherent: one byte
     {"aba", Inherent, 0x1B, 2}, {"asla", Inherent, 0x48, 2}, {"aslb", Inherent, 0x58, 2},
@@ -91,8 +92,10 @@ Mnemonic Instructions[] = {
     {"brclr", BitBranch, 0x1F, 6}, {"brset", BitBranch, 0x1E, 6}, {"bclr", BitSetClear, 0x1D, 6},
     {"bset", BitSetClear, 0x1C, 6},
 };
+// clang-format on
 
 // pseudo-operation codes
+// clang-format off
 Mnemonic PseudoOps[] = {
     {"bsz", Pseudo, 6, 0},  {"end", Pseudo, 10, 0}, {"equ", Pseudo, 5, 0},
     {"fcb", Pseudo, 1, 0},  {"fcc", Pseudo, 3, 0},  {"fdb", Pseudo, 2, 0},
@@ -101,6 +104,7 @@ Mnemonic PseudoOps[] = {
     {"page", Pseudo, 10, 0}, {"rmb", Pseudo, 0, 0}, {"spc", Pseudo, 10, 0},
     {"ttl", Pseudo, 10, 0}, {"use", Pseudo, 9, 0},  {"zmb", Pseudo, 6, 0},
 };
+// clang-format on
 
 bool by_name(const Mnemonic& a, const Mnemonic& b) { return std::strcmp(a.name, b.name) < 0; }
 

@@ -145,4 +145,3 @@ void reset_pass_state(Context& z) {
 }
 
 }  // namespace zeb
-

@@ -1,8 +1,8 @@
 // File names as DOS matched them: without regard to case. Each component of a
 // path is looked up in its directory; / and \ both separate components.
 #include <dirent.h>
-#include <sys/stat.h>
 #include <strings.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <string>

@@ -8,8 +8,19 @@ namespace zeb {
 
 namespace {
 
-enum PseudoCode { Rmb = 0, Fcb = 1, Fdb = 2, Fcc = 3, Org = 4, Equ = 5, Bsz = 6, Fill = 7,
-                  Opt = 8, Use = 9, NoEffect = 10 };
+enum PseudoCode {
+  Rmb = 0,
+  Fcb = 1,
+  Fdb = 2,
+  Fcc = 3,
+  Org = 4,
+  Equ = 5,
+  Bsz = 6,
+  Fill = 7,
+  Opt = 8,
+  Use = 9,
+  NoEffect = 10
+};
 
 void skip_blanks(Context& z) {
   while (is_blank(*z.line.OperandCursor)) ++z.line.OperandCursor;

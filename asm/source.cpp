@@ -115,7 +115,8 @@ static int read_physical(SourceStream& s, char* dst, int room) {
   if (s.pos >= s.size) return -1;
   size_t n = std::min(size_t(room - 1), s.size - s.pos);
   const char* src = s.data + s.pos;
-  if (const void* nl = std::memchr(src, '\n', n)) n = size_t(static_cast<const char*>(nl) - src) + 1;
+  if (const void* nl = std::memchr(src, '\n', n))
+    n = size_t(static_cast<const char*>(nl) - src) + 1;
   std::memcpy(dst, src, n);
   dst[n] = 0;
   s.pos += n;

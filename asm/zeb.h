@@ -105,7 +105,7 @@ FILE* open_use_file(const Context& z, const char* name);
 enum class Request { Assemble, Help, Version, UsageError };
 struct CommandLine {
   Request request = Request::Assemble;
-  std::vector<char*> files;  // the program name, then the file names
+  std::vector<char*> files;       // the program name, then the file names
   const char* unknown = nullptr;  // the word that made a usage error
 };
 CommandLine read_command_line(int argc, char** argv);

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <vector>
 #include <initializer_list>
+#include <vector>
 
 #include "cpu/instruction_cycle.h"
 #include "cpu/machine.h"
@@ -71,26 +71,26 @@ void load_tight_loop() { load(0x1000, {0xCE, 0xFF, 0xFF, 0x09, 0x26, 0xFD, 0x20,
 // LDX #$2000; loop: LDAA 0,X; STAA $80,X; INX; CPX #$3000; BNE loop;
 // BRA to the LDX.
 void load_block_copy() {
-  load(0x1000, {0xCE, 0x20, 0x00, 0xA6, 0x00, 0xA7, 0x80, 0x08, 0x8C, 0x30, 0x00, 0x26, 0xF6,
-                0x20, 0xF1});
+  load(0x1000,
+       {0xCE, 0x20, 0x00, 0xA6, 0x00, 0xA7, 0x80, 0x08, 0x8C, 0x30, 0x00, 0x26, 0xF6, 0x20, 0xF1});
 }
 
 // LDX #$0100; loop: LDAA #$12; ADDA $90; SUBA #$05; ASLA; CMPA #$40;
 // BHI skip; JSR sub; skip: RORB; DEX; BNE loop; BRA to the LDX.
 // sub: LDAB $80; ADDB #$01; STAB $80; RTS.
 void load_mixed_arithmetic() {
-  load(0x1000, {0xCE, 0x01, 0x00,        // 1000 LDX #$0100
-                0x86, 0x12,              // 1003 LDAA #$12
-                0x9B, 0x90,              // 1005 ADDA $90
-                0x80, 0x05,              // 1007 SUBA #$05
-                0x48,                    // 1009 ASLA
-                0x81, 0x40,              // 100A CMPA #$40
-                0x22, 0x03,              // 100C BHI 1011
-                0xBD, 0x11, 0x00,        // 100E JSR $1100
-                0x56,                    // 1011 RORB
-                0x09,                    // 1012 DEX
-                0x26, 0xEE,              // 1013 BNE 1003
-                0x20, 0xE9});            // 1015 BRA 1000
+  load(0x1000, {0xCE, 0x01, 0x00,  // 1000 LDX #$0100
+                0x86, 0x12,        // 1003 LDAA #$12
+                0x9B, 0x90,        // 1005 ADDA $90
+                0x80, 0x05,        // 1007 SUBA #$05
+                0x48,              // 1009 ASLA
+                0x81, 0x40,        // 100A CMPA #$40
+                0x22, 0x03,        // 100C BHI 1011
+                0xBD, 0x11, 0x00,  // 100E JSR $1100
+                0x56,              // 1011 RORB
+                0x09,              // 1012 DEX
+                0x26, 0xEE,        // 1013 BNE 1003
+                0x20, 0xE9});      // 1015 BRA 1000
   load(0x1100, {0xD6, 0x80, 0xCB, 0x01, 0xD7, 0x80, 0x39});
   write_memory(0x0090, 0x07);
 }
@@ -133,14 +133,16 @@ void repeat(benchmark::internal::Benchmark* b) {
   for (int mode : {Go, Step})
     for (int cpu : {Cpu6800, Cpu68HC11}) b->Args({cpu, mode});
   b->Repetitions(5)->ReportAggregatesOnly(true);
-  b->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+  b->ComputeStatistics(
+      "max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
 }
 
 void repeat_observed(benchmark::internal::Benchmark* b) {
   b->ArgNames({"observer"});
   for (int which : {1, 2}) b->Args({which});
   b->Repetitions(5)->ReportAggregatesOnly(true);
-  b->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+  b->ComputeStatistics(
+      "max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
 }
 
 }  // namespace

@@ -79,6 +79,7 @@ constexpr uint32_t LongRunCycles = 2000000;
 constexpr size_t MaxTypedBytes = 600;
 
 // Keys, words and commands typed for the bytes 80h-FFh.
+// clang-format off
 const char* const Tokens[] = {
     // Editing and function keys, in the forms terminals send them.
     "\x1b[A", "\x1b[B", "\x1b[C", "\x1b[D", "\x1b[H", "\x1b[F", "\x1b[3~", "\x1b[2~",
@@ -105,9 +106,11 @@ const char* const Tokens[] = {
     "L IMG.BIN 200\r", "W 0 FF\rOUT.BIN\r", "U 100 120\rN", "U 100 120\rYLIST.TXT\r", "RESET\r", "I\r", "Y\r",
     "DIR\r", "DEL OUT.BIN\r", "D 1000\r",
 };
+// clang-format on
 constexpr size_t TokenCount = sizeof Tokens / sizeof Tokens[0];
 
 // Realistic sessions the typed bytes are spliced into.
+// clang-format off
 const char* const Sessions[] = {
     "G 100\r",
     "T 5\r",
@@ -153,6 +156,7 @@ const char* const Sessions[] = {
     "L X.M68\rG 200\r\x12G 200\r\x0eT 100\r\x01G 100\r\x01G 200\r\x03",
     "L X.M68\rG 100\r\x12\x0e\x01q",
 };
+// clang-format on
 constexpr size_t SessionCount = sizeof Sessions / sizeof Sessions[0];
 
 // Key scripts that once failed, typed exactly as they stand (no cycle-limit
@@ -162,10 +166,12 @@ struct Regression {
   unsigned start_up;
   const char* keys;
 };
+// clang-format off
 const Regression Regressions[] = {
     // INKEY waits for a key after the last key of the script.
     {0, "L X.M68\rG 104\r"},
 };
+// clang-format on
 
 // Start-ups: the switches and program file, and what the " Offset: " prompt
 // gets when a file is named.
@@ -173,6 +179,7 @@ struct StartUp {
   std::vector<const char*> args;
   const char* offset_answer;
 };
+// clang-format off
 const StartUp StartUps[] = {
     {{}, ""},
     {{"/ISHC11"}, ""},
@@ -183,6 +190,7 @@ const StartUp StartUps[] = {
     {{"/IS03", "/I+", "IMG.BIN"}, "\r"},
     {{"/ISHC11", "/I-", "X.M68"}, "0\r"},
 };
+// clang-format on
 constexpr size_t StartUpCount = sizeof StartUps / sizeof StartUps[0];
 
 // Programs for the sessions. None of their bytes is WAI (3E) or STOP (CF),
@@ -196,6 +204,7 @@ struct Chunk {
   uint16_t address;
   std::vector<uint8_t> bytes;
 };
+// clang-format off
 const Chunk Program[] = {
     {0x0100, {0xCE, 0x01, 0x20, 0x41, 0x51, 0x81, 0x71, 0x27, 0x05, 0x5C, 0x20, 0xF4}},
     {0x0120, {0x48, 0x49, 0x0D, 0x0A, 0x00}},
@@ -204,14 +213,17 @@ const Chunk Program[] = {
     {0x0310, {0x3F}},
     {0x0320, {0x86, 0x41, 0x02, 0x18, 0x08, 0xA7, 0x10}},
 };
+// clang-format on
 const uint8_t Image[] = {0x4C, 0x5C, 0x20, 0xFC, 0x41, 0x00};
 
 std::string s_records() {
   std::string out = "S00600004844521B\r\n";
   char buf[128];
   for (const Chunk& c : Program) {
-    unsigned sum = static_cast<unsigned>(c.bytes.size() + 3) + (c.address >> 8) + (c.address & 0xFF);
-    std::snprintf(buf, sizeof buf, "S1%02X%04X", static_cast<unsigned>(c.bytes.size() + 3), c.address);
+    unsigned sum =
+        static_cast<unsigned>(c.bytes.size() + 3) + (c.address >> 8) + (c.address & 0xFF);
+    std::snprintf(buf, sizeof buf, "S1%02X%04X", static_cast<unsigned>(c.bytes.size() + 3),
+                  c.address);
     out += buf;
     for (uint8_t b : c.bytes) {
       std::snprintf(buf, sizeof buf, "%02X", b);
@@ -306,7 +318,8 @@ void end_run(unsigned long& counter) {
 void on_timer(int) {
   if (!Running) return;
   if (ExitAskedMs != 0 && monotonic_ms() - ExitAskedMs > 3000)
-    report_hang("\n==== korval fuzz: hang (the run does not end when the program is asked to end)\n");
+    report_hang(
+        "\n==== korval fuzz: hang (the run does not end when the program is asked to end)\n");
   const bool executing = Machine.CycleCount != LastCycles || Machine.PC != LastPc ||
                          Machine.RecentPc[1] != LastRecentPc;
   LastCycles = Machine.CycleCount;
@@ -376,8 +389,10 @@ void reset_work_dir() {
 }
 
 void set_up() {
-  if (const char* t = std::getenv("KORVAL_FUZZ_TIMEOUT_MS")) TimeoutMs = static_cast<unsigned>(std::atol(t));
-  if (const char* t = std::getenv("KORVAL_FUZZ_LONG_RUN_MS")) LongRunMs = static_cast<unsigned>(std::atol(t));
+  if (const char* t = std::getenv("KORVAL_FUZZ_TIMEOUT_MS"))
+    TimeoutMs = static_cast<unsigned>(std::atol(t));
+  if (const char* t = std::getenv("KORVAL_FUZZ_LONG_RUN_MS"))
+    LongRunMs = static_cast<unsigned>(std::atol(t));
   Verbose = std::getenv("KORVAL_FUZZ_VERBOSE") != nullptr;
   EndKeyWaits = std::getenv("KORVAL_FUZZ_END_KEY_WAITS") != nullptr;
   ObjectFile = s_records();
@@ -514,7 +529,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const StartUp& start = StartUps[h0 % StartUpCount];
   // Some inputs run with less memory: a small RAM (TopOfRam 53FF), the
   // smallest one (07FF), so that addresses fold, or too little to start.
-  const char* const FreeMemory[] = {nullptr, nullptr, nullptr, nullptr, nullptr, "30000", "10159", "10158"};
+  const char* const FreeMemory[] = {nullptr, nullptr, nullptr, nullptr,
+                                    nullptr, "30000", "10159", "10158"};
   const char* free_memory = FreeMemory[(h0 / StartUpCount) % 8];
 
   const std::string session = Sessions[h1 % SessionCount];

@@ -20,17 +20,19 @@
 
 namespace {
 
+// clang-format off
 const char* const Pieces[] = {
     "0", "1", "2", "7", "9", "10", "255", "65535", "65536", "99999", "$", "$F", "$1a", "$FFFF",
     "$10000", "%", "%1", "%10", "%1111111111111111", "'", "\"", "'A", "\"z\"", "'''", "*", "/",
     "+", "-", "&", "^", "|", "<", ">", "(", ")", "((", "))", " ", "\t", "  ", ",", ",X", "X",
     "a", "\n", "/0", "<16", ">15", "\x7f", "\xff",
 };
+// clang-format on
 constexpr std::size_t PieceCount = sizeof Pieces / sizeof Pieces[0];
 
-const char* const Operands[] = {"0",     "1",   "2",     "3",    "7",  "16",      "255",
-                                "1000",  "65535", "99999", "$8000", "$FF", "$1234", "%101",
-                                "'A",    "\"z\"", "'''",   "' '"};
+const char* const Operands[] = {"0",     "1",    "2",     "3",     "7",     "16",
+                                "255",   "1000", "65535", "99999", "$8000", "$FF",
+                                "$1234", "%101", "'A",    "\"z\"", "'''",   "' '"};
 constexpr std::size_t OperandCount = sizeof Operands / sizeof Operands[0];
 
 // Well-formed expressions from the input's bytes (1, the shortest choice,

@@ -35,11 +35,13 @@ constexpr unsigned TimeoutSeconds = 10;
 const char ObjectFile[] = "S108010086415C20FBB8\r\nS9030000FC\r\n";
 const uint8_t Image[] = {0x86, 0x41, 0x5C, 0x20, 0xFB};
 
+// clang-format off
 const char* const Words[] = {
     "/I-", "/I+", "/IS00", "/IS01", "/IS03", "/ISHC11", "/ish11", "/is", "/", "", "prog.m68",
     "PROG", "PROG.M68", "Prog.M68", "prog.bin", "Sub", "nofile", ".", "..", "100", "FFFF",
     "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA",
 };
+// clang-format on
 constexpr size_t WordCount = sizeof Words / sizeof Words[0];
 
 fs::path WorkDir;

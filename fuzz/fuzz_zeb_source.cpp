@@ -23,8 +23,8 @@ static bool records_well_formed(const char* text, size_t len) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static FILE* quiet = std::fopen("/dev/null", "w");
   zeb::OutFile object, listing;
-  long errors = zeb::assemble_memory(reinterpret_cast<const char*>(data), size, &object, &listing,
-                                     quiet);
+  long errors =
+      zeb::assemble_memory(reinterpret_cast<const char*>(data), size, &object, &listing, quiet);
   if (errors < 0 || !records_well_formed(object.buf, object.len)) std::abort();
   std::free(object.buf);
   std::free(listing.buf);

@@ -25,7 +25,8 @@ TEST(Driver, UsageWithoutFileNames) {
   TempDir dir;
   ZebRun r = run_zeb({}, dir.path);
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.console, "\n\nZEB - Motorola 6800 family cross assembler V1.00\n    Usage: zeb [files]\n");
+  EXPECT_EQ(r.console,
+            "\n\nZEB - Motorola 6800 family cross assembler V1.00\n    Usage: zeb [files]\n");
 }
 
 TEST(Driver, NamesAndDefaultExtension) {
@@ -166,8 +167,8 @@ TEST(Driver, SourceNamedLikeItsObjectIsKept) {
 
 TEST(Driver, EveryKindOfLineEndReadsAlike) {
   // a blank line inside, a continued line, and a last line without an end
-  const std::vector<std::string> lines = {"START ldaa #1", "", "* note", " fcc /A\\", "B/",
-                                          " bra START"};
+  const std::vector<std::string> lines = {"START ldaa #1", "",   "* note",
+                                          " fcc /A\\",     "B/", " bra START"};
   auto with_ends = [&](const std::string& end) {
     std::string text;
     for (size_t i = 0; i < lines.size(); ++i) text += lines[i] + (i + 1 < lines.size() ? end : "");
@@ -192,6 +193,7 @@ TEST(Driver, TextAfterCtrlZ) {
     const char* source;
     std::vector<std::string> messages;
   };
+  // clang-format off
   const Case cases[] = {
       // the mark inside line 2, or at the start of line 3
       {" nop\n swi\x1A junk\r\n", {"2: Warning --- text after end-of-file mark ignored"}},
@@ -200,6 +202,7 @@ TEST(Driver, TextAfterCtrlZ) {
       {" nop\n swi\n\x1A\x1A\x1A\r\n\x1A", {}},
       {" nop\n swi\n", {}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Assembly a = assemble(c.source);
     EXPECT_EQ(a.hex(), "01 3F") << testing::PrintToString(c.source);
@@ -224,6 +227,7 @@ TEST(Driver, SourceDateEpochMustBeATimeTheHeaderCanShow) {
     const char* value;
     const char* header_time;  // nullptr: refused
   };
+  // clang-format off
   const Case cases[] = {
       {"0", "Thu Jan 01 00:00:00 1970"},
       {"0001700000000", "Tue Nov 14 22:13:20 2023"},
@@ -236,6 +240,7 @@ TEST(Driver, SourceDateEpochMustBeATimeTheHeaderCanShow) {
       {"253402300800", nullptr},
       {"99999999999999999999", nullptr},
   };
+  // clang-format on
   for (const Case& c : cases) {
     TempDir dir;
     dir.write("p.asm", " nop\n");

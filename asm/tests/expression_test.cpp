@@ -11,6 +11,7 @@ TEST(Expressions, ValuesLeftToRight) {
     const char* value;
     const char* message;
   };
+  // clang-format off
   const Case cases[] = {
       {"2+3*4", "00 14", nullptr},     {"10-2-3", "00 05", nullptr},
       {"-5+3", "FF FE", nullptr},      {"2*-3", "FF FA", nullptr},
@@ -26,6 +27,7 @@ TEST(Expressions, ValuesLeftToRight) {
       {"$8000/-1", "80 00", nullptr},  {"x", "00 00", nullptr},
       {"5/0", "00 00", "1: Division by zero"}, {"5%0", "00 00", "1: Division by zero"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Assembly a = assemble(std::string(" fdb ") + c.expr + "\n");
     if (c.message) {
@@ -113,6 +115,6 @@ TEST(Expressions, DivisorDefinedLater) {
   EXPECT_EQ(zero.hex(), "");
   // a symbol that never gets a value is 0 in pass 2: then it is a division by zero
   Assembly never = assemble(" fdb 1/NEVER\n");
-  EXPECT_EQ(never.unique_messages(), (std::vector<std::string>{"1: Symbol Undefined on Pass 2",
-                                                               "1: Division by zero"}));
+  EXPECT_EQ(never.unique_messages(),
+            (std::vector<std::string>{"1: Symbol Undefined on Pass 2", "1: Division by zero"}));
 }

@@ -64,7 +64,8 @@ std::vector<Record> parse_records(const std::string& object) {
     int count = hex_byte(line, 2);
     Record r;
     r.address = uint16_t(hex_byte(line, 4) * 256 + hex_byte(line, 6));
-    for (int i = 0; i < count - 3; ++i) r.bytes.push_back(uint8_t(hex_byte(line, 8 + 2 * size_t(i))));
+    for (int i = 0; i < count - 3; ++i)
+      r.bytes.push_back(uint8_t(hex_byte(line, 8 + 2 * size_t(i))));
     out.push_back(r);
   }
   return out;

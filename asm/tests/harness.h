@@ -17,17 +17,17 @@ struct Record {
 struct ZebRun {
   int status = -1;
   std::string console;
-  std::string errors;  // what went to the error output
+  std::string errors;                 // what went to the error output
   std::vector<std::string> messages;  // "N: text" lines of the console, in order
 };
 
 struct Assembly : ZebRun {
-  std::string listing;   // with CR LF line ends as written
+  std::string listing;  // with CR LF line ends as written
   std::string object;
   std::vector<Record> records;
   std::vector<uint8_t> bytes;  // the data bytes of all records, in order
   std::vector<std::string> unique_messages() const;
-  std::string hex() const;     // bytes as "86 41"
+  std::string hex() const;  // bytes as "86 41"
   bool has_message(const std::string& text) const;
 };
 

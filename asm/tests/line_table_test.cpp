@@ -142,7 +142,8 @@ TEST(PseudoOps, LabelsAndListingColumns) {
   Assembly equ = assemble("X equ 5\n org $100\nY rmb 2\n nop\n");
   std::vector<std::string> lines = lines_of(equ.listing);
   EXPECT_NE(std::find(lines.begin(), lines.end(), "0005                    X equ 5"), lines.end());
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "0100                     org $100"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "0100                     org $100"),
+            lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "0100                    Y rmb 2"), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "0102 01                  nop"), lines.end());
 
@@ -177,8 +178,9 @@ TEST(PseudoOps, ContinuationLines) {
 }
 
 TEST(PseudoOps, OptCycleColumns) {
-  Assembly a = assemble(" opt c\n nop\n* note\n opt noc\n nop\n opt contc\n ldaa $1234\n"
-                        " opt c\n ldaa 5,y\n");
+  Assembly a = assemble(
+      " opt c\n nop\n* note\n opt noc\n nop\n opt contc\n ldaa $1234\n"
+      " opt c\n ldaa 5,y\n");
   std::vector<std::string> l = lines_of(a.listing);
   auto has = [&](const std::string& s) { return std::find(l.begin(), l.end(), s) != l.end(); };
   EXPECT_TRUE(has("                                         opt c"));
@@ -243,6 +245,7 @@ TEST(PseudoOps, ForwardReferencesInUseFiles) {
     const char* main;
     const char* pasted;
   };
+  // clang-format off
   const Case cases[] = {
       {"A refers forward and back, B forward at the line of A's back reference",
        " nop\nA1 ldaa B2\n ldaa B0\nA3 ldaa A1\n", " nop\nB1 nop\n ldaa B2\nB3 ldaa M0\n",
@@ -255,6 +258,7 @@ TEST(PseudoOps, ForwardReferencesInUseFiles) {
       {"one file used twice", " nop\n ldaa K+F\n", "", "K equ 5\n use a.asm\n use a.asm\nF nop\n",
        "K equ 5\n nop\n ldaa K+F\n nop\n ldaa K+F\nF nop\n"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     TempDir dir;
     dir.write("a.asm", c.a);

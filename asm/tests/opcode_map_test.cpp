@@ -23,6 +23,7 @@ struct GeneralRow {
   int cycles[5];
 };
 
+// clang-format off
 const GeneralRow General[] = {
     {"adca", false, {"89", "99", "B9", "A9", "18 A9"}, {2, 3, 4, 4, 5}},
     {"adcb", false, {"C9", "D9", "F9", "E9", "18 E9"}, {2, 3, 4, 4, 5}},
@@ -91,6 +92,7 @@ const GeneralRow General[] = {
     {"brset", false, {"", "12", "", "1E", "18 1E"}, {0, 6, 0, 7, 8}},
     {"brclr", false, {"", "13", "", "1F", "18 1F"}, {0, 6, 0, 7, 8}},
 };
+// clang-format on
 
 struct SimpleRow {
   const char* name;
@@ -98,6 +100,7 @@ struct SimpleRow {
   int cycles;
 };
 
+// clang-format off
 const SimpleRow Inherent[] = {
     {"aba", "1B", 2},    {"abx", "3A", 3},    {"aby", "18 3A", 4}, {"asla", "48", 2},
     {"aslb", "58", 2},   {"asld", "05", 3},   {"asra", "47", 2},   {"asrb", "57", 2},
@@ -118,13 +121,16 @@ const SimpleRow Inherent[] = {
     {"tstb", "5D", 2},   {"tsx", "30", 3},    {"tsy", "18 30", 4}, {"txs", "35", 3},
     {"tys", "18 35", 4}, {"wai", "3E", 14},   {"xgdx", "8F", 3},   {"xgdy", "18 8F", 4},
 };
+// clang-format on
 
+// clang-format off
 const SimpleRow Branches[] = {
     {"bra", "20", 3}, {"brn", "21", 3}, {"bhi", "22", 3}, {"bls", "23", 3}, {"bcc", "24", 3},
     {"bhs", "24", 3}, {"bcs", "25", 3}, {"blo", "25", 3}, {"bne", "26", 3}, {"beq", "27", 3},
     {"bvc", "28", 3}, {"bvs", "29", 3}, {"bpl", "2A", 3}, {"bmi", "2B", 3}, {"bge", "2C", 3},
     {"blt", "2D", 3}, {"bgt", "2E", 3}, {"ble", "2F", 3}, {"bsr", "8D", 6},
 };
+// clang-format on
 
 struct Expected {
   std::string source;
@@ -132,7 +138,9 @@ struct Expected {
   int cycles;
 };
 
-bool is_bit_op(const std::string& n) { return n == "bset" || n == "bclr" || n == "brset" || n == "brclr"; }
+bool is_bit_op(const std::string& n) {
+  return n == "bset" || n == "bclr" || n == "brset" || n == "brclr";
+}
 
 std::vector<Expected> expected_lines() {
   std::vector<Expected> out;
@@ -144,11 +152,26 @@ std::vector<Expected> expected_lines() {
       if (!*r.op[m]) continue;
       std::string operand, tail;
       switch (m) {
-        case 0: operand = r.imm16 ? "#$1234" : "#$12"; tail = r.imm16 ? " 12 34" : " 12"; break;
-        case 1: operand = "$12"; tail = " 12"; break;
-        case 2: operand = "$1234"; tail = " 12 34"; break;
-        case 3: operand = "$12,x"; tail = " 12"; break;
-        case 4: operand = "$12,Y"; tail = " 12"; break;
+        case 0:
+          operand = r.imm16 ? "#$1234" : "#$12";
+          tail = r.imm16 ? " 12 34" : " 12";
+          break;
+        case 1:
+          operand = "$12";
+          tail = " 12";
+          break;
+        case 2:
+          operand = "$1234";
+          tail = " 12 34";
+          break;
+        case 3:
+          operand = "$12,x";
+          tail = " 12";
+          break;
+        case 4:
+          operand = "$12,Y";
+          tail = " 12";
+          break;
       }
       if (bit) {
         operand += " $34";

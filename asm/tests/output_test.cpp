@@ -9,7 +9,8 @@ namespace {
 
 bool checksum_ok(const std::string& line) {
   unsigned sum = 0;
-  for (size_t i = 2; i + 1 < line.size(); i += 2) sum += unsigned(std::stoi(line.substr(i, 2), nullptr, 16));
+  for (size_t i = 2; i + 1 < line.size(); i += 2)
+    sum += unsigned(std::stoi(line.substr(i, 2), nullptr, 16));
   return (sum & 0xFF) == 0xFF;
 }
 

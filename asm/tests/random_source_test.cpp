@@ -29,7 +29,8 @@ bool object_well_formed(const std::string& object) {
     unsigned count = unsigned(std::stoi(l.substr(2, 2), nullptr, 16));
     if (count < 4 || count > 0x23 || l.size() != 4 + 2 * count) return false;
     unsigned sum = 0;
-    for (size_t k = 2; k < l.size(); k += 2) sum += unsigned(std::stoi(l.substr(k, 2), nullptr, 16));
+    for (size_t k = 2; k < l.size(); k += 2)
+      sum += unsigned(std::stoi(l.substr(k, 2), nullptr, 16));
     if ((sum & 0xFF) != 0xFF) return false;
   }
   return true;
@@ -61,11 +62,12 @@ long counted_error_lines(const std::string& listing) {
 }
 
 const char* const Fragments[] = {
-    " ldaa ", " staa ", " ldx ", " ldy ", " brset ", " bset ", " bra ", " jsr ", " fcb ",
-    " fdb ", " fcc ", " fill ", " bsz ", " rmb ", " org ", " equ ", " opt ", " use ", " end",
-    "LBL", "X", "#", "$", "%", "@", "'", ",", ",x", ",y", "<", ">", "*", "/", "-", "+", "\\",
-    "\n", "\r\n", "\t", " ", "9", "0", "FFFF", "65535", "/AB/", "\"", ":", "c", "nol", "\x1A",
-    "\x80", "\xff", "\x00"};
+    " ldaa ", " staa ", " ldx ",  " ldy ", " brset ", " bset ", " bra ", " jsr ", " fcb ",
+    " fdb ",  " fcc ",  " fill ", " bsz ", " rmb ",   " org ",  " equ ", " opt ", " use ",
+    " end",   "LBL",    "X",      "#",     "$",       "%",      "@",     "'",     ",",
+    ",x",     ",y",     "<",      ">",     "*",       "/",      "-",     "+",     "\\",
+    "\n",     "\r\n",   "\t",     " ",     "9",       "0",      "FFFF",  "65535", "/AB/",
+    "\"",     ":",      "c",      "nol",   "\x1A",    "\x80",   "\xff",  "\x00"};
 
 }  // namespace
 
@@ -108,8 +110,8 @@ TEST(RandomSources, DamagedTextNeverCrashes) {
 TEST(RandomSources, WellFormedProgramsKeepTheirSizes) {
   Quiet quiet;
   std::mt19937 rng(6800);
-  const char* const ops[] = {"ldaa", "ldab", "staa", "ldx", "ldd", "stx", "ldy", "sty", "cpd",
-                             "jsr", "jmp", "clr", "tst", "adda"};
+  const char* const ops[] = {"ldaa", "ldab", "staa", "ldx", "ldd", "stx", "ldy",
+                             "sty",  "cpd",  "jsr",  "jmp", "clr", "tst", "adda"};
   for (int round = 0; round < 60; ++round) {
     int labels = 20 + int(rng() % 40);
     std::string text;

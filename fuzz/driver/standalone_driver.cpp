@@ -26,13 +26,25 @@ int main(int argc, char** argv) {
   for (long r = 0; r < runs; ++r) {
     if (r % 64 == 0) cur = seeds[rng() % seeds.size()];
     switch (rng() % 5) {
-      case 0: if (!cur.empty()) cur[rng() % cur.size()] = static_cast<uint8_t>(rng()); break;
-      case 1: cur.insert(cur.begin() + (cur.empty() ? 0 : rng() % cur.size()), static_cast<uint8_t>(rng())); break;
-      case 2: if (!cur.empty()) cur.erase(cur.begin() + rng() % cur.size()); break;
-      case 3: { const char* frag[] = {"S1", "S9", "\r\n", "\n", " ", "FF", "00", "0", "$", ",X", "'", "*"};
-                std::string f = frag[rng() % 12];
-                cur.insert(cur.begin() + (cur.empty() ? 0 : rng() % cur.size()), f.begin(), f.end()); break; }
-      default: if (cur.size() > 1) cur.resize(rng() % cur.size()); break;
+      case 0:
+        if (!cur.empty()) cur[rng() % cur.size()] = static_cast<uint8_t>(rng());
+        break;
+      case 1:
+        cur.insert(cur.begin() + (cur.empty() ? 0 : rng() % cur.size()),
+                   static_cast<uint8_t>(rng()));
+        break;
+      case 2:
+        if (!cur.empty()) cur.erase(cur.begin() + rng() % cur.size());
+        break;
+      case 3: {
+        const char* frag[] = {"S1", "S9", "\r\n", "\n", " ", "FF", "00", "0", "$", ",X", "'", "*"};
+        std::string f = frag[rng() % 12];
+        cur.insert(cur.begin() + (cur.empty() ? 0 : rng() % cur.size()), f.begin(), f.end());
+        break;
+      }
+      default:
+        if (cur.size() > 1) cur.resize(rng() % cur.size());
+        break;
     }
     if (cur.size() > 4096) cur.resize(4096);
     LLVMFuzzerTestOneInput(cur.data(), cur.size());

@@ -117,8 +117,7 @@ void operand_text(uint16_t address, const Decoded& d, InstructionBytes& bytes, c
       break;
     }
     case OperandKind::Inherent:
-    case OperandKind::Trap:
-      break;
+    case OperandKind::Trap: break;
   }
 }
 

@@ -5,6 +5,7 @@
 namespace {
 
 // In the order of LineAsmMessage; the texts are shown as they stand.
+// clang-format off
 const char* const Texts[] = {
     "",
     "\n  Invalid input (all mnemonics > 2 letters).\r",
@@ -26,6 +27,7 @@ const char* const Texts[] = {
     "\n Error in Mnemonic table\r",
     "\nNot a valid %s instruction.\r",
 };
+// clang-format on
 static_assert(sizeof Texts / sizeof Texts[0] ==
               static_cast<size_t>(LineAsmMessage::NotValidInstruction) + 1);
 

@@ -50,12 +50,14 @@ struct TypePrefixes {
   uint8_t type;
   GeneralPrefixes prefixes;
 };
+// clang-format off
 constexpr TypePrefixes GeneralTypes[] = {
     {AsmGeneral8, {0x00, 0x00, 0x18}},  {AsmGeneralStore, {0x00, 0x00, 0x18}},
     {AsmGeneral16, {0x00, 0x00, 0x18}}, {AsmCompareD, {0x1A, 0x1A, 0xCD}},
     {AsmXRegister, {0x00, 0x00, 0xCD}}, {AsmXStore, {0x00, 0x00, 0xCD}},
     {AsmYRegister, {0x18, 0x1A, 0x18}}, {AsmYStore, {0x18, 0x1A, 0x18}},
 };
+// clang-format on
 
 }  // namespace
 

@@ -8,20 +8,20 @@
 // direct, indexed or extended operand; their base opcode is the immediate
 // column's (8x, Cx), and direct, indexed and extended add 10, 20 and 30.
 enum LineAsmType : uint8_t {
-  AsmInherent = 0,     // one byte
-  AsmGeneral8 = 1,     // general, 8-bit immediate
-  AsmBranch = 3,       // relative branch
-  AsmGeneralStore = 4, // general, no immediate (stores, JSR)
-  AsmInherentY = 5,    // 18 and the opcode
-  AsmMemory = 6,       // indexed (base, 6x) or extended (base + 10)
-  AsmGeneral16 = 7,    // general, 16-bit immediate
-  AsmBitBranch = 8,    // BRSET, BRCLR (base: indexed by X)
-  AsmBitMask = 9,      // BSET, BCLR (base: indexed by X)
-  AsmCompareD = 10,    // CPD: 1A before most forms, CD indexed by Y
-  AsmXRegister = 11,   // CPX, LDX: CD indexed by Y
-  AsmXStore = 12,      // STX
-  AsmYRegister = 13,   // CPY, LDY: 18 before most forms, 1A indexed by X
-  AsmYStore = 14,      // STY
+  AsmInherent = 0,      // one byte
+  AsmGeneral8 = 1,      // general, 8-bit immediate
+  AsmBranch = 3,        // relative branch
+  AsmGeneralStore = 4,  // general, no immediate (stores, JSR)
+  AsmInherentY = 5,     // 18 and the opcode
+  AsmMemory = 6,        // indexed (base, 6x) or extended (base + 10)
+  AsmGeneral16 = 7,     // general, 16-bit immediate
+  AsmBitBranch = 8,     // BRSET, BRCLR (base: indexed by X)
+  AsmBitMask = 9,       // BSET, BCLR (base: indexed by X)
+  AsmCompareD = 10,     // CPD: 1A before most forms, CD indexed by Y
+  AsmXRegister = 11,    // CPX, LDX: CD indexed by Y
+  AsmXStore = 12,       // STX
+  AsmYRegister = 13,    // CPY, LDY: 18 before most forms, 1A indexed by X
+  AsmYStore = 14,       // STY
 };
 
 struct LineAsmEntry {

@@ -41,9 +41,12 @@ bool branch_offset(uint16_t target, uint16_t from, uint8_t& offset) {
 }
 
 bool is_trap_pseudo(const std::string& name, uint8_t& opcode) {
-  if (name == "INKEY") opcode = 0x51;
-  else if (name == "SSTOP") opcode = 0x00;
-  else return false;
+  if (name == "INKEY")
+    opcode = 0x51;
+  else if (name == "SSTOP")
+    opcode = 0x00;
+  else
+    return false;
   return true;
 }
 
@@ -51,20 +54,48 @@ bool is_trap_pseudo(const std::string& name, uint8_t& opcode) {
 // extended) and its prefix.
 void build_general(uint8_t opcode, const GeneralPrefixes& p, Form form, uint16_t e1, Bytes& out) {
   switch (form) {
-    case Form::IndexedX: out.add_prefix(p.p2); out.add(opcode + 0x20); out.add(low(e1)); break;
-    case Form::IndexedY: out.add_prefix(p.p3); out.add(opcode + 0x20); out.add(low(e1)); break;
-    case Form::Direct: out.add_prefix(p.p1); out.add(opcode + 0x10); out.add(low(e1)); break;
-    case Form::Extended: out.add_prefix(p.p1); out.add(opcode + 0x30); out.add_word(e1); break;
-    case Form::Immediate8: out.add_prefix(p.p1); out.add(opcode); out.add(low(e1)); break;
-    case Form::Immediate16: out.add_prefix(p.p1); out.add(opcode); out.add_word(e1); break;
+    case Form::IndexedX:
+      out.add_prefix(p.p2);
+      out.add(opcode + 0x20);
+      out.add(low(e1));
+      break;
+    case Form::IndexedY:
+      out.add_prefix(p.p3);
+      out.add(opcode + 0x20);
+      out.add(low(e1));
+      break;
+    case Form::Direct:
+      out.add_prefix(p.p1);
+      out.add(opcode + 0x10);
+      out.add(low(e1));
+      break;
+    case Form::Extended:
+      out.add_prefix(p.p1);
+      out.add(opcode + 0x30);
+      out.add_word(e1);
+      break;
+    case Form::Immediate8:
+      out.add_prefix(p.p1);
+      out.add(opcode);
+      out.add(low(e1));
+      break;
+    case Form::Immediate16:
+      out.add_prefix(p.p1);
+      out.add(opcode);
+      out.add_word(e1);
+      break;
     default: break;  // the checks before have refused every other form
   }
 }
 
 bool is_bit_form(Form f, int values) {
   switch (f) {
-    case Form::Mask: case Form::XMask: case Form::YMask: return values == 2;
-    case Form::MaskBranch: case Form::XMaskBranch: case Form::YMaskBranch: return values == 3;
+    case Form::Mask:
+    case Form::XMask:
+    case Form::YMask: return values == 2;
+    case Form::MaskBranch:
+    case Form::XMaskBranch:
+    case Form::YMaskBranch: return values == 3;
     default: return false;
   }
 }
@@ -158,10 +189,8 @@ Msg build_instruction(const LineAsmEntry& e, Operand op, uint16_t address, Bytes
       }
       return Msg::None;
     case AsmBitBranch:
-    case AsmBitMask:
-      return build_bit(e, op, address, out);
-    default:
-      return Msg::MnemonicTableError;
+    case AsmBitMask: return build_bit(e, op, address, out);
+    default: return Msg::MnemonicTableError;
   }
 }
 
@@ -174,8 +203,12 @@ void store(const Bytes& bytes, uint16_t address) {
 int operand_value_count(OperandForm form) {
   switch (form) {
     case Form::None: return 0;
-    case Form::Mask: case Form::XMask: case Form::YMask: return 2;
-    case Form::MaskBranch: case Form::XMaskBranch: case Form::YMaskBranch: return 3;
+    case Form::Mask:
+    case Form::XMask:
+    case Form::YMask: return 2;
+    case Form::MaskBranch:
+    case Form::XMaskBranch:
+    case Form::YMaskBranch: return 3;
     default: return 1;
   }
 }

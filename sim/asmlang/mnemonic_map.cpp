@@ -2,6 +2,7 @@
 
 // Row = high digit, column = low digit; "" marks an undecoded opcode.
 // 24/25 are BCC/BCS and the shifts use the ASL names.
+// clang-format off
 const char* const MnemonicMap[256] = {
     //  0       1       2       3       4       5       6       7       8       9       A       B       C       D       E       F
     "",     "NOP",  "IDIV", "FDIV", "LSRD", "ASLD", "TAP",  "TPA",  "INX",  "DEX",  "CLV",  "SEV",  "CLC",  "SEC",  "CLI",  "SEI",   // 0
@@ -21,3 +22,4 @@ const char* const MnemonicMap[256] = {
     "SUBB", "CMPB", "SBCB", "ADDD", "ANDB", "BITB", "LDAB", "STAB", "EORB", "ADCB", "ORAB", "ADDB", "LDD",  "STD",  "LDX",  "STX",   // E
     "SUBB", "CMPB", "SBCB", "ADDD", "ANDB", "BITB", "LDAB", "STAB", "EORB", "ADCB", "ORAB", "ADDB", "LDD",  "STD",  "LDX",  "STX",   // F
 };
+// clang-format on

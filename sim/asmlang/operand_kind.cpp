@@ -25,6 +25,7 @@ struct KindException {
   uint8_t opcode;
   OpcodeClass cls;
 };
+// clang-format off
 constexpr KindException Hc11Exceptions[] = {
     {0x12, {OperandKind::BitBranch, 3}}, {0x13, {OperandKind::BitBranch, 3}},
     {0x14, {OperandKind::BitMask, 2}},   {0x15, {OperandKind::BitMask, 2}},
@@ -32,6 +33,7 @@ constexpr KindException Hc11Exceptions[] = {
     {0x1E, {OperandKind::BitBranch, 3}}, {0x1F, {OperandKind::BitBranch, 3}},
     {0x8F, {OperandKind::Inherent, 0}},  {0xCF, {OperandKind::Inherent, 0}},
 };
+// clang-format on
 
 }  // namespace
 

@@ -4,7 +4,16 @@
 
 // BitMask: BSET/BCLR (address or offset, mask); BitBranch: BRSET/BRCLR
 // (address or offset, mask, branch offset). Both only on the 68HC11.
-enum class OperandKind : uint8_t { Trap, Relative, Inherent, Indexed, Immediate, Memory, BitMask, BitBranch };
+enum class OperandKind : uint8_t {
+  Trap,
+  Relative,
+  Inherent,
+  Indexed,
+  Immediate,
+  Memory,
+  BitMask,
+  BitBranch
+};
 
 struct OpcodeClass {
   OperandKind kind;

@@ -12,8 +12,10 @@ enum class Acc { A, B };
 
 template <Acc R>
 KORVAL_INLINE uint8_t& reg(MachineState& s) {
-  if constexpr (R == Acc::A) return s.A;
-  else return s.B;
+  if constexpr (R == Acc::A)
+    return s.A;
+  else
+    return s.B;
 }
 
 using Algorithm = uint8_t (*)(MachineState& s, uint8_t a, uint8_t m);

@@ -19,8 +19,10 @@ inline unsigned illegal_form(MachineState&) { return StopIllegal; }
 template <Form F>
 KORVAL_INLINE unsigned execute(MachineState& s) {
   constexpr Mn name = mnemonic_at(F.variant, F.page, F.code);
-#define KORVAL_EXECUTE(n) \
-  if constexpr (name == Mn::n) return op::n<F>(s); else
+#define KORVAL_EXECUTE(n)      \
+  if constexpr (name == Mn::n) \
+    return op::n<F>(s);        \
+  else
   KORVAL_MNEMONICS(KORVAL_EXECUTE)
 #undef KORVAL_EXECUTE
   return illegal_form(s);

@@ -31,11 +31,19 @@ KORVAL_INLINE constexpr uint8_t nz16(unsigned r) {
 // two operands and of the result (bit 3 gives H, bit 7 or 15 gives C and V).
 // They look at the final result only, so they hold with a carry-in too.
 // a·m + m·~r + a·~r, and a·m·~r + ~a·~m·r (a and m alike, r not):
-KORVAL_INLINE constexpr unsigned add_carries(unsigned a, unsigned m, unsigned r) { return (a & m) | ((a | m) & ~r); }
-KORVAL_INLINE constexpr unsigned add_overflows(unsigned a, unsigned m, unsigned r) { return (a ^ r) & (m ^ r); }
+KORVAL_INLINE constexpr unsigned add_carries(unsigned a, unsigned m, unsigned r) {
+  return (a & m) | ((a | m) & ~r);
+}
+KORVAL_INLINE constexpr unsigned add_overflows(unsigned a, unsigned m, unsigned r) {
+  return (a ^ r) & (m ^ r);
+}
 // ~a·m + m·r + r·~a, and a·~m·~r + ~a·m·r (a unlike both m and r):
-KORVAL_INLINE constexpr unsigned sub_borrows(unsigned a, unsigned m, unsigned r) { return (~a & (m | r)) | (m & r); }
-KORVAL_INLINE constexpr unsigned sub_overflows(unsigned a, unsigned m, unsigned r) { return (a ^ m) & (a ^ r); }
+KORVAL_INLINE constexpr unsigned sub_borrows(unsigned a, unsigned m, unsigned r) {
+  return (~a & (m | r)) | (m & r);
+}
+KORVAL_INLINE constexpr unsigned sub_overflows(unsigned a, unsigned m, unsigned r) {
+  return (a ^ m) & (a ^ r);
+}
 
 // Bit `from` of v as CCR bit `to` (a shift and a mask).
 template <unsigned From, uint8_t To>
@@ -47,8 +55,8 @@ KORVAL_INLINE constexpr uint8_t move_bit(unsigned v) {
 // H N Z V C of an 8-bit addition.
 KORVAL_INLINE constexpr uint8_t add8(unsigned a, unsigned m, unsigned r) {
   unsigned carry = add_carries(a, m, r);
-  return static_cast<uint8_t>(move_bit<3, H>(carry) | nz8(r) | move_bit<7, V>(add_overflows(a, m, r)) |
-                              move_bit<7, C>(carry));
+  return static_cast<uint8_t>(move_bit<3, H>(carry) | nz8(r) |
+                              move_bit<7, V>(add_overflows(a, m, r)) | move_bit<7, C>(carry));
 }
 // N Z V C of a 16-bit addition.
 KORVAL_INLINE constexpr uint8_t add16(unsigned a, unsigned m, unsigned r) {
@@ -137,8 +145,12 @@ KORVAL_INLINE void update_ccr(MachineState& s, uint8_t mask, uint8_t bits) {
 }
 KORVAL_INLINE bool ccr_bit(const MachineState& s, uint8_t mask) { return (s.CCR & mask) != 0; }
 
-KORVAL_INLINE void set_nz8(MachineState& s, unsigned r) { update_ccr(s, ccr::N | ccr::Z, flag::nz8_fast(r)); }
-KORVAL_INLINE void set_nz16(MachineState& s, unsigned r) { update_ccr(s, ccr::N | ccr::Z, flag::nz16(r)); }
+KORVAL_INLINE void set_nz8(MachineState& s, unsigned r) {
+  update_ccr(s, ccr::N | ccr::Z, flag::nz8_fast(r));
+}
+KORVAL_INLINE void set_nz16(MachineState& s, unsigned r) {
+  update_ccr(s, ccr::N | ccr::Z, flag::nz16(r));
+}
 // r: the result not yet cut to 8 bits.
 KORVAL_INLINE void add8_flags(MachineState& s, unsigned a, unsigned m, unsigned r) {
   update_ccr(s, ccr::H | ccr::N | ccr::Z | ccr::V | ccr::C, flag::add8_fast(a, m, r));

@@ -14,6 +14,7 @@ using namespace ccr;
 struct DaaRow {
   uint8_t c, hi_min, hi_max, h, lo_min, lo_max, add, c_out;
 };
+// clang-format off
 inline constexpr DaaRow DaaTable[] = {
     {0, 0x0, 0x9, 0, 0x0, 0x9, 0x00, 0}, {0, 0x0, 0x8, 0, 0xA, 0xF, 0x06, 0},
     {0, 0x0, 0x9, 1, 0x0, 0x3, 0x06, 0}, {0, 0xA, 0xF, 0, 0x0, 0x9, 0x60, 1},
@@ -21,8 +22,10 @@ inline constexpr DaaRow DaaTable[] = {
     {1, 0x0, 0x2, 0, 0x0, 0x9, 0x60, 1}, {1, 0x0, 0x2, 0, 0xA, 0xF, 0x66, 1},
     {1, 0x0, 0x3, 1, 0x0, 0x3, 0x66, 1},
 };
+// clang-format on
 
-KORVAL_INLINE void divide_result(MachineState& s, uint16_t quotient, uint16_t remainder, uint8_t flags) {
+KORVAL_INLINE void divide_result(MachineState& s, uint16_t quotient, uint16_t remainder,
+                                 uint8_t flags) {
   s.X = quotient;
   set_D(s, remainder);
   update_ccr(s, Z | V | C, flags | (quotient == 0 ? Z : 0));
@@ -38,7 +41,9 @@ KORVAL_INLINE constexpr unsigned four_or_three() {
 }
 // After an instruction that may have unmasked an interrupt: the run loop
 // hands the next fetch to the exact step when one is requested.
-inline unsigned interrupt_may_be_due() { return Machine.NmiRequest || pia_irq_line() ? unsigned{StopAttention} : 0u; }
+inline unsigned interrupt_may_be_due() {
+  return Machine.NmiRequest || pia_irq_line() ? unsigned{StopAttention} : 0u;
+}
 }  // namespace inherent
 
 namespace op {
@@ -65,7 +70,8 @@ KORVAL_INLINE unsigned FDIV(MachineState& s) {
   uint8_t flags = (x == 0 ? C : 0) | (x <= d ? V : 0);
   if (x != 0 && x > d) {
     uint32_t quotient = (uint32_t{d} << 16) / x;
-    inherent::divide_result(s, static_cast<uint16_t>(quotient), static_cast<uint16_t>(0 - quotient * x), flags);
+    inherent::divide_result(s, static_cast<uint16_t>(quotient),
+                            static_cast<uint16_t>(0 - quotient * x), flags);
   } else {
     inherent::divide_result(s, 0xFFFF, 0, flags);
   }

@@ -12,7 +12,9 @@ namespace {
 // handed on with the instruction's own stops.
 unsigned FetchStops = 0;
 
-bool is_prefix(uint8_t op) { return CpuVariant == Cpu68HC11 && (op == 0x18 || op == 0x1A || op == 0xCD); }
+bool is_prefix(uint8_t op) {
+  return CpuVariant == Cpu68HC11 && (op == 0x18 || op == 0x1A || op == 0xCD);
+}
 
 // The NMI (XIRQ on the 68HC11, masked by X: the request then waits,
 // untouched, until X is 0), then the PIA's IRQ, a level taken at every step
@@ -64,7 +66,8 @@ unsigned dispatch_instruction(uint8_t op) {
   unsigned stops = FetchStops;
   FetchStops = 0;
   m.BaseCycles = base_cycles(op);
-  const Handler* page = m.CodePage == 1 ? OpcodeTable : PrefixPageTable[m.CodePage <= 4 ? m.CodePage : 1];
+  const Handler* page =
+      m.CodePage == 1 ? OpcodeTable : PrefixPageTable[m.CodePage <= 4 ? m.CodePage : 1];
   if (page == nullptr) page = OpcodeTable;
   return stops | page[op](m);
 }

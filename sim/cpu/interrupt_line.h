@@ -20,6 +20,7 @@ inline bool pia_irq_line() {
   uint32_t regs;
   std::memcpy(&regs, SimMemory + PiaPhysicalBase, sizeof regs);
   constexpr uint32_t Flags = std::endian::native == std::endian::little ? 0xC000C000u : 0x00C000C0u;
-  if ((regs & Flags) == 0) [[likely]] return false;
+  if ((regs & Flags) == 0) [[likely]]
+    return false;
   return pia_irq_line_folded();
 }

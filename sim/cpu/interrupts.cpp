@@ -4,7 +4,8 @@
 #include "cpu/interrupt_line.h"
 
 unsigned stack_registers() {
-  return CpuVariant == Cpu68HC11 ? stack_registers<Cpu68HC11>(Machine) : stack_registers<Cpu6800>(Machine);
+  return CpuVariant == Cpu68HC11 ? stack_registers<Cpu68HC11>(Machine)
+                                 : stack_registers<Cpu6800>(Machine);
 }
 
 unsigned take_interrupt(uint16_t vector) {

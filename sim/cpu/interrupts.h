@@ -30,9 +30,15 @@ KORVAL_INLINE unsigned take_interrupt(MachineState& s, uint16_t vector) {
   return stops;
 }
 
-inline constexpr uint16_t nmi_vector(uint8_t variant) { return variant == Cpu68HC11 ? 0xFFF4 : 0xFFFC; }
-inline constexpr uint16_t irq_vector(uint8_t variant) { return variant == Cpu68HC11 ? 0xFFF2 : 0xFFF8; }
-inline constexpr uint16_t swi_vector(uint8_t variant) { return variant == Cpu68HC11 ? 0xFFF6 : 0xFFFA; }
+inline constexpr uint16_t nmi_vector(uint8_t variant) {
+  return variant == Cpu68HC11 ? 0xFFF4 : 0xFFFC;
+}
+inline constexpr uint16_t irq_vector(uint8_t variant) {
+  return variant == Cpu68HC11 ? 0xFFF2 : 0xFFF8;
+}
+inline constexpr uint16_t swi_vector(uint8_t variant) {
+  return variant == Cpu68HC11 ? 0xFFF6 : 0xFFFA;
+}
 
 // The same on the global machine, for the CPU selected now.
 unsigned stack_registers();

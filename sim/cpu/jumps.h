@@ -20,7 +20,10 @@ KORVAL_INLINE unsigned JMP(MachineState& s) {
 // indexed by Y 7.
 template <Form F>
 KORVAL_INLINE unsigned JSR(MachineState& s) {
-  constexpr unsigned count = on_6800<F>() ? (F.base == 4 ? 9 : 8) : (F.base == 3 ? 5 : F.base == 6 ? 7 : 6);
+  constexpr unsigned count = on_6800<F>() ? (F.base == 4 ? 9 : 8)
+                                          : (F.base == 3   ? 5
+                                             : F.base == 6 ? 7
+                                                           : 6);
   static_assert(on_6800<F>() ? (F.base == 4 || F.base == 5) : (F.base >= 3 && F.base <= 6));
   uint16_t target = operand_ea<F>(s);
   uint16_t sp = s.SP;

@@ -2,9 +2,9 @@
 #include "cpu/machine.h"
 
 #include "cpu/interrupt_line.h"
-#include "cpu/pia.h"
 #include "cpu/memory.h"
 #include "cpu/opcode_table.h"
+#include "cpu/pia.h"
 
 MachineState Machine;
 uint8_t CpuVariant = Cpu6800;

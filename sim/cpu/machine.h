@@ -15,8 +15,8 @@ struct MachineState {
   uint16_t Y = 0;
   uint16_t SP = 0xFFF0;
   uint16_t PC = 0;
-  uint16_t CCR = 0xC0;  // low 8 bits: S X H I N Z V C
-  uint8_t CodePage = 1; // 1 none, 2 prefix 18, 3 prefix 1A, 4 prefix CD
+  uint16_t CCR = 0xC0;   // low 8 bits: S X H I N Z V C
+  uint8_t CodePage = 1;  // 1 none, 2 prefix 18, 3 prefix 1A, 4 prefix CD
   uint8_t CurrentOpcode = 0;
   uint8_t BaseCycles = 2;  // 2 imm/accA, 3 dir/accB, 4 ext, 5 ind X, 6 ind Y
   uint32_t CycleCount = 0;
@@ -51,8 +51,8 @@ enum : uint8_t { Cpu6800 = 0, Cpu6801 = 1, Cpu68HC11 = 3 };
 extern uint8_t CpuVariant;
 extern const char* CpuName;  // "6800", "6801/6803", "68HC11"
 
-extern uint32_t CycleLimit;      // 0 = none
-extern bool IllegalOpcodeHalt;   // default on
+extern uint32_t CycleLimit;     // 0 = none
+extern bool IllegalOpcodeHalt;  // default on
 
 // Writes the whole CCR by the variant's rule.
 void write_ccr(uint8_t value);

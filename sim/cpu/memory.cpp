@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "cpu/memory_access.h"
 #include "cpu/interrupt_line.h"
+#include "cpu/memory_access.h"
 #include "cpu/pia.h"
 
 alignas(64) uint8_t SimMemory[RamBlockBytes + 256];

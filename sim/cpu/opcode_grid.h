@@ -128,12 +128,15 @@ inline constexpr std::array<Mn, 256> Map68HC11 = page1_map(Cpu68HC11);
 
 // Which second bytes each 68HC11 prefix page defines (page 1 is the map
 // itself).
-constexpr bool page_form_defined(uint8_t page, uint8_t op) { return (grid::PageForms[op] >> page) & 1u; }
+constexpr bool page_form_defined(uint8_t page, uint8_t op) {
+  return (grid::PageForms[op] >> page) & 1u;
+}
 
 // The instruction an opcode is on a page of a CPU (Illegal where none).
 constexpr Mn mnemonic_at(uint8_t variant, uint8_t page, uint8_t op) {
-  const std::array<Mn, 256>& map =
-      variant == Cpu68HC11 ? grid::Map68HC11 : variant == Cpu6801 ? grid::Map6801 : grid::Map6800;
+  const std::array<Mn, 256>& map = variant == Cpu68HC11 ? grid::Map68HC11
+                                   : variant == Cpu6801 ? grid::Map6801
+                                                        : grid::Map6800;
   if (page == 1) return map[op];
   if (variant != Cpu68HC11 || !page_form_defined(page, op)) return Mn::Illegal;
   return map[op];
@@ -157,10 +160,8 @@ constexpr uint8_t base_cycles_of(uint8_t op, uint8_t page, bool hc11) {
     case 2:
       if (bit_indexed) return 6;
       return b == 5 ? 6 : b;
-    case 4:
-      return b == 5 ? 6 : b;
-    default:
-      return b;
+    case 4: return b == 5 ? 6 : b;
+    default: return b;
   }
 }
 

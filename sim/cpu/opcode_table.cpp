@@ -20,7 +20,8 @@ unsigned step_handler(MachineState& s) {
 
 template <uint8_t V, uint8_t P, size_t... I>
 constexpr std::array<Handler, 256> make_table(std::index_sequence<I...>) {
-  return {(mnemonic_at(V, P, I) == Mn::Illegal ? &illegal_instruction : &step_handler<FormOf<V, P, I>>)...};
+  return {(mnemonic_at(V, P, I) == Mn::Illegal ? &illegal_instruction
+                                               : &step_handler<FormOf<V, P, I>>)...};
 }
 template <uint8_t V, uint8_t P>
 constexpr std::array<Handler, 256> Table = make_table<V, P>(std::make_index_sequence<256>{});

@@ -25,20 +25,28 @@ KORVAL_INLINE uint16_t next_word(MachineState& s) {
 template <Form F>
 KORVAL_INLINE uint16_t operand_ea(MachineState& s) {
   static_assert(F.base >= 3 && F.base <= 6, "an immediate operand has no address");
-  if constexpr (F.base == 3) return next_byte(s);
-  else if constexpr (F.base == 4) return next_word(s);
-  else if constexpr (F.base == 5) return static_cast<uint16_t>(s.X + next_byte(s));
-  else return static_cast<uint16_t>(s.Y + next_byte(s));
+  if constexpr (F.base == 3)
+    return next_byte(s);
+  else if constexpr (F.base == 4)
+    return next_word(s);
+  else if constexpr (F.base == 5)
+    return static_cast<uint16_t>(s.X + next_byte(s));
+  else
+    return static_cast<uint16_t>(s.Y + next_byte(s));
 }
 template <Form F>
 KORVAL_INLINE uint8_t operand8(MachineState& s) {
-  if constexpr (F.base == 2) return next_byte(s);
-  else return mem_read(operand_ea<F>(s));
+  if constexpr (F.base == 2)
+    return next_byte(s);
+  else
+    return mem_read(operand_ea<F>(s));
 }
 template <Form F>
 KORVAL_INLINE uint16_t operand16(MachineState& s) {
-  if constexpr (F.base == 2) return next_word(s);
-  else return mem_read16(operand_ea<F>(s));
+  if constexpr (F.base == 2)
+    return next_word(s);
+  else
+    return mem_read16(operand_ea<F>(s));
 }
 
 template <Form F>
@@ -53,7 +61,9 @@ KORVAL_INLINE constexpr bool on_68hc11() {
 // Adds to the 32-bit cycle count (it wraps at 2^32).
 KORVAL_INLINE void add_cycles(MachineState& s, unsigned n) { s.CycleCount += n; }
 
-KORVAL_INLINE uint16_t get_D(const MachineState& s) { return static_cast<uint16_t>(s.A << 8 | s.B); }
+KORVAL_INLINE uint16_t get_D(const MachineState& s) {
+  return static_cast<uint16_t>(s.A << 8 | s.B);
+}
 KORVAL_INLINE void set_D(MachineState& s, uint16_t d) {
   s.A = static_cast<uint8_t>(d >> 8);
   s.B = static_cast<uint8_t>(d);

@@ -33,7 +33,8 @@ uint8_t read_port(int port) {
   }
   // Reading port A strobes CA2; port B's CB2 moves on writes instead.
   if (port == PortA && c2_strobe_mode(cr)) s.c2_line = false;
-  const uint8_t value = static_cast<uint8_t>((data_reg(port) & s.ddr) | (pia_switch_levels(port) & ~s.ddr));
+  const uint8_t value =
+      static_cast<uint8_t>((data_reg(port) & s.ddr) | (pia_switch_levels(port) & ~s.ddr));
   if (port == PortA && c2_pulse_mode(cr)) s.c2_line = true;
   return value;
 }
@@ -89,7 +90,9 @@ void c2_switch(int port, bool high) {
 
 }  // namespace
 
-uint16_t pia_register_address(int r) { return reduce_address(static_cast<uint16_t>(PiaPhysicalBase + r)); }
+uint16_t pia_register_address(int r) {
+  return reduce_address(static_cast<uint16_t>(PiaPhysicalBase + r));
+}
 
 uint8_t pia_control(int port) { return control_reg(port); }
 

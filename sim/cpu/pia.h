@@ -8,8 +8,8 @@
 
 // Control register bits (the same layout for CRA and CRB).
 namespace pia_cr {
-inline constexpr uint8_t C1Flag = 0x80, C2Flag = 0x40, C2Output = 0x20, C2Bit4 = 0x10, C2Bit3 = 0x08,
-                         OutputSelect = 0x04, C1Rising = 0x02, C1Enable = 0x01;
+inline constexpr uint8_t C1Flag = 0x80, C2Flag = 0x40, C2Output = 0x20, C2Bit4 = 0x10,
+                         C2Bit3 = 0x08, OutputSelect = 0x04, C1Rising = 0x02, C1Enable = 0x01;
 }
 
 inline constexpr bool c1_flag(uint8_t cr) { return cr & pia_cr::C1Flag; }
@@ -21,7 +21,9 @@ inline constexpr bool c1_low_to_high(uint8_t cr) { return cr & pia_cr::C1Rising;
 inline constexpr bool c1_irq_enabled(uint8_t cr) { return cr & pia_cr::C1Enable; }
 // C2 as an input: bit 4 picks the active edge, bit 3 enables its interrupt.
 inline constexpr bool c2_low_to_high(uint8_t cr) { return cr & pia_cr::C2Bit4; }
-inline constexpr bool c2_irq_enabled(uint8_t cr) { return !c2_is_output(cr) && (cr & pia_cr::C2Bit3); }
+inline constexpr bool c2_irq_enabled(uint8_t cr) {
+  return !c2_is_output(cr) && (cr & pia_cr::C2Bit3);
+}
 // C2 as an output: set mode (bit 4 1, the level is bit 3) or strobe mode
 // (bit 4 0), whose strobe is a pulse (bit 3 1) or a handshake (bit 3 0).
 inline constexpr bool c2_set_mode(uint8_t cr) { return (cr & 0x30) == 0x30; }
@@ -45,8 +47,9 @@ struct PiaSide {
   uint8_t lines = 0xFF;
   // The C2 line cell showing the high character.
   bool c2_line = true;
-  PiaSwitch data[8] = {PiaSwitch::Released, PiaSwitch::Released, PiaSwitch::Released, PiaSwitch::Released,
-                       PiaSwitch::Released, PiaSwitch::Released, PiaSwitch::Released, PiaSwitch::Released};
+  PiaSwitch data[8] = {PiaSwitch::Released, PiaSwitch::Released, PiaSwitch::Released,
+                       PiaSwitch::Released, PiaSwitch::Released, PiaSwitch::Released,
+                       PiaSwitch::Released, PiaSwitch::Released};
   PiaSwitch c1 = PiaSwitch::Released;
   PiaSwitch c2 = PiaSwitch::Released;
 };

@@ -27,13 +27,10 @@ constexpr bool runs_inline(uint8_t variant, uint8_t op) {
     case Mn::DISP:
     case Mn::INKEY:
     case Mn::WAI:
-    case Mn::STOP:
-      return false;
+    case Mn::STOP: return false;
     case Mn::SWI:
-    case Mn::RTI:
-      return variant != Cpu68HC11;
-    default:
-      return true;
+    case Mn::RTI: return variant != Cpu68HC11;
+    default: return true;
   }
 }
 
@@ -59,6 +56,7 @@ struct FastEnd {
 // there.
 template <uint8_t V>
 FastEnd run_inline(uint32_t budget) {
+// clang-format off
 #define KORVAL_EACH_OPCODE(X)                                                                              \
   KORVAL_ROW(X, 0x0) KORVAL_ROW(X, 0x1) KORVAL_ROW(X, 0x2) KORVAL_ROW(X, 0x3) KORVAL_ROW(X, 0x4)           \
   KORVAL_ROW(X, 0x5) KORVAL_ROW(X, 0x6) KORVAL_ROW(X, 0x7) KORVAL_ROW(X, 0x8) KORVAL_ROW(X, 0x9)           \
@@ -70,6 +68,7 @@ FastEnd run_inline(uint32_t budget) {
 #define KORVAL_LABEL(c) &&op_##c,
   static void* const Dispatch[256] = {KORVAL_EACH_OPCODE(KORVAL_LABEL)};
 #undef KORVAL_LABEL
+  // clang-format on
 
   MachineState s = Machine;
   // RecentPc as one word, older entry in the high half: a shift and an OR
@@ -79,29 +78,29 @@ FastEnd run_inline(uint32_t budget) {
   unsigned stops = StopNone;
 
 // The fetch of the next opcode; `c` is the opcode just run (for the exit).
-#define KORVAL_FETCH(c)                                 \
-  if (page_flag(s.PC) & PageReadSlow) [[unlikely]] {    \
-    s.CurrentOpcode = c;                                \
-    goto single_step;                                   \
-  }                                                     \
+#define KORVAL_FETCH(c)                              \
+  if (page_flag(s.PC) & PageReadSlow) [[unlikely]] { \
+    s.CurrentOpcode = c;                             \
+    goto single_step;                                \
+  }                                                  \
   goto* Dispatch[SimMemory[s.PC]];
 
   KORVAL_FETCH(s.CurrentOpcode)
 
-#define KORVAL_OPCODE(c)                                     \
-  op_##c:                                                    \
-  if constexpr (runs_inline(V, c)) {                         \
-    recent = recent << 16 | s.PC;                            \
-    s.PC = static_cast<uint16_t>(s.PC + 1);                  \
-    unsigned r = execute<FormOf<V, 1, c>>(s);                \
-    if (--left == 0 || r != 0) [[unlikely]] {                \
-      s.CurrentOpcode = c;                                   \
-      stops = r != 0 ? r : unsigned{StopCount};              \
-      goto done;                                             \
-    }                                                        \
-    KORVAL_FETCH(c)                                          \
-  } else {                                                   \
-    goto single_step;                                        \
+#define KORVAL_OPCODE(c)                        \
+  op_##c : if constexpr (runs_inline(V, c)) {   \
+    recent = recent << 16 | s.PC;               \
+    s.PC = static_cast<uint16_t>(s.PC + 1);     \
+    unsigned r = execute<FormOf<V, 1, c>>(s);   \
+    if (--left == 0 || r != 0) [[unlikely]] {   \
+      s.CurrentOpcode = c;                      \
+      stops = r != 0 ? r : unsigned{StopCount}; \
+      goto done;                                \
+    }                                           \
+    KORVAL_FETCH(c)                             \
+  }                                             \
+  else {                                        \
+    goto single_step;                           \
   }
   KORVAL_EACH_OPCODE(KORVAL_OPCODE)
 #undef KORVAL_OPCODE

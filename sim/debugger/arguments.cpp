@@ -9,6 +9,7 @@ std::string TypedCommandLine;
 
 namespace {
 
+// clang-format off
 const char* const CommandMessages[] = {
     "  Command syntax error.",
     "  Invalid in offset value.",
@@ -19,6 +20,7 @@ const char* const CommandMessages[] = {
     "  Internal Error - \"bytes_used\".",
     "  Invalid flag specified.",
 };
+// clang-format on
 constexpr int MessageCount = sizeof CommandMessages / sizeof CommandMessages[0];
 
 // The answer of a prompt: the platform's line input allows this many.

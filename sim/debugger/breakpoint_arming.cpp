@@ -31,7 +31,8 @@ void disarm_breakpoints() {
   if (!BreakpointsArmed) return;
   BreakpointsArmed = false;
   BreakpointList = reverse_list(BreakpointList);
-  for (const Breakpoint* bp = BreakpointList; bp; bp = bp->next) write_memory(bp->address, bp->saved);
+  for (const Breakpoint* bp = BreakpointList; bp; bp = bp->next)
+    write_memory(bp->address, bp->saved);
   BreakpointList = reverse_list(BreakpointList);
 }
 
@@ -41,6 +42,7 @@ void lift_breakpoint_patches(uint16_t address, int count, bool lift) {
   if (!BreakpointsArmed) return;
   for (int i = 0; i < count; ++i) {
     const uint16_t at = static_cast<uint16_t>(address + i);
-    if (const Breakpoint* bp = find_breakpoint_at_byte(at)) write_memory(at, lift ? bp->saved : 0x00);
+    if (const Breakpoint* bp = find_breakpoint_at_byte(at))
+      write_memory(at, lift ? bp->saved : 0x00);
   }
 }

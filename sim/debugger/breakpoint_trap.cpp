@@ -21,7 +21,8 @@ static void run_saved_instruction(uint8_t saved) {
     return;
   }
   Machine.CurrentOpcode = saved;
-  if (Machine.CodePage == 1 && CpuVariant == Cpu68HC11 && (saved == 0x18 || saved == 0x1A || saved == 0xCD)) {
+  if (Machine.CodePage == 1 && CpuVariant == Cpu68HC11 &&
+      (saved == 0x18 || saved == 0x1A || saved == 0xCD)) {
     Machine.CodePage = saved == 0x18 ? 2 : saved == 0x1A ? 3 : 4;
     Machine.CurrentOpcode = read_memory(Machine.PC);
     Machine.PC = static_cast<uint16_t>(Machine.PC + 1);
@@ -37,7 +38,8 @@ bool breakpoint_trap(uint16_t address) {
   if (!bp) return false;
   if (bp->pass_count > 0) {
     ++bp->passes_so_far;
-    plat::print(" \xAF\xAF BREAK POINT \xAE\xAE  @ %04X, pass %d\r\n", bp->address, bp->passes_so_far);
+    plat::print(" \xAF\xAF BREAK POINT \xAE\xAE  @ %04X, pass %d\r\n", bp->address,
+                bp->passes_so_far);
     --bp->pass_count;
     Machine.StopRequest = 0;
   } else {

@@ -22,9 +22,9 @@ void clear_breakpoint_list();  // start-up: the list made empty
 bool breakpoint_trap(uint16_t address);
 
 // Files (L, W) and the start-up load
-void load_command();     // L as typed: the file name split as typed, asked for when missing
+void load_command();      // L as typed: the file name split as typed, asked for when missing
 void load_object_file();  // the load of the name and offset in CommandLine's arg1 and arg2
-void startup_load();  // the program file named on korval's command line
+void startup_load();      // the program file named on korval's command line
 void write_memory_image();
 
 // Assemble (A): typed lines into memory from the assembly position, which

@@ -41,6 +41,7 @@ struct CommandEntry {
 
 // The first entry that matches wins, so the forms with a fixed first
 // argument stand before their letter's general form.
+// clang-format off
 const CommandEntry CommandTable[] = {
     {'A', nullptr, "  address: ", nullptr, assemble_command},
     {'B', "C", nullptr, nullptr, remove_breakpoints},
@@ -70,6 +71,7 @@ const CommandEntry CommandTable[] = {
     {'W', nullptr, "  start address: ", "  end   address: ", write_memory_image},
     {'Y', nullptr, nullptr, nullptr, show_iy},
 };
+// clang-format on
 
 const CommandEntry* find_command(char letter, const std::string& arg1) {
   for (const CommandEntry& e : CommandTable)

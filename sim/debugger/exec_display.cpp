@@ -25,9 +25,11 @@ void show_after_instruction(uint16_t address) {
   plat::print("PC: %04X  ACCA: %02X    ACCB: %02X    ", Machine.PC, Machine.A, Machine.B);
   const unsigned ccr = Machine.CCR & 0xFF;
   if (CpuVariant == Cpu68HC11) {
-    plat::print("          SXHINZVC\r\nCCR:  %02X    IX: %04X    IY: %04X  SP: %04X  %d%d%d%d%d%d%d%d\r\n\n",
-                ccr, Machine.X, Machine.Y, Machine.SP, ccr_bit(7), ccr_bit(6), ccr_bit(5), ccr_bit(4),
-                ccr_bit(3), ccr_bit(2), ccr_bit(1), ccr_bit(0));
+    plat::print(
+        "          SXHINZVC\r\nCCR:  %02X    IX: %04X    IY: %04X  SP: %04X  "
+        "%d%d%d%d%d%d%d%d\r\n\n",
+        ccr, Machine.X, Machine.Y, Machine.SP, ccr_bit(7), ccr_bit(6), ccr_bit(5), ccr_bit(4),
+        ccr_bit(3), ccr_bit(2), ccr_bit(1), ccr_bit(0));
   } else {
     plat::print("HINZVC\r\nCCR:  %02X    IX: %04X    SP: %04X  %d%d%d%d%d%d\r\n\n", ccr, Machine.X,
                 Machine.SP, ccr_bit(5), ccr_bit(4), ccr_bit(3), ccr_bit(2), ccr_bit(1), ccr_bit(0));

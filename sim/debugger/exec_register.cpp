@@ -1,7 +1,6 @@
 // R register value: changes one register or condition-code flag.
 #include "debugger/exec_register.h"
 
-
 #include "cpu/machine.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
@@ -19,6 +18,7 @@ struct RegisterName {
   uint8_t bit;     // Flag targets: the CCR bit mask
 };
 
+// clang-format off
 const RegisterName RegisterNames[] = {
     {"PC", Target::Word, &Machine.PC, nullptr, 0},
     {"IX", Target::Word, &Machine.X, nullptr, 0},
@@ -37,6 +37,7 @@ const RegisterName RegisterNames[] = {
     {"X", Target::Hc11Flag, nullptr, nullptr, ccr::X},
     {"S", Target::Hc11Flag, nullptr, nullptr, ccr::S},
 };
+// clang-format on
 
 const RegisterName* find_register(const std::string& name) {
   for (const RegisterName& r : RegisterNames)

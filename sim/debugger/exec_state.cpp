@@ -7,7 +7,8 @@
 uint16_t InstructionDelay = 0;
 
 void store_vector_stub() {
-  for (int i = 0; i < 8; ++i) write_memory(static_cast<uint16_t>(VectorStubAddress + i), VectorStub[i]);
+  for (int i = 0; i < 8; ++i)
+    write_memory(static_cast<uint16_t>(VectorStubAddress + i), VectorStub[i]);
 }
 
 void reset_execution_settings() { InstructionDelay = 0; }

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "cpu/memory.h"
-#include "cpu/memory.h"
 #include "debugger/screen.h"
 #include "platform/video.h"
 
@@ -38,11 +37,11 @@ void draw_frames_and_junctions() {
   draw_double_frame(1, 9, 22, 14, Magenta);
   draw_double_frame(54, 1, 80, 9, Magenta);
   draw_double_frame(23, 9, 80, 14, Magenta);
-  plat::put_cell(80, 9, 0xB9, Magenta);  // frames 2 and 3 meet on the right
-  plat::put_cell(54, 9, 0xCA, Magenta);  // frame 2's corner on frame 3's top
-  plat::put_cell(70, 9, 0xCF, Magenta);  // foot of the register panel's divider
-  plat::put_cell(27, 9, 0xD1, Magenta);  // top of the box around "PIA"
-  plat::put_cell(23, 11, 0xC7, Magenta); // left end of the line under "PIA"
+  plat::put_cell(80, 9, 0xB9, Magenta);   // frames 2 and 3 meet on the right
+  plat::put_cell(54, 9, 0xCA, Magenta);   // frame 2's corner on frame 3's top
+  plat::put_cell(70, 9, 0xCF, Magenta);   // foot of the register panel's divider
+  plat::put_cell(27, 9, 0xD1, Magenta);   // top of the box around "PIA"
+  plat::put_cell(23, 11, 0xC7, Magenta);  // left end of the line under "PIA"
   plat::set_text_attr(0x0C);
   plat::goto_xy(6, 14);
   plat::put_string("? for help");

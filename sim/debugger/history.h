@@ -14,7 +14,7 @@ extern CommandHistoryState CommandHistory;
 
 void reset_history();
 void store_history_line(const std::string& line);  // drops the oldest of eleven
-void recall_from_end();                             // the position after the newest line
+void recall_from_end();                            // the position after the newest line
 // Up and Down: change `buffer` as the recall position moves. With no stored
 // line they leave it alone.
 void recall_older(std::string& buffer);

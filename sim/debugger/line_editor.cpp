@@ -1,8 +1,8 @@
 // The single-row line editor of the command prompt (also used by the
 // set-memory command), and the key reader that maps extended keys to the
 // editor's codes.
-#include "debugger/command.h"
 #include "debugger/line_editor.h"
+#include "debugger/command.h"
 #include "platform/keyboard.h"
 #include "platform/system.h"
 #include "platform/video.h"
@@ -16,10 +16,12 @@ struct ExtendedKey {
   uint8_t scan;
   int code;
 };
+// clang-format off
 const ExtendedKey ExtendedKeys[] = {
     {0x47, KeyHome}, {0x30, KeyHome}, {0x48, KeyUp},    {0x50, KeyDown},
     {0x4B, KeyLeft}, {0x4D, KeyRight}, {0x4F, KeyEnd}, {0x53, KeyDel},
 };
+// clang-format on
 
 // The field being edited: its place on the screen, the cursor index and
 // the length.
@@ -113,12 +115,10 @@ int edit_line(std::string& buffer, int max_len) {
         f.cursor = f.length();
         f.place_cursor();
         break;
-      case KeyEnter:
-        return f.length();
+      case KeyEnter: return f.length();
       case KeyEsc:
       case KeyUp:
-      case KeyDown:
-        return f.leave(key);
+      case KeyDown: return f.leave(key);
       case '?':
         // The help viewer restores the screen it covered; the line is shown
         // again untouched. Without a usable help file the line is given up.
@@ -128,8 +128,7 @@ int edit_line(std::string& buffer, int max_len) {
         }
         f.show_all();
         break;
-      default:
-        break;
+      default: break;
     }
   }
 }

@@ -64,7 +64,8 @@ void draw_title() {
 void draw_line(int slot) {
   const int row = row_of(slot);
   const uint16_t start = observer_start(slot);
-  for (int i = 0; i < 4; ++i) plat::put_char_cell(AddressColumn + i, row, HexDigits[(start >> (12 - 4 * i)) & 15]);
+  for (int i = 0; i < 4; ++i)
+    plat::put_char_cell(AddressColumn + i, row, HexDigits[(start >> (12 - 4 * i)) & 15]);
   for (int i = 0; i < 16; ++i) {
     const uint8_t v = peek_memory(static_cast<uint16_t>(start + i));
     plat::put_char_cell(HexColumn + 3 * i, row, HexDigits[v >> 4]);
@@ -123,7 +124,8 @@ bool close_last_observer() {
   Observers[OpenObserverCount] = Observer{};
   const uint8_t attr = plat::text_attr();
   if (OpenObserverCount == 1) {
-    for (int col = AddressColumn; col <= plat::ScreenCols; ++col) plat::put_cell(col, row_of(1), ' ', attr);
+    for (int col = AddressColumn; col <= plat::ScreenCols; ++col)
+      plat::put_cell(col, row_of(1), ' ', attr);
     draw_title();
   } else {
     for (int row = WindowTop; row <= WindowBottom; ++row)

@@ -9,9 +9,11 @@
 
 namespace {
 
-constexpr uint8_t Blank = ' ', HighA = 0xDF, HighB = 0xDC, SwitchOn = 0xDB, SwitchReleased = 0xB0, Arrow = 0x1A;
+constexpr uint8_t Blank = ' ', HighA = 0xDF, HighB = 0xDC, SwitchOn = 0xDB, SwitchReleased = 0xB0,
+                  Arrow = 0x1A;
 constexpr int PortRow[2] = {10, 12};
-constexpr int DataCol = 34, C2LineCol = 57, ArrowCol = 61, SwitchCol = 63, C1SwitchCol = 74, C2SwitchCol = 77;
+constexpr int DataCol = 34, C2LineCol = 57, ArrowCol = 61, SwitchCol = 63, C1SwitchCol = 74,
+              C2SwitchCol = 77;
 
 uint8_t switch_char(PiaSwitch s) {
   switch (s) {
@@ -33,7 +35,8 @@ void draw_port(int port) {
   plat::put_char_cell(C2LineCol, row, s.c2_line ? high : Blank);
   plat::put_char_cell(C1SwitchCol, row, switch_char(s.c1));
   plat::put_char_cell(C2SwitchCol, row, switch_char(s.c2));
-  if (Pia.arrow != PiaNoArrow) plat::put_char_cell(ArrowCol, row, Pia.arrow == port ? Arrow : Blank);
+  if (Pia.arrow != PiaNoArrow)
+    plat::put_char_cell(ArrowCol, row, Pia.arrow == port ? Arrow : Blank);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ void save_rectangle(int left, int top, int right, int bottom, Cell* buffer) {
 
 void restore_rectangle(int left, int top, int right, int bottom, const Cell* buffer) {
   for (int row = top; row <= bottom; ++row)
-    for (int col = left; col <= right; ++col, ++buffer) plat::put_cell(col, row, buffer->ch, buffer->attr);
+    for (int col = left; col <= right; ++col, ++buffer)
+      plat::put_cell(col, row, buffer->ch, buffer->attr);
 }
 
 void fill_rectangle(int left, int top, int right, int bottom, Cell value) {
@@ -38,5 +39,6 @@ void draw_double_frame(int left, int top, int right, int bottom, uint8_t attr) {
 void draw_frame_in_region(int top, int left, int bottom, int right) {
   int wl, wt, wr, wb;
   plat::get_window(wl, wt, wr, wb);
-  draw_double_frame(left + wl - 1, top + wt - 1, right + wl - 1, bottom + wt - 1, plat::text_attr());
+  draw_double_frame(left + wl - 1, top + wt - 1, right + wl - 1, bottom + wt - 1,
+                    plat::text_attr());
 }

@@ -22,6 +22,7 @@ struct RegionLayout {
   bool direct;  // true: straight into screen memory; false: the BIOS path
 };
 
+// clang-format off
 const RegionLayout Regions[8] = {
     {1, 1, 80, 25, IntensityOff, true},     // 0 full screen
     {1, 1, 53, 8, ForegroundCyan, false},   // 1 command window
@@ -32,6 +33,7 @@ const RegionLayout Regions[8] = {
     {6, 6, 73, 21, Green, false},           // 6 pop-up text
     {1, 22, 80, 25, IntensityOff, true},    // 7 observer window
 };
+// clang-format on
 
 struct CursorPosition {
   int x, y;

@@ -4,7 +4,15 @@
 // G run, after every T step and at every stop.
 #pragma once
 
-enum RegisterField : int { FieldPC = 0, FieldIX = 1, FieldIY = 2, FieldSP = 3, FieldA = 4, FieldB = 5, FieldCCR = 7 };
+enum RegisterField : int {
+  FieldPC = 0,
+  FieldIX = 1,
+  FieldIY = 2,
+  FieldSP = 3,
+  FieldA = 4,
+  FieldB = 5,
+  FieldCCR = 7
+};
 
 // One field from Machine.
 void refresh_register_field(int field);

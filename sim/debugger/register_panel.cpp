@@ -15,9 +15,7 @@ namespace {
 constexpr int Left = 54;
 constexpr int Top = 1;
 
-void put(int x, int y, uint8_t ch) {
-  plat::put_char_cell(Left + x, Top + y, ch);
-}
+void put(int x, int y, uint8_t ch) { plat::put_char_cell(Left + x, Top + y, ch); }
 void hex(int x, int y, unsigned value, int digits) {
   constexpr char Digits[] = "0123456789ABCDEF";
   for (int i = 0; i < digits; ++i) put(x + i, y, Digits[(value >> (4 * (digits - 1 - i))) & 15]);
@@ -58,8 +56,7 @@ void refresh_register_field(int field) {
       hex(7, 6, static_cast<uint8_t>(m.CCR), 2);
       binary(17, 6, static_cast<uint8_t>(m.CCR));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -66,7 +66,8 @@ void print_state(const char* text) {
 // screen), so Ctrl+N, the PIA keys, ABORT and RESET end it; leaving the
 // program ends it too.
 void wait_for_interrupt() {
-  print_state(Machine.Waiting == WaitingStop ? "CPU in \"STOPPED\" state" : "Waiting for interrupt");
+  print_state(Machine.Waiting == WaitingStop ? "CPU in \"STOPPED\" state"
+                                             : "Waiting for interrupt");
   plat::flush_screen();
   for (;;) {
     if (wait_may_end()) break;
@@ -85,11 +86,12 @@ void report_illegal() {
   int previous = CurrentRegion;
   select_region(RegionOutput);
   if (m.CodePage == 1) {
-    plat::print("Illegal instruction: %02X, Address: %04X\r\n", m.CurrentOpcode, static_cast<uint16_t>(m.PC - 1));
+    plat::print("Illegal instruction: %02X, Address: %04X\r\n", m.CurrentOpcode,
+                static_cast<uint16_t>(m.PC - 1));
   } else {
     uint16_t start = static_cast<uint16_t>(m.PC - 2);
-    plat::print("Illegal code page %d instruction: %02X %02X, Address: %04X\r\n", m.CodePage, read_memory(start),
-                m.CurrentOpcode, start);
+    plat::print("Illegal code page %d instruction: %02X %02X, Address: %04X\r\n", m.CodePage,
+                read_memory(start), m.CurrentOpcode, start);
   }
   select_region(previous);
   if (IllegalOpcodeHalt) Machine.StopRequest = 1;

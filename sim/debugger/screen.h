@@ -32,7 +32,6 @@ void draw_register_panel();  // ends with region 1 selected
 void reset_stack_limit_check();
 void show_run_indicator(bool on);
 
-
 struct Cell {
   uint8_t ch;
   uint8_t attr;
@@ -42,4 +41,3 @@ void restore_rectangle(int left, int top, int right, int bottom, const Cell* buf
 void fill_rectangle(int left, int top, int right, int bottom, Cell value);
 void draw_double_frame(int left, int top, int right, int bottom, uint8_t attr);
 void draw_frame_in_region(int top, int left, int bottom, int right);
-

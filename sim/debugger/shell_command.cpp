@@ -30,5 +30,6 @@ void dos_shell_command() {
   select_region(previous);
   delete[] saved;
   if (!started)
-    plat::print("  Can't start %s: %s\r\n", plat::shell_program(), std::strerror(plat::shell_start_error()));
+    plat::print("  Can't start %s: %s\r\n", plat::shell_program(),
+                std::strerror(plat::shell_start_error()));
 }

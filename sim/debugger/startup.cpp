@@ -8,7 +8,6 @@
 
 #include "cpu/machine.h"
 #include "cpu/memory.h"
-#include "cpu/memory.h"
 #include "debugger/command.h"
 #include "debugger/command_loop.h"
 #include "debugger/commands.h"
@@ -38,6 +37,7 @@ struct Switch {
   const char* name;  // as written in upper case; switches are read case-insensitively
   void (*apply)();
 };
+// clang-format off
 const Switch Switches[] = {
     {"/I-", [] { InstallHandlers = false; }},
     {"/I+", [] { InstallHandlers = true; }},
@@ -46,6 +46,7 @@ const Switch Switches[] = {
     {"/IS03", [] { select_cpu_variant(Cpu6801, false); }},
     {"/ISHC11", [] { select_cpu_variant(Cpu68HC11, false); }},
 };
+// clang-format on
 
 // Each argument in order: a switch, or else the program file (a later one
 // replaces an earlier one). A file name keeps its case, and one beginning

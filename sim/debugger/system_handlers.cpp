@@ -125,7 +125,8 @@ void show_banner(int kind) {
   const char* text = kind == BannerReset ? "*** RESET ***" : "*** ABORT ***";
   Cell saved[Right - Left + 1];
   save_rectangle(Left, Row, Right, Row, saved);
-  for (int col = Left; col <= Right; ++col) plat::put_cell(col, Row, static_cast<uint8_t>(text[col - Left]), 0x0C);
+  for (int col = Left; col <= Right; ++col)
+    plat::put_cell(col, Row, static_cast<uint8_t>(text[col - Left]), 0x0C);
   plat::delay_ms(600);
   restore_rectangle(Left, Row, Right, Row, saved);
 }
@@ -138,10 +139,12 @@ bool critical_error_handler(int dos_code) {
   save_rectangle(Left, Top, Right, Bottom, saved);
   draw_double_frame(Left, Top, Right, Bottom, 0xFF);
   char message[48];
-  const int length = std::snprintf(message, sizeof message, "Device error, DOS code $%02x. Retry (Y/N) ?", dos_code);
+  const int length = std::snprintf(message, sizeof message,
+                                   "Device error, DOS code $%02x. Retry (Y/N) ?", dos_code);
   int col = First;
   for (int n = (45 - length) / 2 + 1; n > 0; --n) plat::put_cell(col++, Row, ' ', 0x40);
-  for (int i = 0; i < length && col <= Last; ++i) plat::put_cell(col++, Row, static_cast<uint8_t>(message[i]), 0x40);
+  for (int i = 0; i < length && col <= Last; ++i)
+    plat::put_cell(col++, Row, static_cast<uint8_t>(message[i]), 0x40);
   while (col <= Last) plat::put_cell(col++, Row, ' ', 0x40);
   int key = 0;
   do {

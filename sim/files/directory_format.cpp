@@ -1,8 +1,8 @@
 // Texts of the directory listing.
 #include "files/directory_format.h"
 
-#include <cstdio>
 #include <strings.h>
+#include <cstdio>
 
 namespace {
 

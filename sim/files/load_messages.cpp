@@ -3,6 +3,7 @@
 namespace {
 
 // Indexed by LoadMessage.
+// clang-format off
 const char* const LoadMessageText[] = {
     "ERROR: S-record expected\r\n but not found.\n\r\n",
     "WARNING: File continues after\r\n last record (S9)\n\r\n",
@@ -17,6 +18,7 @@ const char* const LoadMessageText[] = {
     "WARNING: S9 not found\n\r\n",
     "ERROR: no S1 (data)\r\n records found\n\r\n",
 };
+// clang-format on
 
 }  // namespace
 

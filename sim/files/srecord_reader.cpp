@@ -52,18 +52,13 @@ void read_s_records(std::string_view text, uint16_t offset, LoadNotes& notes) {
     std::string_view rest(line + rest_start, static_cast<size_t>(length - rest_start));
     switch (type) {
       case '0':
-        if (!SRecordState.first_record)
-          notes.push_back({LoadMessage::S0NotFirst});
+        if (!SRecordState.first_record) notes.push_back({LoadMessage::S0NotFirst});
         break;
-      case '9':
-        SRecordState.s9_seen = true;
-        [[fallthrough]];
+      case '9': SRecordState.s9_seen = true; [[fallthrough]];
       case '1':
         if (store_s_record(rest, offset, notes) < 0) return;
         break;
-      default:
-        notes.push_back({LoadMessage::Unsupported, type});
-        return;
+      default: notes.push_back({LoadMessage::Unsupported, type}); return;
     }
     SRecordState.first_record = false;
   }

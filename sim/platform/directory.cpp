@@ -28,8 +28,8 @@ bool match_from(const char* name, const char* pattern) {
     }
     if (*pattern == '\0') return *name == '\0';
     if (*name == '\0') return std::strcmp(pattern, ".") == 0 || std::strcmp(pattern, ".*") == 0;
-    if (*pattern != '?' &&
-        std::toupper(static_cast<unsigned char>(*pattern)) != std::toupper(static_cast<unsigned char>(*name))) {
+    if (*pattern != '?' && std::toupper(static_cast<unsigned char>(*pattern)) !=
+                               std::toupper(static_cast<unsigned char>(*name))) {
       return false;
     }
   }

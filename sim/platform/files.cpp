@@ -103,6 +103,7 @@ CriticalErrorHandler OnCriticalError = nullptr;
 constexpr struct {
   int err;
   int dos_code;
+  // clang-format off
 } DeviceErrors[] = {
     {EROFS, 0x00},      // write-protected
     {ENODEV, 0x01},     // unknown unit
@@ -111,6 +112,7 @@ constexpr struct {
     {EMEDIUMTYPE, 0x07},  // unknown medium
     {EIO, 0x0C},        // general failure
 };
+// clang-format on
 
 bool is_regular(const std::string& path) {
   struct stat st {};

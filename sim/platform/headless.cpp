@@ -65,8 +65,8 @@ void headless_feed() {
     const KeyEvent key = Script.front().key;
     Script.pop_front();
     deliver_key(key);
-  } while (paste != 0 && !Script.empty() && Script.front().paste == paste && !Script.front().is_pause &&
-           !Script.front().is_snapshot);
+  } while (paste != 0 && !Script.empty() && Script.front().paste == paste &&
+           !Script.front().is_pause && !Script.front().is_snapshot);
 }
 
 bool headless_script_empty() { return Script.empty() && clock_us() >= HoldUntilUs; }

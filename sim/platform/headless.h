@@ -54,7 +54,7 @@ bool script_exhausted();
 unsigned headless_shell_runs();
 
 // Screen reading helpers (full-screen, 1-based).
-std::string row_text(int row);                       // 80 characters, raw CP437 bytes
+std::string row_text(int row);  // 80 characters, raw CP437 bytes
 std::string region_text(int left, int top, int right, int bottom);  // rows joined by '\n'
 uint8_t char_at(int col, int row);
 uint8_t attr_at(int col, int row);

@@ -13,10 +13,12 @@ namespace {
 constexpr uint8_t Esc = 0x1B;
 constexpr KeyEvent EscKey{27, 0x01, false};
 
+// clang-format off
 constexpr uint8_t LetterScan[26] = {
     0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,  // A-M
     0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C,  // N-Z
 };
+// clang-format on
 
 bool is_letter(uint8_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -45,14 +47,24 @@ uint8_t letter_key_scan(uint8_t final) {
 // Scan code of the key named by the number of ESC [ n ~.
 uint8_t tilde_key_scan(int n) {
   switch (n) {
-    case 1: case 7: return scan::Home;
+    case 1:
+    case 7: return scan::Home;
     case 2: return scan::Ins;
     case 3: return scan::Del;
-    case 4: case 8: return scan::End;
+    case 4:
+    case 8: return scan::End;
     case 5: return scan::PgUp;
     case 6: return scan::PgDn;
-    case 11: case 12: case 13: case 14: case 15: return static_cast<uint8_t>(scan::F1 + n - 11);
-    case 17: case 18: case 19: case 20: case 21: return static_cast<uint8_t>(scan::F1 + 5 + n - 17);
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15: return static_cast<uint8_t>(scan::F1 + n - 11);
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21: return static_cast<uint8_t>(scan::F1 + 5 + n - 17);
     case 23: return scan::F11;
     case 24: return scan::F12;
     default: return 0;
@@ -85,7 +97,8 @@ uint8_t ascii_scan_code(uint8_t c) {
   if (is_letter(c)) return LetterScan[(c | 0x20) - 'a'];
   if (c >= '1' && c <= '9') return static_cast<uint8_t>(0x02 + c - '1');
   switch (c) {
-    case '0': case ')': return 0x0B;
+    case '0':
+    case ')': return 0x0B;
     case '!': return 0x02;
     case '@': return 0x03;
     case '#': return 0x04;
@@ -95,17 +108,28 @@ uint8_t ascii_scan_code(uint8_t c) {
     case '&': return 0x08;
     case '*': return 0x09;
     case '(': return 0x0A;
-    case '-': case '_': return 0x0C;
-    case '=': case '+': return 0x0D;
-    case '[': case '{': return 0x1A;
-    case ']': case '}': return 0x1B;
-    case ';': case ':': return 0x27;
-    case '\'': case '"': return 0x28;
-    case '`': case '~': return 0x29;
-    case '\\': case '|': return 0x2B;
-    case ',': case '<': return 0x33;
-    case '.': case '>': return 0x34;
-    case '/': case '?': return 0x35;
+    case '-':
+    case '_': return 0x0C;
+    case '=':
+    case '+': return 0x0D;
+    case '[':
+    case '{': return 0x1A;
+    case ']':
+    case '}': return 0x1B;
+    case ';':
+    case ':': return 0x27;
+    case '\'':
+    case '"': return 0x28;
+    case '`':
+    case '~': return 0x29;
+    case '\\':
+    case '|': return 0x2B;
+    case ',':
+    case '<': return 0x33;
+    case '.':
+    case '>': return 0x34;
+    case '/':
+    case '?': return 0x35;
     case ' ': return 0x39;
     default: return 0;
   }
@@ -201,7 +225,7 @@ bool KeyDecoder::try_decode() {
   uint8_t second = buf_[1];
   if (len_ == 2) {
     if (second == '[' || second == 'O') return false;  // wait for more
-    if (second == Esc) {  // Esc, then a new sequence may start
+    if (second == Esc) {                               // Esc, then a new sequence may start
       deliver(EscKey);
       len_ = 1;
       return false;
@@ -238,7 +262,8 @@ bool KeyDecoder::try_decode() {
   if (buf_[2] == '[') {  // Linux console F1-F5: ESC [ [ A ... ESC [ [ E
     if (len_ < 4) return false;
     len_ = 0;
-    if (last >= 'A' && last <= 'E') deliver(extended(static_cast<uint8_t>(scan::F1 + last - 'A'), false));
+    if (last >= 'A' && last <= 'E')
+      deliver(extended(static_cast<uint8_t>(scan::F1 + last - 'A'), false));
     return false;
   }
   if (last >= 0x20 && last <= 0x3F) return false;  // parameter or intermediate byte

@@ -21,9 +21,9 @@ struct KeyEvent {
 
 // Scan codes of the keys korval names.
 namespace scan {
-inline constexpr uint8_t Home = 0x47, Up = 0x48, PgUp = 0x49, Left = 0x4B, Right = 0x4D,
-                         End = 0x4F, Down = 0x50, PgDn = 0x51, Ins = 0x52, Del = 0x53,
-                         F1 = 0x3B, F10 = 0x44, AltB = 0x30, F11 = 0x85, F12 = 0x86;
+inline constexpr uint8_t Home = 0x47, Up = 0x48, PgUp = 0x49, Left = 0x4B, Right = 0x4D, End = 0x4F,
+                         Down = 0x50, PgDn = 0x51, Ins = 0x52, Del = 0x53, F1 = 0x3B, F10 = 0x44,
+                         AltB = 0x30, F11 = 0x85, F12 = 0x86;
 }
 
 // The keyboard hook: called for every decoded key before it reaches the

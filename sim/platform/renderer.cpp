@@ -74,7 +74,7 @@ void draw(std::string& out) {
   bool mono = VideoBase == 0;
   if (mono != LastMono) Valid = false;  // the same cells look different now
   LastMono = mono;
-  int cur_attr = -1;  // SGR state of the terminal, unknown at first
+  int cur_attr = -1;             // SGR state of the terminal, unknown at first
   int at_col = -1, at_row = -1;  // where the terminal's cursor is
   bool wrote = false;
   if (!Valid) {

@@ -52,7 +52,8 @@ bool run_shell(const char* message) {
   detail::terminal_suspend();
   if (message != nullptr) detail::terminal_write(message, std::strlen(message));
 
-  struct sigaction ignore {}, old_int {}, old_quit {};
+  struct sigaction ignore {
+  }, old_int{}, old_quit{};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGINT, &ignore, &old_int);

@@ -10,10 +10,10 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cerrno>
-#include <cstring>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/clock.h"
@@ -83,7 +83,8 @@ void on_stop(int sig) {
     write_all(LeaveSequence, sizeof LeaveSequence - 1);
     tcsetattr(STDIN_FILENO, TCSADRAIN, &Saved);
   }
-  struct sigaction dfl {}, mine {};
+  struct sigaction dfl {
+  }, mine{};
   dfl.sa_handler = SIG_DFL;
   sigemptyset(&dfl.sa_mask);
   sigaction(sig, &dfl, &mine);
@@ -114,6 +115,7 @@ void set_handler(int sig, void (*handler)(int), int flags) {
 
 // The signals whose default action ends the process (SIGKILL and SIGSTOP
 // cannot be caught; the real-time signals are added at run time).
+// clang-format off
 constexpr int EndingSignals[] = {
     SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP,   SIGABRT, SIGBUS, SIGFPE,  SIGUSR1,
     SIGSEGV, SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,   SIGXCPU, SIGVTALRM, SIGPROF, SIGIO,
@@ -125,6 +127,7 @@ constexpr int EndingSignals[] = {
     SIGPWR,
 #endif
 };
+// clang-format on
 
 // A signal the parent set to be ignored (nohup, a background job) stays
 // ignored. Other signals wait while the terminal is being given back.
@@ -198,7 +201,8 @@ int terminal_start() {
     return 2;
   }
   Raw = Saved;
-  Raw.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INLCR | IGNCR | INPCK | ISTRIP | IXON | IXOFF);
+  Raw.c_iflag &=
+      ~static_cast<tcflag_t>(BRKINT | ICRNL | INLCR | IGNCR | INPCK | ISTRIP | IXON | IXOFF);
   Raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
   Raw.c_cflag |= CS8;
   Raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN | ISIG);
@@ -271,8 +275,9 @@ void wait_for_room() {
     if (!noted || Resized) {
       Resized = 0;
       char note[96];
-      const int n = std::snprintf(note, sizeof note, "\x1b[H\x1b[2Jkorval needs at least %dx%d (now %dx%d)",
-                                  ScreenCols, ScreenRows, cols, rows);
+      const int n =
+          std::snprintf(note, sizeof note, "\x1b[H\x1b[2Jkorval needs at least %dx%d (now %dx%d)",
+                        ScreenCols, ScreenRows, cols, rows);
       if (n > 0) write_all(note, static_cast<size_t>(n));
       noted = true;
     }

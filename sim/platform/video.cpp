@@ -96,7 +96,9 @@ int where_y() { return Win.y; }
 
 void set_text_attr(uint8_t attr) { TextAttr = attr; }
 uint8_t text_attr() { return TextAttr; }
-void set_text_color(uint8_t fg) { TextAttr = static_cast<uint8_t>((TextAttr & 0x70) | (fg & 0x8F)); }
+void set_text_color(uint8_t fg) {
+  TextAttr = static_cast<uint8_t>((TextAttr & 0x70) | (fg & 0x8F));
+}
 void set_text_background(uint8_t bg) {
   TextAttr = static_cast<uint8_t>((TextAttr & 0x8F) | ((bg & 0x07) << 4));
 }
@@ -106,20 +108,13 @@ void set_direct_video(bool direct) { DirectVideo = direct; }
 
 void put_char(uint8_t c) {
   switch (c) {
-    case '\r':
-      Win.x = 1;
-      return;
-    case '\n':
-      line_feed();
-      return;
+    case '\r': Win.x = 1; return;
+    case '\n': line_feed(); return;
     case '\b':
       if (Win.x > 1) --Win.x;
       return;
-    case '\a':
-      ++Bells;
-      return;
-    default:
-      break;
+    case '\a': ++Bells; return;
+    default: break;
   }
   put_cell(Win.left + Win.x - 1, Win.top + Win.y - 1, c, TextAttr);
   if (++Win.x > width()) {

@@ -54,11 +54,11 @@ void set_direct_video(bool direct);
 void put_char(uint8_t c);
 void put_string(const char* s);
 int print(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
-void clear_window();   // fills with blanks in the text attribute, cursor to (1,1)
-void clear_to_eol();   // from the cursor to the window's right edge
-void insert_line();    // at the cursor row; lines below move down
-void delete_line();    // at the cursor row; lines below move up
-void scroll_up();      // the whole window one row up, bottom row blanked
+void clear_window();  // fills with blanks in the text attribute, cursor to (1,1)
+void clear_to_eol();  // from the cursor to the window's right edge
+void insert_line();   // at the cursor row; lines below move down
+void delete_line();   // at the cursor row; lines below move up
+void scroll_up();     // the whole window one row up, bottom row blanked
 
 // Where the terminal's cursor is shown (absolute, 1-based); follows the
 // window cursor unless hidden.

@@ -25,7 +25,9 @@ bool is_operator(char c) {
   return false;
 }
 
-char char_at(std::string_view text, std::size_t pos) { return pos < text.size() ? text[pos] : '\0'; }
+char char_at(std::string_view text, std::size_t pos) {
+  return pos < text.size() ? text[pos] : '\0';
+}
 
 bool is_end(char c) { return c == '\0' || c == '\n'; }
 

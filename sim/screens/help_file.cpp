@@ -7,10 +7,12 @@
 #include "platform/files.h"
 #include "platform/program_files.h"
 
+// clang-format off
 const char* const HelpLoadMessages[5] = {
     "Can't open %s", "Error finding size of %s", "%s to big to load", "Not enough memory for %s",
     "Error loading %s",
 };
+// clang-format on
 
 namespace {
 
@@ -28,7 +30,8 @@ int failed(int& error, int why) {
 
 std::string find_help_file(const std::string& program_dir) {
   std::string path = regular(HelpFileName);
-  if (path.empty() && !program_dir.empty()) path = regular(plat::path_join(program_dir, HelpFileName));
+  if (path.empty() && !program_dir.empty())
+    path = regular(plat::path_join(program_dir, HelpFileName));
   if (path.empty() && !program_dir.empty())
     path = regular(plat::path_join(program_dir, std::string("../share/korval/") + HelpFileName));
   return path;

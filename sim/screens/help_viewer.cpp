@@ -93,11 +93,13 @@ struct Viewer {
       const uint8_t attr = static_cast<uint8_t>(plat::text_attr() | 0x08);
       const int col = left + plat::where_x() - 1;
       for (std::size_t i = 0; i < line.size() && col + static_cast<int>(i) <= right; ++i)
-        plat::put_cell(col + static_cast<int>(i), row, i == 0 ? ' ' : static_cast<uint8_t>(line[i]), attr);
+        plat::put_cell(col + static_cast<int>(i), row, i == 0 ? ' ' : static_cast<uint8_t>(line[i]),
+                       attr);
       return;
     }
     for (std::size_t i = 0; i < line.size() && i < static_cast<std::size_t>(WindowWidth); ++i)
-      plat::put_cell(left + static_cast<int>(i), row, static_cast<uint8_t>(line[i]), NormalAttribute);
+      plat::put_cell(left + static_cast<int>(i), row, static_cast<uint8_t>(line[i]),
+                     NormalAttribute);
   }
 
   void to_topic(uint8_t key) {

@@ -5,7 +5,6 @@
 
 #include "cpu/machine.h"
 #include "cpu/memory.h"
-#include "cpu/memory.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "debugger/exec_state.h"
@@ -24,8 +23,8 @@ constexpr int KeyEnter = 13, KeyEsc = 27, KeyBackspace = 8, KeyDelete = 127;
 struct Field {
   int col, row;
 };
-constexpr Field PiaField{25, 2}, DelayField{24, 3}, CpuField{20, 4}, HaltField{26, 5}, LoadField{20, 6},
-    StackField{25, 7};
+constexpr Field PiaField{25, 2}, DelayField{24, 3}, CpuField{20, 4}, HaltField{26, 5},
+    LoadField{20, 6}, StackField{25, 7};
 constexpr int EditColumn = 28;  // the cursor while a number is typed
 constexpr int MessageRow = 10;  // the PIA refusal, rows 10-13
 
@@ -117,8 +116,7 @@ void edit_parameter(int key) {
       step_file_load_type();
       show_load_type();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -198,14 +196,13 @@ void apply_parameter_text(const std::string& text) {
       case 'D': InstructionDelay = read_number(text, i, false); break;
       case 'T': StackLimit = read_number(text, i, true); break;
       case 'P':
-        if (!set_pia_base(read_number(text, i, true))) plat::put_string("  Error in PIA base address parameter\r\n");
+        if (!set_pia_base(read_number(text, i, true)))
+          plat::put_string("  Error in PIA base address parameter\r\n");
         break;
       case 'I': step_instruction_set(); break;
       case 'H': toggle_illegal_halt(); break;
       case 'L': step_file_load_type(); break;
-      default:
-        plat::put_string("  Invalid paramter\r\n");
-        return;
+      default: plat::put_string("  Invalid paramter\r\n"); return;
     }
   }
 }

@@ -5,9 +5,9 @@
 #include <string>
 
 // The steps a parameter letter takes, with their effects on the CPU core.
-void step_instruction_set();    // I: the next variant, by the variant switch
-void toggle_illegal_halt();     // H
-void step_file_load_type();     // L
+void step_instruction_set();  // I: the next variant, by the variant switch
+void toggle_illegal_halt();   // H
+void step_file_load_type();   // L
 // P: moves the PIA to `base` when its registers fit; false (nothing
 // changed) when they would straddle the top of memory.
 bool set_pia_base(uint16_t base);

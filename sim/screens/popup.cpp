@@ -20,12 +20,14 @@ struct PopupText {
   int footer_column;
 };
 
+// clang-format off
 const PopupText Texts[] = {
     {" KORVAL Help ", " PgUp,PgDn, ESC = exit, ENTER = Help Index ", 5},
     {" KORVAL Parameters ", " Press highlighted letter to alter parameter, ENTER or ESC to exit ", 2},
     {" Calculator ", " Press ENTER to exit. Operators: (*,/,+,-,&,|,^,<,>). $=HEX, %=BIN ", 2},
     {" DIRECTORY of disk %c: ", " Press ESC to exit ", 2},
 };
+// clang-format on
 
 Cell SavedScreen[SaveCells];
 int SavedRegion = RegionCommand;

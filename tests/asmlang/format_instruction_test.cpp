@@ -24,6 +24,7 @@ struct FormatCase {
 
 const char* const Same = nullptr;
 
+// clang-format off
 const FormatCase Cases[] = {
     {0x1000, {0x86, 0x41}, {"LDAA  #$41  (= 'A' )", Same, Same}, {2, 2, 2}},
     {0x1000, {0x20, 0xFE}, {"BRA   $FE   (=$1000)", Same, Same}, {2, 2, 2}},
@@ -78,6 +79,7 @@ const FormatCase Cases[] = {
     // The operand bytes of an instruction at FFFF come from 0000 and 0001.
     {0xFFFF, {0xB6}, {"LDAA  $1234         ", Same, Same}, {3, 3, 3}},
 };
+// clang-format on
 
 TEST(FormatInstruction, ExamplesOnEveryVariant) {
   use_test_ram();
@@ -93,8 +95,8 @@ TEST(FormatInstruction, ExamplesOnEveryVariant) {
       int length = format_instruction(c.address, out);
       EXPECT_EQ(std::string(out), text) << "variant " << int(CpuVariant) << " at " << std::hex
                                         << c.address << " opcode " << int(c.bytes[0]);
-      EXPECT_EQ(length, c.length[v]) << "variant " << int(CpuVariant) << " opcode " << std::hex
-                                     << int(c.bytes[0]);
+      EXPECT_EQ(length, c.length[v])
+          << "variant " << int(CpuVariant) << " opcode " << std::hex << int(c.bytes[0]);
     }
   }
   CpuVariant = Cpu6800;
@@ -107,6 +109,7 @@ struct Hc11Case {
   int length;
 };
 
+// clang-format off
 const Hc11Case Hc11Cases[] = {
     {{0x18, 0xCE, 0x12, 0x34}, "LDY   #$1234        ", 4},
     {{0x18, 0x8C, 0x00, 0x41}, "CPY   #$0041        ", 4},
@@ -143,6 +146,7 @@ const Hc11Case Hc11Cases[] = {
     {{0x18, 0x00}, "Illegal instruction ", 1},
     {{0x18, 0xCD, 0xEE}, "Illegal instruction ", 1},
 };
+// clang-format on
 
 TEST(FormatInstruction, Hc11PagesAndBitInstructions) {
   use_test_ram();
@@ -189,12 +193,14 @@ TEST(FormatInstruction, EveryOpcodeFitsTheText) {
 
 // Which named opcodes each CPU lacks.
 TEST(FormatInstruction, NamedOpcodesMarkedIllegal) {
+  // clang-format off
   const std::set<int> expected[3] = {
       {0x02, 0x03, 0x04, 0x05, 0x21, 0x38, 0x3A, 0x3C, 0x3D, 0x83, 0x93, 0xA3, 0xB3, 0xC3, 0xD3,
        0xE3, 0xF3, 0xCC, 0xDC, 0xEC, 0xFC, 0xDD, 0xED, 0xFD, 0x9D},
       {0x02, 0x03},
       {},
   };
+  // clang-format on
   for (int v = 0; v < 3; ++v) {
     CpuVariant = Variants[v];
     std::set<int> marked;

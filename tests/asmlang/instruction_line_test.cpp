@@ -63,8 +63,9 @@ TEST_F(InstructionLine, LengthGuard) {
   for (int length : {4, 5}) {
     plat::video_reset();
     print_instruction_line(0x1000, length, text);
-    EXPECT_EQ(plat::row_text(1).substr(0, 15), std::string("86 41 01 01 01 ").substr(0, 3 * length) +
-                                                   std::string(15 - 3 * length, ' '));
+    EXPECT_EQ(
+        plat::row_text(1).substr(0, 15),
+        std::string("86 41 01 01 01 ").substr(0, 3 * length) + std::string(15 - 3 * length, ' '));
   }
   plat::video_reset();
   print_instruction_line(0x1000, 6, text);

@@ -27,6 +27,7 @@ struct LineCase {
   std::vector<Msg> messages;
 };
 
+// clang-format off
 const LineCase Lines[] = {
     {"LDAA #$41", 0x1000, All, {0x86, 0x41}, {}},
     {"ldaa #'A'", 0x1000, All, {0x86, 0x41}, {}},
@@ -133,6 +134,7 @@ const LineCase Lines[] = {
     // Bytes run on past FFFF to 0000.
     {"LDAA $1234", 0xFFFF, All, {0xB6, 0x12, 0x34}, {}},
 };
+// clang-format on
 
 constexpr uint8_t Untouched = 0x01;
 
@@ -152,7 +154,8 @@ TEST(LineAssembler, LinesOnEachVariant) {
       // line is refused).
       for (size_t i = 0; i < 6; ++i) {
         uint8_t expected = i < c.bytes.size() ? c.bytes[i] : Untouched;
-        EXPECT_EQ(TestRam[static_cast<uint16_t>(c.address + i)], expected) << where << " byte " << i;
+        EXPECT_EQ(TestRam[static_cast<uint16_t>(c.address + i)], expected)
+            << where << " byte " << i;
       }
     }
   }
@@ -191,6 +194,7 @@ struct ParseCase {
   std::vector<uint16_t> values;
 };
 
+// clang-format off
 const ParseCase Parses[] = {
     {"", OperandFailure::None, Form::None, {}},
     {"   ", OperandFailure::None, Form::None, {}},
@@ -222,6 +226,7 @@ const ParseCase Parses[] = {
     {"1 #2", OperandFailure::Expression, Form::None, {}},
     {"1 2 (", OperandFailure::Expression, Form::None, {}},
 };
+// clang-format on
 
 TEST(ParseOperand, FormsValuesAndFailures) {
   for (const ParseCase& c : Parses) {

@@ -101,10 +101,12 @@ std::string read_back(const std::string& text, Meaning& m) {
 
 // The alias names of the line assembler and the names the disassembler uses.
 std::string disassembler_name(const std::string& name) {
+  // clang-format off
   static const std::map<std::string, std::string> alias = {
       {"LSL", "ASL"},   {"LSLA", "ASLA"}, {"LSLB", "ASLB"},
       {"LSLD", "ASLD"}, {"BHS", "BCC"},   {"BLO", "BCS"},
   };
+  // clang-format on
   auto it = alias.find(name);
   return it == alias.end() ? name : it->second;
 }

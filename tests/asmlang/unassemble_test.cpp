@@ -159,9 +159,13 @@ TEST_F(Unassemble, ListingAppendedToAFileTwice) {
       "1002  01       NOP                 \n"
       "1003  01       NOP                 \n"
       "\n";
-  u("1000", "1003", "Y" "LIST.TXT\r");
+  u("1000", "1003",
+    "Y"
+    "LIST.TXT\r");
   EXPECT_FALSE(on_screen("1000  86"));
-  u("1000", "1003", "y" "list.txt\r");
+  u("1000", "1003",
+    "y"
+    "list.txt\r");
   EXPECT_EQ(read_file("LIST.TXT"), "old\n" + listing + listing);
   EXPECT_FALSE(ListingToFile);
 

@@ -24,6 +24,7 @@ struct ListedLine {
 };
 
 // Assembled from 1000 on, in this order.
+// clang-format off
 const ListedLine Program[] = {
     {"        ldy     #$1234", "1000  18 CE 12 34    LDY   #$1234"},
     {"        ldaa    5,y", "1004  18 A6 05       LDAA  $05,Y"},
@@ -42,6 +43,7 @@ const ListedLine Program[] = {
     {"        jmp     2,y", "1030  18 6E 02       JMP   $02,Y"},
     {"        xgdx", "1033  8F             XGDX"},
 };
+// clang-format on
 
 bool screen_contains(const std::string& text) {
   for (int r = 1; r <= plat::ScreenRows; ++r)
@@ -83,7 +85,10 @@ TEST_F(ZebListing, UShowsWhatZebAssembled) {
     size_t last = std::min(first + 8, count) - 1;
     std::string start(Program[first].u_line, 4), end(Program[last].u_line, 4);
     plat::headless_reset();
-    plat::script_bytes("\r" "U " + start + " " + end + "\rN");
+    plat::script_bytes(
+        "\r"
+        "U " +
+        start + " " + end + "\rN");
     const char* args[] = {"korval", "/I-", "/ISHC11", "HC11.M68"};
     korval_main(4, args);
     for (size_t i = first; i <= last; ++i)

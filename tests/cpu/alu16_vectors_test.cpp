@@ -5,6 +5,7 @@
 #include "cpu_fixture.h"
 
 namespace {
+// clang-format off
 const std::vector<Vector> Alu16 = {
     {"ADDD #", M01UP, "C3 00 01", "A=FF B=FF", "A=00 B=00 CC=C5 ~=4"},
     {"ADDD # overflow", M01UP, "C3 00 01", "A=7F B=FF", "A=80 B=00 CC=CA ~=4"},
@@ -75,6 +76,7 @@ const std::vector<Vector> Alu16 = {
     {"STY ind Y", M11, "18 EF 00", "Y=2000", "[2000]=20,00 ~=6"},
     {"STY ind X", M11, "1A EF 00", "Y=1234 X=2000", "[2000]=12,34 ~=6"},
 };
+// clang-format on
 
 TEST(Alu16Vectors, EveryCaseOnEveryCpu) {
   for (const std::string& failure : run_vectors(Alu16)) ADD_FAILURE() << failure;

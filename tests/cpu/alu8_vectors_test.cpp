@@ -5,6 +5,7 @@
 
 namespace {
 // CC bits: H 20, I 10, N 08, Z 04, V 02, C 01 (the 6800's bits 6-7 are C0).
+// clang-format off
 const std::vector<Vector> Alu8 = {
     // ADD: the carry, half carry and overflow cases
     {"ADDA #", ALL, "8B 01", "A=7F", "A=80 CC=EA ~=2"},
@@ -59,6 +60,7 @@ const std::vector<Vector> Alu8 = {
     {"STAB dir", M01UP, "D7 40", "B=01", "[0040]=01 ~=3"},
     {"STAB ind Y", M11, "18 E7 FF", "B=FE Y=3000", "[30FF]=FE CC=C8 ~=5"},
 };
+// clang-format on
 
 TEST(Alu8Vectors, EveryCaseOnEveryCpu) {
   for (const std::string& failure : run_vectors(Alu8)) ADD_FAILURE() << failure;

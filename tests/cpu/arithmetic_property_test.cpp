@@ -16,11 +16,13 @@ struct Op {
   uint8_t opcode;  // immediate form
   bool add, with_carry, stores;
 };
+// clang-format off
 const Op Ops[] = {
     {"ADDA", 0x8B, true, false, true},  {"ADCA", 0x89, true, true, true},
     {"SUBA", 0x80, false, false, true}, {"SBCA", 0x82, false, true, true},
     {"CMPA", 0x81, false, false, false},
 };
+// clang-format on
 
 TEST(ArithmeticProperty, EveryOperandPairAndCarry) {
   for (uint8_t cpu : {Cpu6800, Cpu68HC11}) {
@@ -39,8 +41,9 @@ TEST(ArithmeticProperty, EveryOperandPairAndCarry) {
             int sa = static_cast<int8_t>(a), sm = static_cast<int8_t>(m);
             int r = op.add ? a + m + cin : a - m - cin;
             int sr = op.add ? sa + sm + cin : sa - sm - cin;
-            uint8_t want = static_cast<uint8_t>(0xC0 | (r & 0x80 ? 8 : 0) | ((r & 0xFF) == 0 ? 4 : 0) |
-                                                (sr < -128 || sr > 127 ? 2 : 0) | (r < 0 || r > 255 ? 1 : 0));
+            uint8_t want =
+                static_cast<uint8_t>(0xC0 | (r & 0x80 ? 8 : 0) | ((r & 0xFF) == 0 ? 4 : 0) |
+                                     (sr < -128 || sr > 127 ? 2 : 0) | (r < 0 || r > 255 ? 1 : 0));
             if (op.add)
               want |= ((a & 0xF) + (m & 0xF) + cin) > 15 ? 0x20 : 0;
             else
@@ -48,9 +51,9 @@ TEST(ArithmeticProperty, EveryOperandPairAndCarry) {
             uint8_t want_a = op.stores ? static_cast<uint8_t>(r) : static_cast<uint8_t>(a);
             step();
             if (Machine.A != want_a || Machine.CCR != want) {
-              ADD_FAILURE() << cpu_label(cpu) << " " << op.name << " A=" << a << " M=" << m << " C=" << c
-                            << ": A " << int(Machine.A) << " want " << int(want_a) << ", CC " << std::hex
-                            << Machine.CCR << " want " << int(want);
+              ADD_FAILURE() << cpu_label(cpu) << " " << op.name << " A=" << a << " M=" << m
+                            << " C=" << c << ": A " << int(Machine.A) << " want " << int(want_a)
+                            << ", CC " << std::hex << Machine.CCR << " want " << int(want);
               ++failures;
             }
           }
@@ -76,8 +79,8 @@ TEST(ArithmeticProperty, DaaAfterEveryBcdAddition) {
         step();
         int sum = x + y + c;
         if (Machine.A != bcd(sum % 100) || (Machine.CCR & 1) != (sum >= 100 ? 1 : 0)) {
-          ADD_FAILURE() << x << " + " << y << " + " << c << ": A " << std::hex << int(Machine.A) << " CC "
-                        << Machine.CCR;
+          ADD_FAILURE() << x << " + " << y << " + " << c << ": A " << std::hex << int(Machine.A)
+                        << " CC " << Machine.CCR;
           ++failures;
         }
       }

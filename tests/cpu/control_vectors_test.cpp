@@ -17,6 +17,7 @@ struct BranchCase {
   const char* taken;
   const char* not_taken;
 };
+// clang-format off
 const BranchCase Branches[] = {
     {"BRA", "20", "C0", nullptr},  {"BHI", "22", "C0", "C1"}, {"BLS", "23", "C4", "C0"},
     {"BCC", "24", "CE", "C1"},     {"BCS", "25", "C1", "C0"}, {"BNE", "26", "CB", "C4"},
@@ -24,11 +25,13 @@ const BranchCase Branches[] = {
     {"BPL", "2A", "C7", "C8"},     {"BMI", "2B", "C8", "C0"}, {"BGE", "2C", "CA", "C8"},
     {"BLT", "2D", "C2", "CA"},     {"BGT", "2E", "C0", "C4"}, {"BLE", "2F", "C8", "CA"},
 };
+// clang-format on
 
 TEST(ControlVectors, ConditionalBranches) {
   std::deque<std::string> text;
   std::vector<Vector> vectors;
-  auto add = [&](const char* name, unsigned cpus, std::string code, std::string before, std::string after) {
+  auto add = [&](const char* name, unsigned cpus, std::string code, std::string before,
+                 std::string after) {
     text.push_back(code);
     const char* c = text.back().c_str();
     text.push_back(before);
@@ -40,12 +43,14 @@ TEST(ControlVectors, ConditionalBranches) {
     std::string code = std::string(br.opcode) + " 10";
     for (auto [cpus, n] : {std::pair{unsigned{M00}, "4"}, std::pair{unsigned{M01UP}, "3"}}) {
       add(br.name, cpus, code, std::string("CC=") + br.taken, std::string("PC=1012 ~=") + n);
-      if (br.not_taken) add(br.name, cpus, code, std::string("CC=") + br.not_taken, std::string("~=") + n);
+      if (br.not_taken)
+        add(br.name, cpus, code, std::string("CC=") + br.not_taken, std::string("~=") + n);
     }
   }
   for (const std::string& failure : run_vectors(vectors)) ADD_FAILURE() << failure;
 }
 
+// clang-format off
 const std::vector<Vector> Control = {
     {"BEQ to itself", ALL & ~M00, "27 FE", "CC=C4", "PC=1000 ~=3"},
     {"BEQ back 128", M00, "27 80", "CC=C4", "PC=0F82 ~=4"},
@@ -107,6 +112,7 @@ const std::vector<Vector> Control = {
     {"BRCLR dir taken", M11, "13 40 01 02", "[0040]=FE CC=CF", "PC=1006 ~=6"},
     {"BRSET ind X taken", M11, "1E 00 00 7F", "X=2000", "PC=1083 ~=7"},
 };
+// clang-format on
 
 TEST(ControlVectors, JumpsStackAndBitInstructions) {
   for (const std::string& failure : run_vectors(Control)) ADD_FAILURE() << failure;

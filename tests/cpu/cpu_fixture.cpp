@@ -12,15 +12,14 @@
 #include "platform/headless.h"
 #include "platform/video.h"
 
-uint8_t cpu_of_bit(unsigned bit) {
-  return bit == M00 ? Cpu6800 : bit == M01 ? Cpu6801 : Cpu68HC11;
-}
+uint8_t cpu_of_bit(unsigned bit) { return bit == M00 ? Cpu6800 : bit == M01 ? Cpu6801 : Cpu68HC11; }
 const char* cpu_label(uint8_t cpu) {
   return cpu == Cpu6800 ? "6800" : cpu == Cpu6801 ? "6801/6803" : "68HC11";
 }
 
 static void refresh_all_fields() {
-  for (int f : {FieldPC, FieldIX, FieldIY, FieldSP, FieldA, FieldB, FieldCCR}) refresh_register_field(f);
+  for (int f : {FieldPC, FieldIX, FieldIY, FieldSP, FieldA, FieldB, FieldCCR})
+    refresh_register_field(f);
 }
 
 void fresh_machine(uint8_t cpu) {
@@ -99,14 +98,22 @@ bool parse_state(const char* text, State& s, std::string& error) {
       continue;
     }
     unsigned long v = std::strtoul(value.c_str(), nullptr, key == "~" ? 10 : 16);
-    if (key == "A") s.A = static_cast<uint8_t>(v), s.named[kA] = true;
-    else if (key == "B") s.B = static_cast<uint8_t>(v), s.named[kB] = true;
-    else if (key == "X") s.X = static_cast<uint16_t>(v), s.named[kX] = true;
-    else if (key == "Y") s.Y = static_cast<uint16_t>(v), s.named[kY] = true;
-    else if (key == "SP") s.SP = static_cast<uint16_t>(v), s.named[kSP] = true;
-    else if (key == "PC") s.PC = static_cast<uint16_t>(v), s.named[kPC] = true;
-    else if (key == "CC") s.CC = static_cast<uint16_t>(v), s.named[kCC] = true;
-    else if (key == "~") s.cycles = static_cast<long>(v);
+    if (key == "A")
+      s.A = static_cast<uint8_t>(v), s.named[kA] = true;
+    else if (key == "B")
+      s.B = static_cast<uint8_t>(v), s.named[kB] = true;
+    else if (key == "X")
+      s.X = static_cast<uint16_t>(v), s.named[kX] = true;
+    else if (key == "Y")
+      s.Y = static_cast<uint16_t>(v), s.named[kY] = true;
+    else if (key == "SP")
+      s.SP = static_cast<uint16_t>(v), s.named[kSP] = true;
+    else if (key == "PC")
+      s.PC = static_cast<uint16_t>(v), s.named[kPC] = true;
+    else if (key == "CC")
+      s.CC = static_cast<uint16_t>(v), s.named[kCC] = true;
+    else if (key == "~")
+      s.cycles = static_cast<long>(v);
     else {
       error = "unknown key " + key;
       return false;
@@ -122,8 +129,8 @@ std::string hex(unsigned v, int digits) {
 }
 
 std::string run_one(const Vector& v, uint8_t cpu) {
-  std::string head = std::string("[") + cpu_label(cpu) + "] " + v.what + " (" + v.code + ") from {" +
-                     v.before + "}: ";
+  std::string head = std::string("[") + cpu_label(cpu) + "] " + v.what + " (" + v.code +
+                     ") from {" + v.before + "}: ";
   State before, after;
   std::string error;
   if (!parse_state(v.before, before, error) || !parse_state(v.after, after, error))
@@ -160,7 +167,8 @@ std::string run_one(const Vector& v, uint8_t cpu) {
   auto check = [&](const char* name, bool named, unsigned want_named, unsigned want_before,
                    unsigned got, int digits) {
     unsigned want = named ? want_named : want_before;
-    if (got != want) diff += std::string(name) + " got " + hex(got, digits) + " want " + hex(want, digits) + "; ";
+    if (got != want)
+      diff += std::string(name) + " got " + hex(got, digits) + " want " + hex(want, digits) + "; ";
   };
   check("A", after.named[kA], after.A, before.A, Machine.A, 2);
   check("B", after.named[kB], after.B, before.B, Machine.B, 2);
@@ -170,10 +178,12 @@ std::string run_one(const Vector& v, uint8_t cpu) {
   check("PC", after.named[kPC], after.PC, static_cast<uint16_t>(before.PC + length), Machine.PC, 4);
   check("CC", after.named[kCC], after.CC, before.CC, Machine.CCR, 2);
   if (Machine.CycleCount != static_cast<uint32_t>(after.cycles))
-    diff += "cycles got " + std::to_string(Machine.CycleCount) + " want " + std::to_string(after.cycles) + "; ";
+    diff += "cycles got " + std::to_string(Machine.CycleCount) + " want " +
+            std::to_string(after.cycles) + "; ";
   for (uint32_t a = 0; a <= TopOfRam; ++a) {
     if (SimMemory[a] != expected[a]) {
-      diff += "[" + hex(a, 4) + "] got " + hex(SimMemory[a], 2) + " want " + hex(expected[a], 2) + "; ";
+      diff +=
+          "[" + hex(a, 4) + "] got " + hex(SimMemory[a], 2) + " want " + hex(expected[a], 2) + "; ";
       break;
     }
   }
@@ -194,4 +204,6 @@ std::vector<std::string> run_vectors(const std::vector<Vector>& vectors) {
   return failures;
 }
 
-void set_pia_control(int port, uint8_t value) { SimMemory[pia_register_address(port == 0 ? 1 : 3)] = value; }
+void set_pia_control(int port, uint8_t value) {
+  SimMemory[pia_register_address(port == 0 ? 1 : 3)] = value;
+}

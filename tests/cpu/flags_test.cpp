@@ -13,6 +13,7 @@ TEST(Flags, EightBitEquations) {
     unsigned a, m, r;
     uint8_t bits;
   };
+  // clang-format off
   const Case cases[] = {
       {"7F+01", flag::add8, 0x7F, 0x01, 0x80, H | N | V},
       {"FF+01", flag::add8, 0xFF, 0x01, 0x00, H | Z | C},
@@ -27,6 +28,7 @@ TEST(Flags, EightBitEquations) {
       {"10-FF-C", flag::sub8, 0x10, 0xFF, 0x10, C},
       {"42-42", flag::sub8, 0x42, 0x42, 0x00, Z},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(c.f(c.a, c.m, c.r), c.bits) << c.what;
 }
 
@@ -82,11 +84,13 @@ TEST(Flags, WholeCcrPerCpu) {
     uint8_t v;
     uint16_t result;
   };
+  // clang-format off
   const Case cases[] = {
       {Cpu6800, 0xC0, 0x00, 0xC0}, {Cpu6801, 0x00, 0x3F, 0xFF}, {Cpu6800, 0xFF, 0x15, 0xD5},
       {Cpu68HC11, 0xC0, 0x40, 0x40}, {Cpu68HC11, 0xC0, 0x00, 0x00}, {Cpu68HC11, 0x00, 0x40, 0x00},
       {Cpu68HC11, 0x40, 0xFF, 0xFF}, {Cpu68HC11, 0x00, 0xBF, 0xBF},
   };
+  // clang-format on
   for (const Case& c : cases)
     EXPECT_EQ(flag::written_ccr(c.cpu, c.old, c.v), c.result)
         << int(c.cpu) << " " << std::hex << c.old << " " << int(c.v);

@@ -4,6 +4,7 @@
 #include "cpu_fixture.h"
 
 namespace {
+// clang-format off
 const std::vector<Vector> Inherent = {
     {"NOP", ALL, "01", "", "~=2"},
     {"TAP", NOT11, "06", "A=00", "CC=C0 ~=2"},
@@ -59,6 +60,7 @@ const std::vector<Vector> Inherent = {
     {"XGDX", M11, "8F", "A=12 B=34 X=5678", "A=56 B=78 X=1234 ~=3"},
     {"XGDY", M11, "18 8F", "A=12 B=34 Y=5678 X=1111", "A=56 B=78 Y=1234 ~=4"},
 };
+// clang-format on
 
 TEST(InherentVectors, EveryCaseOnEveryCpu) {
   for (const std::string& failure : run_vectors(Inherent)) ADD_FAILURE() << failure;

@@ -29,7 +29,8 @@ TEST(Interrupts, NmiIsTakenBeforeTheInstructionAndFetchReturnsItsTarget) {
   EXPECT_EQ(Machine.CCR, 0xD0);
   EXPECT_EQ(Machine.CycleCount, 12u + 2u);
   // PC low, PC high, X low, X high, A, B, CCR
-  for (auto [address, byte] : {std::pair{0x0200, 0x00}, {0x01FF, 0x10}, {0x01FC, 0x11}, {0x01FA, 0xC0}})
+  for (auto [address, byte] :
+       {std::pair{0x0200, 0x00}, {0x01FF, 0x10}, {0x01FC, 0x11}, {0x01FA, 0xC0}})
     EXPECT_EQ(read_memory(static_cast<uint16_t>(address)), byte) << std::hex << address;
 }
 
@@ -108,11 +109,13 @@ TEST(Interrupts, PiaIrqLine) {
     uint8_t cra, crb;
     bool asserted;
   };
+  // clang-format off
   const Case cases[] = {
       {0x00, 0x00, false}, {0x81, 0x00, true},  {0x80, 0x00, false}, {0x01, 0x00, false},
       {0x00, 0x81, true},  {0x48, 0x00, true},  {0x68, 0x00, false}, {0x40, 0x00, false},
       {0x00, 0x4C, true},  {0xC0, 0xC0, false}, {0x08, 0x08, false}, {0xFF, 0x00, true},
   };
+  // clang-format on
   fresh_machine(Cpu6800);
   for (const Case& c : cases) {
     set_cra(c.cra);

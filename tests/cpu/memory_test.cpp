@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "cpu/instruction_cycle.h"
-#include "cpu/memory_access.h"
 #include "cpu/memory.h"
+#include "cpu/memory_access.h"
 #include "cpu/pia.h"
 #include "cpu_fixture.h"
 #include "platform/clock.h"
@@ -26,6 +26,7 @@ TEST(Memory, SizeFromTheFreeFigure) {
     const char* free;
     uint16_t top;
   };
+  // clang-format off
   const Case cases[] = {
       {"10159", 0x07FF},   // the least: 2 KB
       {"11182", 0x07FF},   // 1023 more is still 2 KB
@@ -35,6 +36,7 @@ TEST(Memory, SizeFromTheFreeFigure) {
       {"73647", 0xFFFF},   // 8111 + 64 KB
       {"4000000", 0xFFFF},
   };
+  // clang-format on
   for (const Case& c : cases) {
     plat::headless_reset();
     machine_reset_state();
@@ -164,7 +166,7 @@ TEST(Memory, DevicesAndWriteWatches) {
   EXPECT_EQ(SimMemory[0x4003], 0x99);
   EXPECT_EQ(SimMemory[0x4004], 0x00);
   EXPECT_EQ(SimMemory[0x4009], 0x99);
-  EXPECT_EQ(WatchCalls, 6);  // 4003-4008
+  EXPECT_EQ(WatchCalls, 6);                        // 4003-4008
   EXPECT_EQ(mem_write(0x4005, 1), StopAttention);  // the device asked for it
   EXPECT_EQ(mem_write(0x4004, 1), 0u);
   WatchCalls = 0;

@@ -83,18 +83,26 @@ TEST(OpcodeSpace, LegalPairsAreExactlyTheDefinedOnesAndTheRestReportIllegal) {
   for (uint8_t cpu : {Cpu6800, Cpu6801, Cpu68HC11}) {
     int last_page = cpu == Cpu68HC11 ? 4 : 1;
     for (int page = 1; page <= last_page; ++page) {
-      std::set<int> legal = page == 1 ? legal_page1(cpu) : hex_set(page == 2 ? Page2 : page == 3 ? Page3 : Page4);
+      std::set<int> legal = page == 1 ? legal_page1(cpu)
+                                      : hex_set(page == 2   ? Page2
+                                                : page == 3 ? Page3
+                                                            : Page4);
       if (cpu == Cpu68HC11 && page == 1)
         for (int op : hex_set(IllegalHC11Page1)) legal.erase(op);
       for (int op = 0; op < 256; ++op) {
-        if (cpu == Cpu68HC11 && page == 1 && (op == 0x18 || op == 0x1A || op == 0xCD)) continue;  // prefixes
+        if (cpu == Cpu68HC11 && page == 1 && (op == 0x18 || op == 0x1A || op == 0xCD))
+          continue;  // prefixes
         Outcome o = run_one(cpu, page, op);
         char want[80];
         if (page == 1)
           std::snprintf(want, sizeof want, "Illegal instruction: %02X, Address: 1000", op);
         else
-          std::snprintf(want, sizeof want, "Illegal code page %d instruction: %02X %02X, Address: 1000", page,
-                        page == 2 ? 0x18 : page == 3 ? 0x1A : 0xCD, op);
+          std::snprintf(want, sizeof want,
+                        "Illegal code page %d instruction: %02X %02X, Address: 1000", page,
+                        page == 2   ? 0x18
+                        : page == 3 ? 0x1A
+                                    : 0xCD,
+                        op);
         SCOPED_TRACE(std::string(cpu_label(cpu)) + " page " + std::to_string(page) + " opcode " +
                      std::to_string(op));
         if (legal.count(op)) {
@@ -109,7 +117,8 @@ TEST(OpcodeSpace, LegalPairsAreExactlyTheDefinedOnesAndTheRestReportIllegal) {
 }
 
 TEST(OpcodeSpace, TableHoldsTheLegalCountPerCpu) {
-  for (auto [cpu, count] : {std::pair{Cpu6800, 200}, std::pair{Cpu6801, 223}, std::pair{Cpu68HC11, 235}}) {
+  for (auto [cpu, count] :
+       {std::pair{Cpu6800, 200}, std::pair{Cpu6801, 223}, std::pair{Cpu68HC11, 235}}) {
     fresh_machine(cpu);
     int n = 0;
     for (Handler h : OpcodeTable) n += h != illegal_instruction;

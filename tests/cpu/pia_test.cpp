@@ -83,6 +83,7 @@ TEST_F(PiaTest, ActiveEdgesOfC1AndC2) {
     uint8_t after;
     bool irq;
   };
+  // clang-format off
   const Case cases[] = {
       {PortA, 0x03, F9, PiaSwitch::Off, false, 0x83, true},       // rising, enabled
       {PortA, 0x02, F9, PiaSwitch::Off, true, 0x82, false},       // Ctrl: released reads high
@@ -93,6 +94,7 @@ TEST_F(PiaTest, ActiveEdgesOfC1AndC2) {
       {PortA, 0x08, F10, PiaSwitch::Off, false, 0x08, false},     // falling wanted, high came
       {PortA, 0x38, F10, PiaSwitch::Off, false, 0x38, false},     // C2 an output: no flag
   };
+  // clang-format on
   for (const Case& c : cases) {
     fresh_pia();
     PiaSide& s = Pia.side[c.port];
@@ -191,7 +193,8 @@ TEST_F(PiaTest, WritesToControlRegistersKeepBits7And6) {
     for (const auto& c : cases) {
       set_pia_control(port, c.flags);
       write_memory(reg(port * 2 + 1), c.written);
-      EXPECT_EQ(peek_memory(reg(port * 2 + 1)), c.stored) << port << " " << std::hex << int(c.written);
+      EXPECT_EQ(peek_memory(reg(port * 2 + 1)), c.stored)
+          << port << " " << std::hex << int(c.written);
     }
 }
 
@@ -227,7 +230,9 @@ TEST_F(PiaTest, ArrowFollowsScrollLockAtTheTick) {
 }
 
 std::vector<uint16_t> Told;
-void note_write(uint16_t, uint16_t reduced, uint8_t value) { Told.push_back(static_cast<uint16_t>(reduced << 8 | value)); }
+void note_write(uint16_t, uint16_t reduced, uint8_t value) {
+  Told.push_back(static_cast<uint16_t>(reduced << 8 | value));
+}
 
 TEST_F(PiaTest, WatchersAreToldWhenADataReadClearsTheFlags) {
   Told.clear();

@@ -18,7 +18,8 @@ bool run_to_stop(int limit = 10000) {
 }
 
 TEST(Programs, SixteenBitSumOfATable) {
-  for (auto [cpu, cycles] : {std::pair{Cpu6800, 295u}, std::pair{Cpu6801, 263u}, std::pair{Cpu68HC11, 263u}}) {
+  for (auto [cpu, cycles] :
+       {std::pair{Cpu6800, 295u}, std::pair{Cpu6801, 263u}, std::pair{Cpu68HC11, 263u}}) {
     fresh_machine(cpu);
     // LDX #$2000; CLRA; CLRB; loop: ADDB 0,X; ADCA #0; INX; CPX #$2010; BNE loop; stop
     poke_hex(0x1000, "CE 20 00 4F 5F EB 00 89 00 08 8C 20 10 26 F6 00");

@@ -4,6 +4,7 @@
 #include "cpu_fixture.h"
 
 namespace {
+// clang-format off
 const std::vector<Vector> Rmw = {
     {"NEGA", ALL, "40", "A=01", "A=FF CC=C9 ~=2"},
     {"NEGA 80", ALL, "40", "A=80", "A=80 CC=CB ~=2"},
@@ -40,6 +41,7 @@ const std::vector<Vector> Rmw = {
     {"CLR ind", M01UP, "6F 05", "X=2000 [2005]=55", "[2005]=00 CC=C4 ~=6"},
     {"NEG ind Y", M11, "18 60 00", "Y=2000 [2000]=01", "[2000]=FF CC=C9 ~=7"},
 };
+// clang-format on
 
 TEST(RmwVectors, EveryCaseOnEveryCpu) {
   for (const std::string& failure : run_vectors(Rmw)) ADD_FAILURE() << failure;

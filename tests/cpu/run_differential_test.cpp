@@ -53,7 +53,7 @@ void restore(const Snapshot& s) {
 RunResult reference_run(uint32_t bound) {
   RunResult r;
   r.last = Machine.PC;
-  for (; r.executed < bound; ) {
+  for (; r.executed < bound;) {
     if (CycleLimit != 0 && Machine.CycleCount > CycleLimit) {
       r.stops |= StopCycleLimit;
       return r;
@@ -162,8 +162,8 @@ TEST(RunDifferential, EveryOpcodeOfEachCpu) {
           uint32_t bound = 1 + round;
           std::string d = compare_once(bound);
           ++cases;
-          ASSERT_EQ(d, "") << "cpu " << int(cpu) << " prefix " << prefix << " opcode " << op << " round "
-                           << round;
+          ASSERT_EQ(d, "") << "cpu " << int(cpu) << " prefix " << prefix << " opcode " << op
+                           << " round " << round;
         }
       }
     }
@@ -244,6 +244,7 @@ TEST(RunDifferential, EdgesOfARun) {
     bool nmi;
     uint32_t bound;
   };
+  // clang-format off
   const Case cases[] = {
       {"stop trap first", "00 01 01", 0, false, 100},
       {"limit in the middle", "01 01 01 01 01 01 01 01 20 F6", 9, false, 100},
@@ -253,6 +254,7 @@ TEST(RunDifferential, EdgesOfARun) {
       {"display and inkey", "41 51 01", 0, false, 10},
       {"bound of one", "09 26 FD", 0, false, 1},
   };
+  // clang-format on
   for (uint8_t cpu : {Cpu6800, Cpu6801, Cpu68HC11}) {
     for (const Case& c : cases) {
       fresh(cpu, rng);

@@ -103,6 +103,7 @@ TEST(Traps, IllegalInstructionMessagesAndHaltSetting) {
     const char* message;
     uint16_t pc;
   };
+  // clang-format off
   const Case cases[] = {
       {Cpu6800, "02", true, "Illegal instruction: 02, Address: 1000", 0x1001},
       {Cpu6801, "18", false, "Illegal instruction: 18, Address: 1000", 0x1001},
@@ -112,6 +113,7 @@ TEST(Traps, IllegalInstructionMessagesAndHaltSetting) {
       {Cpu68HC11, "CD AB 00", true, "Illegal code page 4 instruction: CD AB, Address: 1000", 0x1002},
       {Cpu68HC11, "18 14 40 01", true, "Illegal code page 2 instruction: 18 14, Address: 1000", 0x1002},
   };
+  // clang-format on
   for (const Case& c : cases) {
     fresh_machine(c.cpu);
     IllegalOpcodeHalt = c.halt;
@@ -146,7 +148,8 @@ TEST(Traps, StackLimitReportsOncePerValue) {
   Machine.StopRequest = 0;
   step();  // back to 1EFF: another value below the limit, reported again
   step();  // 1F00: at the limit, no report
-  EXPECT_EQ(output_window_text(), "Stack limit exceeded\nStack limit exceeded\nStack limit exceeded");
+  EXPECT_EQ(output_window_text(),
+            "Stack limit exceeded\nStack limit exceeded\nStack limit exceeded");
   StackLimit = 0;
 }
 

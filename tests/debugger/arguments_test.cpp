@@ -11,11 +11,13 @@ TEST_F(Arguments, HexConversion) {
     const char* field;
     int rc;
     uint16_t value;
+    // clang-format off
   } cases[] = {
       {"", 0, 0x5555},   {"1000", 1, 0x1000}, {"ffff", 1, 0xFFFF}, {"FfFf", 1, 0xFFFF},
       {"12345", 1, 0x2345}, {"12X", 1, 0x12}, {"0", 1, 0},        {" 1F", 1, 0x1F},
       {"X", -1, 0x5555}, {"G12", -1, 0x5555}, {"'AB'", -1, 0x5555},
   };
+  // clang-format on
   for (const auto& c : cases) {
     uint16_t value = 0x5555;
     EXPECT_EQ(parse_hex_argument(c.field, value, -1), c.rc) << c.field;
@@ -28,6 +30,7 @@ TEST_F(Arguments, DecimalConversion) {
     const char* field;
     int rc;
     uint32_t value;
+    // clang-format off
   } cases[] = {
       {"", 0, 7},        {"100000", 1, 100000}, {"4294967295", 1, 4294967295u}, {"12X", 1, 12},
       {"0", 1, 0},       {"X", -1, 7},          {"-5", -1, 7},
@@ -35,6 +38,7 @@ TEST_F(Arguments, DecimalConversion) {
       {"4294967296", -1, 7}, {"4294967296X", -1, 7}, {"99999999999999999999", -1, 7},
       {"00000000004294967295", 1, 4294967295u},
   };
+  // clang-format on
   for (const auto& c : cases) {
     uint32_t value = 7;
     EXPECT_EQ(parse_decimal_argument(c.field, value, MsgValue), c.rc) << c.field;

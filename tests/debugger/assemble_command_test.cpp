@@ -15,7 +15,12 @@ class AssembleCommand : public KorvalTest {
 };
 
 TEST_F(AssembleCommand, LinesGoIntoMemoryUntilAnEmptyLine) {
-  type("A 1000\r" "LDAA #$41\r" "LDA #1\r" "BRA $1000\r" "\r");
+  type(
+      "A 1000\r"
+      "LDAA #$41\r"
+      "LDA #1\r"
+      "BRA $1000\r"
+      "\r");
   run();
   EXPECT_EQ(read_memory(0x1000), 0x86);
   EXPECT_EQ(read_memory(0x1001), 0x41);
@@ -33,7 +38,14 @@ TEST_F(AssembleCommand, LinesGoIntoMemoryUntilAnEmptyLine) {
 TEST_F(AssembleCommand, AddressPromptAndThePositionKept) {
   // The second A answers the address prompt with Enter: it goes on where
   // the first one stopped.
-  type("A 2000\r" "NOP\r" "\r" "A\r" "\r" "INX\r" "\r");
+  type(
+      "A 2000\r"
+      "NOP\r"
+      "\r"
+      "A\r"
+      "\r"
+      "INX\r"
+      "\r");
   run();
   EXPECT_TRUE(screen_has("  address:"));
   EXPECT_EQ(read_memory(0x2000), 0x01);
@@ -48,7 +60,11 @@ TEST_F(AssembleCommand, AddressPromptAndThePositionKept) {
 }
 
 TEST_F(AssembleCommand, PastFFFFTheAddressWrapsToZero) {
-  type("A FFFF\r" "LDAA #1\r" "NOP\r" "\r");
+  type(
+      "A FFFF\r"
+      "LDAA #1\r"
+      "NOP\r"
+      "\r");
   run();
   EXPECT_EQ(read_memory(0xFFFF), 0x86);
   EXPECT_EQ(read_memory(0x0000), 0x01);
@@ -60,7 +76,10 @@ TEST_F(AssembleCommand, PastFFFFTheAddressWrapsToZero) {
 // A typed line takes 29 characters: a 30th is refused by the line input.
 // With the 30th "1" the target would be 1001 (offset FC), without it 1000.
 TEST_F(AssembleCommand, LinesOfTwentyNineCharactersOnThe68HC11) {
-  type("A 1000\r" "BRSET  $10,Y  $01  $1000+00001\r" "\r");
+  type(
+      "A 1000\r"
+      "BRSET  $10,Y  $01  $1000+00001\r"
+      "\r");
   run({"/ISHC11"});
   EXPECT_EQ(read_memory(0x1000), 0x18);
   EXPECT_EQ(read_memory(0x1001), 0x1E);
@@ -69,7 +88,10 @@ TEST_F(AssembleCommand, LinesOfTwentyNineCharactersOnThe68HC11) {
 
   // On the 6800 the same instruction is refused, with the CPU's name.
   fresh();
-  type("A 1000\r" "BSET $10 $01\r" "\r");
+  type(
+      "A 1000\r"
+      "BSET $10 $01\r"
+      "\r");
   run();
   EXPECT_TRUE(screen_has("Not a valid 6800 instruction."));
   EXPECT_EQ(AssembleAddress, 0x1000);

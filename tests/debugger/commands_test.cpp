@@ -1,9 +1,9 @@
 // The command table as the user meets it: Q, Y, the forms of M, unknown
 // letters, letters whose commands come later, and the register panel redraw
 // after every command.
+#include "debugger/commands.h"
 #include "cpu/machine.h"
 #include "debugger/command.h"
-#include "debugger/commands.h"
 #include "debugger/screen.h"
 #include "korval_run.h"
 #include "platform/clock.h"
@@ -18,6 +18,7 @@ TEST_F(Commands, CycleLimitForms) {
     const char* script;
     uint32_t limit;
     const char* shown;  // text the command window must hold, or ""
+    // clang-format off
   } cases[] = {
       {"M 100000\r", 100000, ""},
       {"M 12X\r", 12, ""},
@@ -27,6 +28,7 @@ TEST_F(Commands, CycleLimitForms) {
       {"ML\r", 0, "Machine Cylce limit = 0 (dec.)"},
       {"M 5\rM\r", 5, ""},
   };
+  // clang-format on
   for (const auto& c : cases) {
     fresh();
     type(c.script);

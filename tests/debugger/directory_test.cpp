@@ -69,9 +69,16 @@ TEST_F(Directory, EmptyFolderShowsEverySectionEmpty) {
   dir("empty");
   const std::vector<std::string> p = popup();
   EXPECT_EQ(p[0].substr(0, 48), " S-record files:                    Free space: ");
-  EXPECT_TRUE(std::regex_match(p[0].substr(48), std::regex(" *[0-9]+\\.[0-9] (Megs|K)| *[0-9]+ bytes"))) << p[0];
-  const std::vector<std::string> expected = {"---> no files", Rule, " Subdirectories:", "---> no directories", Rule,
-                                             " Other files:", "---> 0 files occupying      0 bytes"};
+  EXPECT_TRUE(
+      std::regex_match(p[0].substr(48), std::regex(" *[0-9]+\\.[0-9] (Megs|K)| *[0-9]+ bytes")))
+      << p[0];
+  const std::vector<std::string> expected = {"---> no files",
+                                             Rule,
+                                             " Subdirectories:",
+                                             "---> no directories",
+                                             Rule,
+                                             " Other files:",
+                                             "---> 0 files occupying      0 bytes"};
   EXPECT_EQ(std::vector<std::string>(p.begin() + 1, p.begin() + 8), expected);
   EXPECT_EQ(p[8], "");
   EXPECT_EQ(plat::snapshot_text(0, 14, 5, 35, 5), " DIRECTORY of disk C: ");
@@ -91,8 +98,8 @@ TEST_F(Directory, SectionsOfPreparedFolders) {
   const Case cases[] = {
       {"one S-record file",
        [] { make_file("d/demo.m68", 11); },
-       {left("demo    .m68", "....     11 bytes"), "---> 1 file", Rule, " Subdirectories:", "---> no directories",
-        Rule, " Other files:", "---> 0 files occupying      0 bytes"}},
+       {left("demo    .m68", "....     11 bytes"), "---> 1 file", Rule, " Subdirectories:",
+        "---> no directories", Rule, " Other files:", "---> 0 files occupying      0 bytes"}},
       {"three S-record files, .M68 in any case",
        [] {
          make_file("d/a.m68", 100);
@@ -100,8 +107,9 @@ TEST_F(Directory, SectionsOfPreparedFolders) {
          make_file("d/c.m68", 300);
        },
        {left("a       .m68", "....    100 bytes") + right("b       .M68", "....    200 bytes"),
-        left("c       .m68", "....    300 bytes"), "---> 3 files occupying    600 bytes", Rule, " Subdirectories:",
-        "---> no directories", Rule, " Other files:", "---> 0 files occupying      0 bytes"}},
+        left("c       .m68", "....    300 bytes"), "---> 3 files occupying    600 bytes", Rule,
+        " Subdirectories:", "---> no directories", Rule,
+        " Other files:", "---> 0 files occupying      0 bytes"}},
       {"size limits, 64-bit sizes and the other files' total",
        [] {
          make_file("d/k1023", 1023);
@@ -136,7 +144,9 @@ TEST_F(Directory, SectionsOfPreparedFolders) {
     c.prepare();
     dir("d");
     const std::vector<std::string> p = popup();
-    EXPECT_EQ(std::vector<std::string>(p.begin() + 1, p.begin() + 1 + static_cast<long>(c.lines.size())), c.lines)
+    EXPECT_EQ(
+        std::vector<std::string>(p.begin() + 1, p.begin() + 1 + static_cast<long>(c.lines.size())),
+        c.lines)
         << c.label;
   }
 }
@@ -206,7 +216,8 @@ TEST_F(Directory, ArgumentForms) {
     const char* argument;
     const char* first_entry;  // the pop-up's second row
   } cases[] = {
-      {"", "top"}, {"A:", "top"}, {"c:", "top"}, {"C:sub", "inner"}, {"'sub'", "inner"}, {"~/sub", "inner"},
+      {"", "top"},        {"A:", "top"},      {"c:", "top"},
+      {"C:sub", "inner"}, {"'sub'", "inner"}, {"~/sub", "inner"},
   };
   for (const auto& c : cases) {
     fresh();
@@ -224,7 +235,8 @@ TEST_F(Directory, MissingFolderGivesTheErrorAndNoWindow) {
   run();
   ASSERT_EQ(plat::snapshot_count(), 1u);
   EXPECT_EQ(plat::snapshot_text(0, 1, 5, 80, 5).find("DIRECTORY"), std::string::npos);
-  EXPECT_EQ(command_window(), "command >DIR nowhere\n DOS error: No such file or directory\n\n\ncommand >");
+  EXPECT_EQ(command_window(),
+            "command >DIR nowhere\n DOS error: No such file or directory\n\n\ncommand >");
   EXPECT_EQ(std::filesystem::current_path(), cwd);
 }
 
@@ -233,6 +245,7 @@ TEST_F(Directory, DeleteRemovesOneFileAndReportsWhatItCannot) {
     const char* name;     // as typed after DEL
     const char* message;  // "" when the file goes silently
     const char* remains;  // what must still exist afterwards, or ""
+    // clang-format off
   } cases[] = {
       {"gone.txt", "", ""},
       {"keep-me_1.BIN", "", ""},  // Keep-Me_1.bin, found regardless of case
@@ -240,6 +253,7 @@ TEST_F(Directory, DeleteRemovesOneFileAndReportsWhatItCannot) {
       {"folder", "  Unable to delete folder", "folder"},
       {"locked", "  Unable to delete locked", "locked"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     fresh();
     make_file("gone.txt", 1);
@@ -250,12 +264,14 @@ TEST_F(Directory, DeleteRemovesOneFileAndReportsWhatItCannot) {
     type(std::string("DEL ") + c.name + "\r");
     run();
     const std::string shown = *c.message ? std::string(c.message) + "\n\n" : "";
-    EXPECT_EQ(command_window(), "command >DEL " + std::string(c.name) + "\n" + shown + "command >") << c.name;
+    EXPECT_EQ(command_window(), "command >DEL " + std::string(c.name) + "\n" + shown + "command >")
+        << c.name;
     if (*c.remains) {
       EXPECT_TRUE(std::filesystem::exists(c.remains)) << c.name;
     } else if (!*c.message) {
       EXPECT_FALSE(std::filesystem::exists(c.name)) << c.name;
-      EXPECT_EQ(std::filesystem::exists("gone.txt") + std::filesystem::exists("Keep-Me_1.bin"), 1) << c.name;
+      EXPECT_EQ(std::filesystem::exists("gone.txt") + std::filesystem::exists("Keep-Me_1.bin"), 1)
+          << c.name;
     }
   }
 }

@@ -16,6 +16,7 @@ struct NameWord {
 };
 
 TEST(FileNameArgument, TextAsTypedUpToABlankOrInQuotes) {
+  // clang-format off
   const NameWord cases[] = {
       {"L my-prog.m68 100", 1, "my-prog.m68", 13},
       {"L   dir/Prog_1+.M68", 1, "dir/Prog_1+.M68", 19},
@@ -28,6 +29,7 @@ TEST(FileNameArgument, TextAsTypedUpToABlankOrInQuotes) {
       {"L   ", 1, "", 4},
       {"DEL old.bin", 3, "old.bin", 11},
   };
+  // clang-format on
   for (const NameWord& c : cases) {
     size_t pos = c.start;
     EXPECT_EQ(file_name_argument(c.typed, pos), c.name) << c.typed;

@@ -1,9 +1,9 @@
 // The line editor's keys, run directly on a screen row, and the command
 // history through korval's prompt.
+#include "debugger/line_editor.h"
 #include "cpu/machine.h"
 #include "debugger/command.h"
 #include "debugger/history.h"
-#include "debugger/line_editor.h"
 #include "korval_run.h"
 #include "platform/headless.h"
 #include "platform/keyboard.h"
@@ -34,6 +34,7 @@ struct EditCase {
   const char* buffer;
 };
 
+// clang-format off
 const EditCase EditCases[] = {
     {"typed", {T("G 100\r")}, "", 5, "G 100"},
     {"insert before the cursor", {T("C12"), K(Left), T("3\r")}, "", 4, "C132"},
@@ -57,6 +58,7 @@ const EditCase EditCases[] = {
     {"? without a help file", {T("C1?X\r")}, "", 0, "C1"},
     {"empty line", {T("\r")}, "", 0, ""},
 };
+// clang-format on
 
 }  // namespace
 
@@ -97,6 +99,7 @@ TEST_F(History, RecallOrder) {
     const char* arg1;
   };
   // After three stored lines H 1, H 2, H 3: the recall keys, then Enter.
+  // clang-format off
   const Recall cases[] = {
       {"\x1b[A", "3"},
       {"\x1b[A\x1b[A", "2"},
@@ -107,6 +110,7 @@ TEST_F(History, RecallOrder) {
       {"\x1b[A\x1b[A\x1b[B", "3"},
       {"\x1b[B\x1b[A", "3"},
   };
+  // clang-format on
   for (const Recall& r : cases) {
     fresh();
     type("H 1\rH 2\rH 3\r");

@@ -7,7 +7,6 @@
 
 #include "cpu/machine.h"
 #include "cpu/memory.h"
-#include "cpu/memory.h"
 #include "debugger/exec_state.h"
 #include "debugger/screen.h"
 #include "files/load_type.h"
@@ -35,7 +34,9 @@ TEST_F(Parameters, ScreenListsTheSixParametersWithTheirLetters) {
   run();
   ASSERT_EQ(plat::snapshot_count(), 1u);
   EXPECT_EQ(plat::snapshot_text(0, 14, 5, 32, 5), " KORVAL Parameters ");
-  EXPECT_TRUE(std::regex_match(popup_row(0, 1), std::regex(" Coreleft [0-9]+K bytes"))) << popup_row(0, 1);
+  EXPECT_TRUE(std::regex_match(popup_row(0, 1), std::regex(" Coreleft [0-9]+K bytes")))
+      << popup_row(0, 1);
+  // clang-format off
   const char* const expected[] = {
       "(P)IA base address :   $8004        (PHYSICAL = $8004)",
       " Instruction (D)elay :     0 ms",
@@ -44,11 +45,10 @@ TEST_F(Parameters, ScreenListsTheSixParametersWithTheirLetters) {
       " File (L)oad type: AUTOMATIC",
       " S(T)ack Limit:        $0000",
   };
+  // clang-format on
   for (int i = 0; i < 6; ++i) EXPECT_EQ(popup_row(0, 2 + i), expected[i]);
   // The letters in high intensity (light green), the rest green.
-  const struct {
-    int col, row;
-  } letters[] = {{2, 2}, {15, 3}, {2, 4}, {18, 5}, {8, 6}, {4, 7}};
+  const struct { int col, row; } letters[] = {{2, 2}, {15, 3}, {2, 4}, {18, 5}, {8, 6}, {4, 7}};
   for (const auto& l : letters) {
     EXPECT_EQ(plat::snapshot_attr(0, 5 + l.col, 5 + l.row), 0x0A) << l.col << "," << l.row;
     EXPECT_EQ(plat::snapshot_attr(0, 5 + l.col + 1, 5 + l.row), 0x02) << l.col << "," << l.row;
@@ -62,6 +62,7 @@ TEST_F(Parameters, PiaBaseLimits) {
     const char* typed;
     uint16_t base, physical;  // afterwards
     const char* message;      // row 10 when refused, else ""
+    // clang-format off
   } cases[] = {
       {false, "0000", 0x0000, 0x0000, ""},
       {false, "FFFC", 0xFFFC, 0xFFFC, ""},
@@ -74,6 +75,7 @@ TEST_F(Parameters, PiaBaseLimits) {
       {true, "FFFC", 0xFFFC, 0x7FFC, ""},
       {true, "FFFE", 0x8004, 0x0004, "PIA base address must be less than $7FFD or greater than $7FFF"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     fresh();
     if (c.ram32k) use_32k();
@@ -90,10 +92,12 @@ TEST_F(Parameters, PiaBaseLimits) {
     EXPECT_EQ(PiaBase, c.base) << c.typed;
     EXPECT_EQ(PiaPhysicalBase, c.physical) << c.typed;
     char field[64];
-    std::snprintf(field, sizeof field, "(P)IA base address :   $%04X        (PHYSICAL = $%04X)", c.base, c.physical);
+    std::snprintf(field, sizeof field, "(P)IA base address :   $%04X        (PHYSICAL = $%04X)",
+                  c.base, c.physical);
     const size_t last = plat::snapshot_count() - 1;
     EXPECT_EQ(popup_row(last, 2), field) << c.typed;
-    for (int row = 10; row <= 13; ++row) EXPECT_EQ(popup_row(last, row), "") << c.typed << " row " << row;
+    for (int row = 10; row <= 13; ++row)
+      EXPECT_EQ(popup_row(last, row), "") << c.typed << " row " << row;
     if (refused) {
       EXPECT_EQ(popup_row(0, 10), std::string("    ") + c.message) << c.typed;
       EXPECT_EQ(popup_row(0, c.ram32k ? 12 : 11), "   Press any key to continue") << c.typed;
@@ -109,12 +113,14 @@ TEST_F(Parameters, NumberEditors) {
   const struct {
     const char* keys;  // after "P\r"
     uint16_t delay, stack;
+    // clang-format off
   } cases[] = {
       {"D65536\r", 6553, 0},        {"D65535\r", 65535, 0},   {"D\r", 0, 0},
       {"D100\rD5\x1b", 100, 0},     {"D12\b3\r", 13, 0},      {"D12\x7f" "3\r", 13, 0},
       {"D1x2\r", 12, 0},            {"T1234\b\r", 0, 0x123},  {"T12345\r", 0, 0x1234},
       {"Tabc\r", 0, 0x0ABC},        {"T12\rT9\x1b", 0, 0x12}, {"d7\rt7\r", 7, 7},
   };
+  // clang-format on
   for (const auto& c : cases) {
     fresh();
     type(std::string("P\r") + c.keys);
@@ -147,7 +153,9 @@ TEST_F(Parameters, SteppingLetters) {
   plat::script_snapshot();
   type("LL");
   plat::script_snapshot();
-  type("\x1b" "R CCR 0\rP\rI");
+  type(
+      "\x1b"
+      "R CCR 0\rP\rI");
   plat::script_snapshot();
   type("\r");
   run();
@@ -180,6 +188,7 @@ TEST_F(Parameters, ParameterText) {
     bool halt;
     uint8_t load, cpu;
     const char* message;  // the command window's row 2, or ""
+    // clang-format off
   } cases[] = {
       {false, "P D100HL", 100, 0, 0x8004, false, LoadS1Record, Cpu6800, ""},
       {false, "P DX", 0, 0, 0x8004, true, LoadAutomatic, Cpu6800, "  Invalid paramter"},
@@ -191,6 +200,7 @@ TEST_F(Parameters, ParameterText) {
       {true, "P PFFFE", 0, 0, 0x8004, true, LoadAutomatic, Cpu6800, "  Error in PIA base address parameter"},
       {false, "P IIIQH", 0, 0, 0x8004, true, LoadAutomatic, Cpu6800, "  Invalid paramter"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     fresh();
     if (c.ram32k) use_32k();

@@ -13,12 +13,14 @@ TEST_F(Regions, WindowsAndColours) {
     int region;
     int left, top, right, bottom;
     uint8_t attr_from_1f;  // the attribute after selecting with 1Fh current
+    // clang-format off
   } cases[] = {
       {RegionFull, 1, 1, 80, 25, 0x17},      {RegionCommand, 1, 1, 53, 8, 0x13},
       {RegionOutput, 1, 15, 80, 25, 0x07},   {RegionRegisters, 55, 2, 79, 8, 0x17},
       {RegionPia, 24, 10, 79, 13, 0x17},     {RegionPopupFrame, 5, 5, 75, 22, 0x1F},
       {RegionPopupText, 6, 6, 73, 21, 0x02}, {RegionObserver, 1, 22, 80, 25, 0x17},
   };
+  // clang-format on
   for (const auto& c : cases) {
     plat::set_text_attr(0x1F);
     select_region(c.region);

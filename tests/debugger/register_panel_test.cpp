@@ -16,11 +16,13 @@ TEST_F(RegisterPanel, AccumulatorFields) {
     uint8_t shown;
     const char* hex;
     const char* binary;
+    // clang-format off
   } cases[] = {
       {0x41, 'A', "41", "01000001"}, {0x0D, 0xFE, "0D", "00001101"}, {0x20, ' ', "20", "00100000"},
       {0x7E, '~', "7E", "01111110"}, {0x7F, 0xFE, "7F", "01111111"}, {0xFF, 0xFE, "FF", "11111111"},
       {0x80, 0xFE, "80", "10000000"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     Machine.A = c.value;
     Machine.B = static_cast<uint8_t>(~c.value);
@@ -55,7 +57,8 @@ TEST_F(RegisterPanel, WordFields) {
 
   // Only the four character bytes change: each cell keeps its attribute,
   // and the cells on either side keep theirs and their characters.
-  for (int col = 74; col <= 80; ++col) plat::put_cell(col, 6, '.', static_cast<uint8_t>(0x10 + col - 74));
+  for (int col = 74; col <= 80; ++col)
+    plat::put_cell(col, 6, '.', static_cast<uint8_t>(0x10 + col - 74));
   Machine.PC = 0xBEEF;
   refresh_register_field(FieldPC);
   EXPECT_EQ(text_at(74, 6, 6), ".BEEF.");
@@ -69,12 +72,14 @@ TEST_F(RegisterPanel, ConditionCodes) {
     const char* hex;
     const char* binary;
     const char* names;
+    // clang-format off
   } cases[] = {
       {"/IS00", 0xC0, "C0", "11000000", "  HINZVC"},
       {"/IS00", 0xD5, "D5", "11010101", "  HINZVC"},
       {"/ISHC11", 0x3F, "3F", "00111111", "SXHINZVC"},
       {"/ISHC11", 0x81, "81", "10000001", "SXHINZVC"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     fresh();
     run({c.cpu_switch});
@@ -91,7 +96,10 @@ TEST_F(RegisterPanel, CycleCountIsUnsignedInTenColumns) {
   const struct {
     uint32_t count;
     const char* shown;
-  } cases[] = {{0, "         0"}, {0x7FFFFFFF, "2147483647"}, {0x80000000, "2147483648"}, {0xFFFFFFFF, "4294967295"}};
+  } cases[] = {{0, "         0"},
+               {0x7FFFFFFF, "2147483647"},
+               {0x80000000, "2147483648"},
+               {0xFFFFFFFF, "4294967295"}};
   for (const auto& c : cases) {
     Machine.CycleCount = c.count;
     draw_register_panel();
@@ -106,8 +114,15 @@ TEST_F(RegisterPanel, StackLimitReportedOncePerSpBelowTheLimit) {
   const struct {
     uint16_t sp;
     bool reported;
-  } steps[] = {{0x1000, false}, {0x0FFF, true}, {0x0FFF, false}, {0x0FFE, true}, {0x2000, false},
-               {0x0FFE, true},  {0x0000, true}, {0x0000, false}, {0x3000, false},
+  } steps[] = {{0x1000, false},
+               {0x0FFF, true},
+               {0x0FFF, false},
+               {0x0FFE, true},
+               {0x2000, false},
+               {0x0FFE, true},
+               {0x0000, true},
+               {0x0000, false},
+               {0x3000, false},
                // SP 0000 right after the check was cleared is still a new value
                {0x0000, true}};
   int expected = 0;

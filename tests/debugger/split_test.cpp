@@ -13,6 +13,7 @@ struct SplitCase {
   const char* rest;
 };
 
+// clang-format off
 const SplitCase SplitCases[] = {
     {"D1000", 'D', "1000", "", ""},
     {"D 1000", 'D', "1000", "", ""},
@@ -34,6 +35,7 @@ const SplitCase SplitCases[] = {
     {"$", '$', "", "", ""},
     {"R A_1", 'R', "A", "1", ""},
 };
+// clang-format on
 
 }  // namespace
 
@@ -69,10 +71,11 @@ TEST(SplitCommand, WordCharacters) {
   const struct {
     char c;
     bool word;
-  } cases[] = {{'a', true},  {'Z', true},   {'0', true},  {'9', true},   {'.', true},  {'\\', true},
-               {':', true},  {'\'', true},  {'"', true},  {' ', false},  {'$', false}, {'-', false},
-               {',', false}, {'+', false},  {'/', false}, {'_', false},  {'#', false}, {'\t', false},
-               {'@', false}, {'[', false},  {'`', false}, {'{', false},  {'\x82', false}, {0, false}};
+  } cases[] = {{'a', true},  {'Z', true},  {'0', true},     {'9', true},  {'.', true},
+               {'\\', true}, {':', true},  {'\'', true},    {'"', true},  {' ', false},
+               {'$', false}, {'-', false}, {',', false},    {'+', false}, {'/', false},
+               {'_', false}, {'#', false}, {'\t', false},   {'@', false}, {'[', false},
+               {'`', false}, {'{', false}, {'\x82', false}, {0, false}};
   for (const auto& c : cases) EXPECT_EQ(is_word_char(c.c), c.word) << "character " << int(c.c);
 }
 
@@ -80,6 +83,7 @@ TEST(FoldCase, OutsideQuotesOnly) {
   const struct {
     const char* in;
     const char* out;
+    // clang-format off
   } cases[] = {
       {"d 1000", "D 1000"},
       {"l 'my.m68' x", "L 'my.m68' X"},
@@ -89,6 +93,7 @@ TEST(FoldCase, OutsideQuotesOnly) {
       {"'a'b'c'", "'a'B'c'"},
       {"x\x82y", "X\x82Y"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     std::string text = c.in;
     fold_case_outside_quotes(text);

@@ -16,6 +16,7 @@ struct CellCase {
   const char* what;
 };
 
+// clang-format off
 const CellCase StartupCells[] = {
     // frame 1, the title box
     {1, 9, 0xC9, 0x05, "title box top-left"},
@@ -93,6 +94,7 @@ const CellCase StartupCells[] = {
     // the prompt
     {1, 1, 'c', 0x0E, "prompt in yellow"},
 };
+// clang-format on
 
 }  // namespace
 
@@ -101,8 +103,10 @@ class StartupScreen : public KorvalTest {};
 TEST_F(StartupScreen, CellsColoursAndTexts) {
   EXPECT_EQ(run(), 0);
   for (const CellCase& c : StartupCells) {
-    EXPECT_EQ(plat::char_at(c.col, c.row), c.ch) << c.what << " at (" << c.col << "," << c.row << ")";
-    EXPECT_EQ(plat::attr_at(c.col, c.row), c.attr) << c.what << " at (" << c.col << "," << c.row << ")";
+    EXPECT_EQ(plat::char_at(c.col, c.row), c.ch)
+        << c.what << " at (" << c.col << "," << c.row << ")";
+    EXPECT_EQ(plat::attr_at(c.col, c.row), c.attr)
+        << c.what << " at (" << c.col << "," << c.row << ")";
   }
   EXPECT_EQ(text_at(6, 14, 10), "? for help");
   EXPECT_EQ(text_at(2, 13, 19), " Top of RAM : $FFFF");
@@ -111,7 +115,8 @@ TEST_F(StartupScreen, CellsColoursAndTexts) {
   EXPECT_EQ(text_at(24, 13, 50), "[8004]      data lines        control     switches");
   for (int row = 10; row <= 12; ++row) {
     const std::string title = text_at(2, row, 20);
-    EXPECT_NE(title.find_first_not_of(' '), std::string::npos) << "title row " << row << " is empty";
+    EXPECT_NE(title.find_first_not_of(' '), std::string::npos)
+        << "title row " << row << " is empty";
     EXPECT_EQ(plat::attr_at(2 + static_cast<int>(title.find_first_not_of(' ')), row), 0x0A);
   }
   EXPECT_NE(text_at(2, 12, 20).find(KORVAL_VERSION), std::string::npos);
@@ -119,6 +124,7 @@ TEST_F(StartupScreen, CellsColoursAndTexts) {
 
 TEST_F(StartupScreen, RegisterPanelAtStart) {
   EXPECT_EQ(run(), 0);
+  // clang-format off
   const char* expected[] = {
       "      CPU: 6800          ",
       " A: ( ) 00     B: ( ) 00 ",
@@ -128,6 +134,7 @@ TEST_F(StartupScreen, RegisterPanelAtStart) {
       " CCR: C0-------%11000000 ",
       " [         0]mc\xB3  HINZVC ",
   };
+  // clang-format on
   for (int i = 0; i < 7; ++i) {
     std::string row = text_at(55, 2 + i, 25);
     // the characters of A and B (blocks for 00) are checked below

@@ -8,8 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/headless.h"
 #include "platform/clock.h"
+#include "platform/headless.h"
 #include "platform/keyboard.h"
 #include "platform/video.h"
 
@@ -23,6 +23,7 @@ struct SwitchCase {
   const char* file;
 };
 
+// clang-format off
 const SwitchCase SwitchCases[] = {
     {{}, Cpu6800, "6800", true, ""},
     {{"/I-"}, Cpu6800, "6800", false, ""},
@@ -38,6 +39,7 @@ const SwitchCase SwitchCases[] = {
     {{"first.m68", "Second"}, Cpu6800, "6800", true, "Second"},
     {{"/I-", "/ISHC11"}, Cpu68HC11, "68HC11", false, ""},
 };
+// clang-format on
 
 }  // namespace
 
@@ -51,7 +53,8 @@ TEST_F(Switches, SelectCpuHandlersAndFileName) {
     type("\x01");  // Ctrl+A: taken by the keyboard hook only when it is installed
     run(c.args);
     EXPECT_EQ(CpuVariant, c.variant) << label;
-    EXPECT_EQ(text_at(66, 2, 12), (std::string(c.cpu_name) + "            ").substr(0, 12)) << label;
+    EXPECT_EQ(text_at(66, 2, 12), (std::string(c.cpu_name) + "            ").substr(0, 12))
+        << label;
     EXPECT_EQ(InstallHandlers, c.handlers) << label;
     EXPECT_EQ(Machine.AbortRequest != 0 || Machine.StopRequest != 0, c.handlers) << label;
     EXPECT_EQ(CommandLine.arg1, c.file) << label;

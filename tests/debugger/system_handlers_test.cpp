@@ -3,7 +3,6 @@
 #include "cpu/machine.h"
 #include "cpu/memory.h"
 #include "debugger/commands.h"
-#include "debugger/commands.h"
 #include "debugger/history.h"
 #include "korval_run.h"
 #include "platform/clock.h"
@@ -23,6 +22,7 @@ TEST_F(SystemHandlers, KeyboardHookTakesItsKeysOnly) {
     bool taken;
     uint8_t MachineState::*flag;
   };
+  // clang-format off
   const Case cases[] = {
       {{0x01, 0x1E, true}, true, &MachineState::AbortRequest},
       {{0x12, 0x13, true}, true, &MachineState::ResetRequest},
@@ -37,6 +37,7 @@ TEST_F(SystemHandlers, KeyboardHookTakesItsKeysOnly) {
       {{0x3B, 0x00, false}, false, nullptr}, // ';' is no F-key
       {{13, 0x1C, false}, false, nullptr},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Machine = MachineState{};
     EXPECT_EQ(keyboard_hook(c.key), c.taken) << int(c.key.code);
@@ -165,7 +166,8 @@ TEST_F(SystemHandlers, CriticalErrorAsksRetryAndRestoresTheScreen) {
     EXPECT_EQ(plat::snapshot_attr(0, 33, 16), 0x40);
     EXPECT_EQ(plat::snapshot_attr(0, 79, 16), 0x40);
     EXPECT_EQ(plat::snapshot_text(0, 31, 17, 31, 17), "Z");
-    for (int row = 14; row <= 18; ++row) EXPECT_EQ(text_at(30, row, 51), std::string(51, 'Z')) << row;
+    for (int row = 14; row <= 18; ++row)
+      EXPECT_EQ(text_at(30, row, 51), std::string(51, 'Z')) << row;
     EXPECT_EQ(plat::attr_at(33, 16), 0x07);
   }
 }

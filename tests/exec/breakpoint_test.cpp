@@ -107,13 +107,12 @@ TEST_F(Breakpoints, BadArgumentsChangeNothing) {
   EXPECT_THAT(command_window(), HasSubstr("command >B XYZ\n  Error in address.\n"
                                           "command >B 2000 QQ\n  Error in pass count.\n"));
   run("B 1000 4\rB C ZZ\rB\r");
-  EXPECT_THAT(command_window(), HasSubstr(
-            "command >B C ZZ\n"
-            "  Error in address.\n"
-            "command >B\n"
-            "  BP address \xB3 pass count \xB3 passes so far\n"
-            "    1000     \xB3     4      \xB3      0\n"
-            "command >"));
+  EXPECT_THAT(command_window(), HasSubstr("command >B C ZZ\n"
+                                          "  Error in address.\n"
+                                          "command >B\n"
+                                          "  BP address \xB3 pass count \xB3 passes so far\n"
+                                          "    1000     \xB3     4      \xB3      0\n"
+                                          "command >"));
   // B 2000 QQ set nothing.
   run("B 1000 4\rB 2000 QQ\rB\r");
   EXPECT_THAT(command_window(), HasSubstr("    1000     \xB3     4      \xB3      0\ncommand >"));
@@ -151,7 +150,8 @@ TEST_F(Breakpoints, BreakpointMetDuringTraceReportsAndTheTraceGoesOn) {
   EXPECT_EQ(Machine.PC, 0x0101);
   // Met before T's first display, the report went to the command window;
   // it disarmed the breakpoints, so the second arrival printed nothing.
-  EXPECT_THAT(command_window(), HasSubstr("command >T 3\n \xAF\xAF BREAK POINT \xAE\xAE  @ 0100\n"));
+  EXPECT_THAT(command_window(),
+              HasSubstr("command >T 3\n \xAF\xAF BREAK POINT \xAE\xAE  @ 0100\n"));
   EXPECT_THAT(output_window(), Not(HasSubstr("BREAK POINT")));
   EXPECT_THAT(output_window(), HasSubstr(" Address: 0100  Instruction: 5C       INCB"));
 }
@@ -171,7 +171,8 @@ TEST_F(Breakpoints, TraceShowsTheProgramsInstructionUnderAPassingBreakpoint) {
   run("R PC 100\rB 100 5\rT 4\r");
   // LDAA (pass 1), INCB, BRA, LDAA (pass 2): the patch stayed in place
   // between the displays, which show LDAA, not the 00 of the patch.
-  EXPECT_THAT(command_window(), HasSubstr("command >T 4\n \xAF\xAF BREAK POINT \xAE\xAE  @ 0100, pass 1\n"));
+  EXPECT_THAT(command_window(),
+              HasSubstr("command >T 4\n \xAF\xAF BREAK POINT \xAE\xAE  @ 0100, pass 1\n"));
   EXPECT_THAT(output_window(), HasSubstr(" \xAF\xAF BREAK POINT \xAE\xAE  @ 0100, pass 2\n"
                                          "\n"
                                          " Address: 0100  Instruction: 86 05    LDAA  #$05"));

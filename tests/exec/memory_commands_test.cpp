@@ -27,7 +27,8 @@ class MemoryCommands : public Session {
     std::vector<std::string> out;
     for (int r = 15; r <= 25; ++r) {
       const std::string row = plat::row_text(r);
-      if (row.size() > 6 && row.compare(4, 2, "  ") == 0 && row[0] != ' ') out.push_back(row.substr(0, 4));
+      if (row.size() > 6 && row.compare(4, 2, "  ") == 0 && row[0] != ' ')
+        out.push_back(row.substr(0, 4));
     }
     return out;
   }
@@ -40,6 +41,7 @@ TEST_F(MemoryCommands, DisplayLinesAndWhereTheNextDisplayGoesOn) {
     const char* script;
     Lines addresses;
     uint32_t next;  // the display address afterwards
+    // clang-format off
   } cases[] = {
       {"D FFF0\r", {"FFF0", "0000", "0010", "0020"}, 0x10030},
       {"D FFF0\rD\r", {"FFF0", "0000", "0010", "0020", "0030", "0040", "0050", "0060"}, 0x10070},
@@ -49,6 +51,7 @@ TEST_F(MemoryCommands, DisplayLinesAndWhereTheNextDisplayGoesOn) {
       {"D 1000 1000\r", {}, 0x1000},
       {"D 2000 1000\r", {}, 0x2000},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
     run(c.script);
@@ -58,7 +61,8 @@ TEST_F(MemoryCommands, DisplayLinesAndWhereTheNextDisplayGoesOn) {
 }
 
 TEST_F(MemoryCommands, DisplayLineShowsHexAndCharactersWithAMarkerOverTheStart) {
-  program(0x1000, {0x41, 0x42, 0x00, 0x7E, 0x7F, 0x20, 0xFF, 0x30, 0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x37, 0x0D});
+  program(0x1000, {0x41, 0x42, 0x00, 0x7E, 0x7F, 0x20, 0xFF, 0x30, 0x31, 0x32, 0x33, 0x34, 0x35,
+                   0x36, 0x37, 0x0D});
   run("D 1003 1004\r");
   EXPECT_EQ(rows(16, 17),
             "               \x19\n"
@@ -99,6 +103,7 @@ TEST_F(MemoryCommands, FillWritesThePatternAgainAndAgain) {
     const char* script;
     uint16_t from;
     Bytes expected;  // from `from` on
+    // clang-format off
   } cases[] = {
       {"F 100 10F 'AB' 0\r", 0xFF,
        {0x00, 0x41, 0x42, 0x00, 0x41, 0x42, 0x00, 0x41, 0x42, 0x00, 0x41, 0x42, 0x00, 0x41, 0x42, 0x00, 0x41, 0x00}},
@@ -113,6 +118,7 @@ TEST_F(MemoryCommands, FillWritesThePatternAgainAndAgain) {
       // Up to FFFF: the fill ends there.
       {"F FFFE FFFF 9\r", 0xFFFD, {0x00, 0x09, 0x09}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
     run(c.script);
@@ -125,6 +131,7 @@ TEST_F(MemoryCommands, FillRefusalsWriteNothing) {
   const struct {
     std::string script;
     const char* message;
+    // clang-format off
   } cases[] = {
       {"F 100 FF 1\r", "  end address must be >= start address\n"},
       {"F 100 110 1 ZZ\r", "  Error in value.\n"},
@@ -132,6 +139,7 @@ TEST_F(MemoryCommands, FillRefusalsWriteNothing) {
       {"F 100\rXX\r", "  Error in address.\n"},
       {"F 100 110\r'" + sixty_one + "'\r", "  too many fill values (at most 60)\n"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
     run("S 100 EE\r" + c.script);
@@ -166,6 +174,7 @@ TEST_F(MemoryCommands, SetLoopAnswers) {
     const char* script;
     Bytes at200;  // 200-204 afterwards
     uint16_t set_address;
+    // clang-format off
   } cases[] = {
       {"S 200\r1\r'XY\r\r.\r", {0x01, 0x58, 0x59, 0xEE, 0xEE}, 0x204},
       // Hexadecimal digits in either case, quoted text as typed.
@@ -177,6 +186,7 @@ TEST_F(MemoryCommands, SetLoopAnswers) {
       // Esc ends the loop after its line.
       {"S 200\r3\r4\x1b", {0x03, 0x04, 0xEE, 0xEE, 0xEE}, 0x202},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
     run(std::string("F 200 204 EE\r") + c.script);

@@ -33,16 +33,22 @@ class Observers : public Session {
 };
 
 TEST_F(Observers, OpenDrawsFrameTitleAndLine) {
-  program(0x1000, {0x41, 0x42, 0x00, 0x7E, 0x7F, 0x20, 0xFF, 0x30, 0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x37, 0x0D});
+  program(0x1000, {0x41, 0x42, 0x00, 0x7E, 0x7F, 0x20, 0xFF, 0x30, 0x31, 0x32, 0x33, 0x34, 0x35,
+                   0x36, 0x37, 0x0D});
   run("O 1000\r");
-  EXPECT_EQ(rows(22, 25),
-            "\xC9\xCD Observer : 1000 " + std::string(60, '\xCD') + "\xBB\n"
-            "\xBA 1000: 41 42 00 7E 7F 20 FF 30 31 32 33 34 35 36 37 0D   AB.~. .01234567.     \xBA\n"
-            "\xBA" + std::string(78, ' ') + "\xBA\n"
-            "\xC8" + std::string(78, '\xCD') + "\xBC");
-  EXPECT_EQ(plat::attr_at(3, 23), 14);   // the address in yellow
-  EXPECT_EQ(plat::attr_at(9, 23), 3);    // the bytes in cyan
-  EXPECT_EQ(plat::attr_at(59, 23), 3);   // and their characters
+  EXPECT_EQ(
+      rows(22, 25),
+      "\xC9\xCD Observer : 1000 " + std::string(60, '\xCD') +
+          "\xBB\n"
+          "\xBA 1000: 41 42 00 7E 7F 20 FF 30 31 32 33 34 35 36 37 0D   AB.~. .01234567.     \xBA\n"
+          "\xBA" +
+          std::string(78, ' ') +
+          "\xBA\n"
+          "\xC8" +
+          std::string(78, '\xCD') + "\xBC");
+  EXPECT_EQ(plat::attr_at(3, 23), 14);  // the address in yellow
+  EXPECT_EQ(plat::attr_at(9, 23), 3);   // the bytes in cyan
+  EXPECT_EQ(plat::attr_at(59, 23), 3);  // and their characters
   EXPECT_EQ(OpenObserverCount, 1);
 }
 
@@ -52,6 +58,7 @@ TEST_F(Observers, MessagesAndTitlesAsObserversOpenAndClose) {
     const char* message;  // in the command window, or ""
     const char* title;    // row 22 from column 3
     int count;
+    // clang-format off
   } cases[] = {
       {"O\r", "  no observer open\n", "", 0},
       {"O 1000\rO SP\r", "", " Observers : 1000, SP ", 2},
@@ -62,6 +69,7 @@ TEST_F(Observers, MessagesAndTitlesAsObserversOpenAndClose) {
       {"O IX\rO 2000\rO\rO\r", "", "", 0},
       {"O IX\rO\rO\r", "  no observer open\n", "", 0},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
     run(c.script);
@@ -97,12 +105,14 @@ TEST_F(Observers, SpObserverMovesWithPushesAndPulls) {
   const struct {
     const char* steps;
     const char* shown;
+    // clang-format off
   } cases[] = {
       {"", "01F8: 00 00 00"},
       {"T\r", "01F7: 00 41 00"},
       {"T\rT\r", "01F6: 00 42 41"},
       {"T\rT\rT\r", "01F7: 42 41 00"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.steps);
     run(std::string("R PC 100\rR SP 1F8\rR A 41\rR B 42\rO SP\r") + c.steps);
@@ -113,9 +123,10 @@ TEST_F(Observers, SpObserverMovesWithPushesAndPulls) {
 TEST_F(Observers, LinesFollowWrites) {
   const struct {
     const char* script;
-    int byte;              // which byte of the line
+    int byte;  // which byte of the line
     const char* hex;
     char shown;
+    // clang-format off
   } cases[] = {
       {"O 1000\rS 1005 77\r", 5, "77", 'w'},
       // The interactive S shows each write before asking for the next byte.
@@ -127,6 +138,7 @@ TEST_F(Observers, LinesFollowWrites) {
       // The register's address, followed by a change made with R.
       {"O IX\rR IX 3000\rS 3002 21\r", 2, "21", '!'},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
     run(c.script);
@@ -204,10 +216,12 @@ TEST_F(Observers, DrawnWithoutReadingTheDeviceWhileDReadsThroughIt) {
   plat::headless_reset();  // the script's end asked korval to end; start afresh
   static int reads;
   reads = 0;
-  MemoryDevice counter{0x2000, 4, [](uint16_t) -> uint8_t {
+  MemoryDevice counter{0x2000, 4,
+                       [](uint16_t) -> uint8_t {
                          ++reads;
                          return 0x99;
-                       }, nullptr};
+                       },
+                       nullptr};
   set_memory_device(1, &counter);
   draw_observers();
   EXPECT_EQ(reads, 0);

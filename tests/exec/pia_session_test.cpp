@@ -12,7 +12,8 @@
 namespace {
 
 // Terminal forms of the keys (xterm).
-const std::string F1 = "\x1bOP", F3 = "\x1bOR", CtrlF3 = "\x1b[1;5R", F9 = "\x1b[20~", F12 = "\x1b[24~";
+const std::string F1 = "\x1bOP", F3 = "\x1bOR", CtrlF3 = "\x1b[1;5R", F9 = "\x1b[20~",
+                  F12 = "\x1b[24~";
 const std::string CtrlA = "\x01", CtrlN = "\x0e", CtrlR = "\x12";
 
 // 0100 LDAA #v / 0102 STAA 8005 (CRA) / 0105 00
@@ -42,6 +43,7 @@ TEST_F(PiaSession, PanelCellsOfTheControlLinesAndSwitches) {
     int col, row;
     uint8_t shown;
   };
+  // clang-format off
   const Case cases[] = {
       {"CA2 set high", 0x3C, false, "", 57, 10, 0xDF},
       {"CA2 set low", 0x34, false, "", 57, 10, ' '},
@@ -57,10 +59,12 @@ TEST_F(PiaSession, PanelCellsOfTheControlLinesAndSwitches) {
       {"the C1 switch left blank", 0x24, true, F12 + F9 + F9, 74, 12, ' '},
       {"CB2 pulse: high after ORB written", 0x2C, true, "", 57, 12, 0xDC},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     // 0100 LDAA #cr / 0102 STAA 8005 or 8007 / 0105 STAA 8006 (ORB) / 0108 00
-    program(0x100, {0x86, c.cr, 0xB7, 0x80, static_cast<uint8_t>(c.port_b ? 0x07 : 0x05), 0xB7, 0x80, 0x06, 0x00});
+    program(0x100, {0x86, c.cr, 0xB7, 0x80, static_cast<uint8_t>(c.port_b ? 0x07 : 0x05), 0xB7,
+                    0x80, 0x06, 0x00});
     run("G 100\r" + c.keys + "\r");
     EXPECT_EQ(plat::char_at(c.col, c.row), c.shown);
   }
@@ -89,6 +93,7 @@ TEST_F(PiaSession, WaitsEndedByNmiAndByThePia) {
     uint16_t pc;
     uint8_t nmi_left;
   };
+  // clang-format off
   const Case cases[] = {
       {"WAI, Ctrl+N", {}, {0x3E, 0x00}, CtrlN, 0x0401, 0},
       // LDAA #05 / STAA 8005 / CLI / WAI / 00
@@ -97,6 +102,7 @@ TEST_F(PiaSession, WaitsEndedByNmiAndByThePia) {
       // and stays pending.
       {"STOP, XIRQ masked", {"/ISHC11"}, {0x86, 0x50, 0x06, 0xCF, 0x00}, CtrlN, 0x0105, 1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     program(0x100, c.code);

@@ -14,8 +14,8 @@ namespace {
 
 std::string registers() {
   char text[96];
-  std::snprintf(text, sizeof text, "A=%02X B=%02X X=%04X Y=%04X SP=%04X PC=%04X CCR=%02X", Machine.A,
-                Machine.B, Machine.X, Machine.Y, Machine.SP, Machine.PC, Machine.CCR);
+  std::snprintf(text, sizeof text, "A=%02X B=%02X X=%04X Y=%04X SP=%04X PC=%04X CCR=%02X",
+                Machine.A, Machine.B, Machine.X, Machine.Y, Machine.SP, Machine.PC, Machine.CCR);
   return text;
 }
 
@@ -28,6 +28,7 @@ TEST_F(Registers, EveryNameAndValueForm) {
     const char* after;
   };
   // Start state: A=00 B=00 X=0000 Y=0000 SP=FFF0 PC=0000 CCR=C0.
+  // clang-format off
   const Case cases[] = {
       {"/IS00", "R PC 1234\r", "A=00 B=00 X=0000 Y=0000 SP=FFF0 PC=1234 CCR=C0"},
       {"/IS00", "R IX ABCD\r", "A=00 B=00 X=ABCD Y=0000 SP=FFF0 PC=0000 CCR=C0"},
@@ -49,6 +50,7 @@ TEST_F(Registers, EveryNameAndValueForm) {
       {"/IS00", "R A 5\rR A ZZ\r", "A=05 B=00 X=0000 Y=0000 SP=FFF0 PC=0000 CCR=C0"},
       {"/IS00", "R\rb\r7\r", "A=00 B=07 X=0000 Y=0000 SP=FFF0 PC=0000 CCR=C0"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     run(c.script, {c.cpu});
@@ -80,7 +82,8 @@ TEST_F(Registers, ResetLoadsPcFromTheTopOfRamAndKeepsTheRest) {
   run("R A 55\rR B 66\rR IX 77\rR CCR 0\rM 500\rB 100\rRESET\rB\r");
   EXPECT_EQ(registers(), "A=55 B=66 X=0077 Y=0000 SP=FFF0 PC=1234 CCR=D0");
   EXPECT_EQ(CycleLimit, 500u);
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(peek_memory(static_cast<uint16_t>(0xFFF2 + i)), VectorStub[i]) << i;
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(peek_memory(static_cast<uint16_t>(0xFFF2 + i)), VectorStub[i]) << i;
   // RESET leaves the breakpoint list alone.
   EXPECT_THAT(command_window(), HasSubstr("    0100     \xB3     0      \xB3      0\n"));
 }

@@ -71,7 +71,8 @@ TEST_F(Run, CycleLimitStopsAndGoesOnStoppingUntilTheCountIsReset) {
   EXPECT_EQ(Machine.CycleCount, 12u);
   EXPECT_EQ(Machine.B, 0x02);
   EXPECT_EQ(Machine.PC, 0x0100);
-  EXPECT_THAT(command_window(), HasSubstr("command >G 100\nMachine Cycle limit exceeded.\ncommand >"));
+  EXPECT_THAT(command_window(),
+              HasSubstr("command >G 100\nMachine Cycle limit exceeded.\ncommand >"));
   EXPECT_THAT(output_window(), HasSubstr(" Address: 0101  Instruction: 20 FD    BRA"));
 
   // The next G executes nothing; its display shows the current PC.
@@ -108,14 +109,16 @@ TEST_F(Run, CountExactlyAtTheLimitIsNotReportedAsExceeded) {
 TEST_F(Run, TraceCounts) {
   struct Case {
     const char* command;
-    uint8_t b;        // INCBs executed
+    uint8_t b;  // INCBs executed
     uint16_t pc;
-    int displays;     // after-instruction displays shown
+    int displays;  // after-instruction displays shown
   };
+  // clang-format off
   const Case cases[] = {
       {"T", 1, 0x0101, 1},  {"T 0", 0, 0x0100, 0}, {"T 2", 1, 0x0100, 2},
       {"TS 5", 3, 0x0101, 1}, {"TS", 1, 0x0101, 1},  {"TS 0", 0, 0x0100, 1},
   };
+  // clang-format on
   program(0x100, Loop);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);

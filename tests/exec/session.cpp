@@ -29,8 +29,7 @@ void Session::program(uint16_t address, std::vector<uint8_t> bytes) {
 }
 
 // S1 records of up to 16 bytes and an S9 end record.
-static void write_s_records(uint16_t address, const std::vector<uint8_t>& bytes,
-                            std::FILE* f) {
+static void write_s_records(uint16_t address, const std::vector<uint8_t>& bytes, std::FILE* f) {
   for (size_t at = 0; at < bytes.size(); at += 16) {
     const size_t n = std::min<size_t>(16, bytes.size() - at);
     const unsigned a = static_cast<uint16_t>(address + at);

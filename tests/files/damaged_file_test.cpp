@@ -20,6 +20,7 @@ const std::string Base =
     "  S10400405566\n"
     "S9030000FC\r\n";
 
+// clang-format off
 const std::set<std::string> KnownLines = {
     "",
     "Loading: PROG.M68 (S) with offset 0000",
@@ -43,6 +44,7 @@ const std::set<std::string> KnownLines = {
     "ERROR: no S1 (data)",
     " records found",
 };
+// clang-format on
 
 bool known(const std::string& line) {
   if (KnownLines.count(line)) return true;
@@ -57,12 +59,18 @@ std::string damage(std::string s, std::mt19937& rng) {
   for (int e = 0; e < edits; ++e) {
     size_t at = s.empty() ? 0 : rng() % s.size();
     switch (rng() % 6) {
-      case 0: if (!s.empty()) s[at] = static_cast<char>(rng()); break;
+      case 0:
+        if (!s.empty()) s[at] = static_cast<char>(rng());
+        break;
       case 1: s.insert(at, 1, pieces[rng() % (sizeof pieces - 1)]); break;
-      case 2: if (!s.empty()) s.erase(at, 1 + rng() % 8); break;
+      case 2:
+        if (!s.empty()) s.erase(at, 1 + rng() % 8);
+        break;
       case 3: s.resize(at); break;
       case 4: s.insert(at, std::string(1 + rng() % 300, "0S1"[rng() % 3])); break;
-      default: if (!s.empty()) s[at] = pieces[rng() % (sizeof pieces - 1)]; break;
+      default:
+        if (!s.empty()) s[at] = pieces[rng() % (sizeof pieces - 1)];
+        break;
     }
   }
   return s;

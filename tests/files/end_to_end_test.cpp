@@ -53,7 +53,9 @@ TEST_F(EndToEnd, LoadCommand) {
   write_file("PROG.M68", Prog);
   // Each start is back at AUTOMATIC, whatever the setting was before.
   FileLoadType = LoadBinary;
-  korval({}, "L PROG 2000\r" "L\rprog\r");
+  korval({},
+         "L PROG 2000\r"
+         "L\rprog\r");
   EXPECT_TRUE(screen_contains("Loading: PROG.M68 (S) with offset 2000"));
   EXPECT_TRUE(screen_contains("  filename: prog"));
   // The answer is the name as typed; prog.M68 finds PROG.M68.
@@ -61,7 +63,9 @@ TEST_F(EndToEnd, LoadCommand) {
   EXPECT_EQ(peek_memory(0x2000), 0x10);
   EXPECT_EQ(peek_memory(0x0000), 0x10);
 
-  korval({}, "L NONE\r" "L PROG $X\r");
+  korval({},
+         "L NONE\r"
+         "L PROG $X\r");
   EXPECT_TRUE(screen_contains("Can't open NONE"));
   EXPECT_TRUE(screen_contains("  Invalid in offset value."));
 }
@@ -88,7 +92,9 @@ TEST_F(EndToEnd, WriteCommand) {
   EXPECT_TRUE(screen_contains("  Witing from 0000 to 0000 to ONE.BIN"));
   EXPECT_EQ(read_file("ONE.BIN"), "\x10");
 
-  korval({"PROG.M68"}, "\rW 0 FFFF\rALL.BIN\r" "W 10 5\rNONE.BIN\r");
+  korval({"PROG.M68"},
+         "\rW 0 FFFF\rALL.BIN\r"
+         "W 10 5\rNONE.BIN\r");
   std::string all = read_file("ALL.BIN");
   ASSERT_EQ(all.size(), 65536u);
   for (uint32_t a = 0; a < 0x10000; ++a) {
@@ -110,7 +116,10 @@ TEST_F(EndToEnd, UnassembleCommand) {
   EXPECT_TRUE(screen_contains("100A  00       Simulator STOP"));  // the tenth line
   EXPECT_FALSE(screen_contains("100B  "));
 
-  korval({"PROG.M68"}, "\rR PC 1000\r" "U PC 1002\rYLIST.TXT\r" "T\r");
+  korval({"PROG.M68"},
+         "\rR PC 1000\r"
+         "U PC 1002\rYLIST.TXT\r"
+         "T\r");
   EXPECT_EQ(read_file("LIST.TXT"),
             "1000  86 41    LDAA  #$41  (= 'A' )\n"
             "1002  01       NOP                 \n"

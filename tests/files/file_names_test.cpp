@@ -47,7 +47,8 @@ class FileNames : public FilesTest {
   // {DIR} in `keys` stands for the test directory's absolute path.
   void korval(const std::string& keys, std::vector<const char*> args = {}) {
     std::string typed = keys;
-    for (size_t at; (at = typed.find("{DIR}")) != std::string::npos;) typed.replace(at, 5, dir_.string());
+    for (size_t at; (at = typed.find("{DIR}")) != std::string::npos;)
+      typed.replace(at, 5, dir_.string());
     plat::headless_reset();
     plat::script_bytes(typed);
     args.insert(args.begin(), {"korval", "/I-"});
@@ -63,13 +64,14 @@ struct NameCase {
   const char* label;
   std::vector<std::pair<const char*, const char*>> files;  // relative to HOME
   const char* keys;
-  const char* shown;       // a screen line that must appear (nullptr: the line wraps)
-  int address;             // a byte loaded there (-1: nothing to check)
+  const char* shown;  // a screen line that must appear (nullptr: the line wraps)
+  int address;        // a byte loaded there (-1: nothing to check)
   uint8_t value;
-  const char* made;        // a file that the command created, relative to HOME
-  const char* not_made;    // the same name in another case, which must not exist
+  const char* made;      // a file that the command created, relative to HOME
+  const char* not_made;  // the same name in another case, which must not exist
 };
 
+// clang-format off
 const NameCase NameCases[] = {
     {"relative path", {{"work/sub/dir/prog.bin", "\xA1"}}, "L sub/dir/prog.bin\r",
      "Loading: sub/dir/prog.bin (B) at offset 0000", 0, 0xA1, nullptr, nullptr},
@@ -106,6 +108,7 @@ const NameCase NameCases[] = {
     {"U to a name with a blank", {}, "U 0 1\rYmy list.txt\r", "File: my list.txt", -1, 0,
      "work/my list.txt", "work/MY LIST.TXT"},
 };
+// clang-format on
 
 TEST_F(FileNames, TypedNamesAsLinuxUsersTypeThem) {
   for (const NameCase& c : NameCases) {
@@ -142,10 +145,12 @@ TEST_F(FileNames, TildeIsAnOrdinaryCharacterWithoutHome) {
 // The last prompt of the screen starts at column 1 after each command.
 TEST_F(FileNames, EveryFileCommandEndsWithThePromptOnItsOwnLine) {
   write_file("PROG.BIN", "\x01");
+  // clang-format off
   const char* scripts[] = {
       "U 0 1\rYLIST.TXT\r", "U 0 1\rY\r", "U 0 1\rYNODIR/LIST.TXT\r", "U 0 1\rN",
       "W 0 1\rOUT.BIN\r",   "W 0 1\r\r",  "L PROG.BIN\r",              "L NONE\r",
   };
+  // clang-format on
   for (const char* script : scripts) {
     korval(script);
     int last = 0;
@@ -179,11 +184,13 @@ TEST_F(FileNames, FilesThatAreNotRegularAreRefused) {
   };
   for (const char* name : {"DIR", "FIFO", "LINK", "/dev/zero"}) {
     const std::string n = name;
+    // clang-format off
     const Refusal refusals[] = {
         {"L ", "Can't open ", true},
         {"W 0 FFFF\r", "  Can't create ", true},
         {"U 0 1\rY", "Can't open that file.", false},
     };
+    // clang-format on
     for (const Refusal& r : refusals) {
       korval(r.keys + n + "\r");
       EXPECT_TRUE(screen_contains(r.message + (r.with_name ? n : ""))) << r.keys << name;
@@ -256,11 +263,13 @@ TEST_F(SizeLimit, WritesThatFailAreReported) {
     rlim_t limit;
     const char* message;
   };
+  // clang-format off
   const Case cases[] = {
       {"W 0 FFFF\rOUT.BIN\r", "OUT.BIN", 10000, "  Error writing OUT.BIN"},
       {"U 0 FFFF\rYLIST.TXT\r", "LIST.TXT", 10000, "  Error writing LIST.TXT"},
       {"U 0 20\rYSHORT.TXT\r", "SHORT.TXT", 100, "  Error writing SHORT.TXT"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     limit(c.limit);
     korval(c.keys);

@@ -34,6 +34,7 @@ struct KindCase {
   bool binary_stored;      // the file's bytes are in memory from 0000
 };
 
+// clang-format off
 const std::vector<KindCase> KindCases = {
     {"S9 first is binary", "S9030000FC\n", LoadAutomatic, "Loading: PROG.M68 (B) at offset 0000", true},
     {"S9 first is refused", "S9030000FC\n", LoadS1Record, " PROG.M68 is not an S1-record file", false},
@@ -46,6 +47,7 @@ const std::vector<KindCase> KindCases = {
     {"S-records after blank lines", "\r\n\r\n  " + R16, LoadS1Record, "Loading: PROG.M68 (S) with offset 0000", false},
     {"S0 header first", "S0030000FC\n" + R16, LoadAutomatic, "Loading: PROG.M68 (S) with offset 0000", false},
 };
+// clang-format on
 
 void PrintTo(const KindCase& c, std::ostream* os) { *os << c.label; }
 

@@ -14,8 +14,8 @@ namespace {
 
 bool have_srec_cat() { return std::system("srec_cat -VERSion >/dev/null 2>&1") == 0; }
 
-#define REQUIRE_SREC_CAT()                                                                   \
-  ASSERT_TRUE(have_srec_cat()) << "srec_cat not found: install the srecord package "         \
+#define REQUIRE_SREC_CAT()                                                           \
+  ASSERT_TRUE(have_srec_cat()) << "srec_cat not found: install the srecord package " \
                                   "(scripts/deps.sh does this for make test)"
 
 std::string random_bytes(unsigned seed, size_t n) {

@@ -39,6 +39,7 @@ std::vector<uint8_t> run(uint8_t first, int n) {
   return v;
 }
 
+// clang-format off
 const std::vector<LoadCase> Cases = {
     {"assembler output", R16 + "\r\nS1050020ABCD62\r\n" + S9 + "\r\n", "", LoadAutomatic, {},
      {{0x0000, run(0x10, 16)}, {0x0020, {0xAB, 0xCD}}}, {0x0010, 0x0022}},
@@ -102,6 +103,7 @@ const std::vector<LoadCase> Cases = {
      {"ERROR: S-record expected", " but not found.", "", "WARNING: S9 not found"},
      {{0x0000, run(0x10, 16)}}, {}},
 };
+// clang-format on
 
 void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.label; }
 

@@ -34,6 +34,7 @@ struct RangeCase {
 
 TEST_F(FilesTest, WriteRanges) {
   fill_pattern();
+  // clang-format off
   const RangeCase cases[] = {
       {"0", "FFFF", 0, 65536, "  Witing from 0000 to FFFF to OUT.BIN"},
       {"FFF0", "FFFF", 0xFFF0, 16, "  Witing from FFF0 to FFFF to OUT.BIN"},
@@ -46,6 +47,7 @@ TEST_F(FilesTest, WriteRanges) {
       // The end is not read when the start is empty.
       {"", "20", 0, 1, "  Witing from 0000 to 0000 to OUT.BIN"},
   };
+  // clang-format on
   for (const RangeCase& c : cases) {
     write_file("OUT.BIN", std::string(70000, 'x'));  // replaced without a question
     write_image(c.start, c.end, "OUT.BIN");
@@ -88,8 +90,8 @@ TEST_F(FilesTest, WriteFailures) {
 
   // A file that cannot be created: said so, and nothing written anywhere.
   write_image("0", "10", "NODIR/OUT.BIN");
-  EXPECT_EQ(screen_lines(),
-            (std::vector<std::string>{"  filename: NODIR/OUT.BIN", "  Can't create NODIR/OUT.BIN"}));
+  EXPECT_EQ(screen_lines(), (std::vector<std::string>{"  filename: NODIR/OUT.BIN",
+                                                      "  Can't create NODIR/OUT.BIN"}));
   std::vector<std::string> left;
   for (const auto& e : std::filesystem::recursive_directory_iterator("."))
     left.push_back(e.path().filename().string());

@@ -18,6 +18,7 @@ TEST(Wildcard, DosPatterns) {
     const char* pattern;
     bool match;
   };
+  // clang-format off
   const Case cases[] = {
       {"PROG.M68", "*.M68", true},   {"prog.m68", "*.M68", true},  {"PROG.ASM", "*.M68", false},
       {"PROG", "*.*", true},         {"PROG.M68", "*.*", true},    {"PROG", "*.M68", false},
@@ -25,6 +26,7 @@ TEST(Wildcard, DosPatterns) {
       {"A.B.C", "*.C", true},        {"anything", "*", true},      {"", "*", true},
       {"ABC", "ABC", true},          {"ABCD", "ABC", false},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(plat::wildcard_match(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
   }

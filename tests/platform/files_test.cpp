@@ -90,6 +90,7 @@ TEST(Paths, SplitAndJoinWithBothSeparators) {
     const char* name;
     const char* ext;
   };
+  // clang-format off
   const Case cases[] = {
       {"PROG.M68", "", "PROG.M68", ".M68"},
       {"work/prog.asm", "work/", "prog.asm", ".asm"},
@@ -99,6 +100,7 @@ TEST(Paths, SplitAndJoinWithBothSeparators) {
       {"dir.x/NOEXT", "dir.x/", "NOEXT", ""},
       {"/", "/", "", ""},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(plat::path_directory(c.path), c.dir) << c.path;
     EXPECT_EQ(plat::path_file_name(c.path), c.name) << c.path;
@@ -128,7 +130,8 @@ bool answer_retry_once(int code) {
 TEST(CriticalError, DeviceErrorsAskTheHandler) {
   const struct {
     int err, code;
-  } cases[] = {{EIO, 0x0C}, {ENXIO, 0x02}, {ENOMEDIUM, 0x02}, {EROFS, 0x00}, {ENOENT, -1}, {EACCES, -1}};
+  } cases[] = {{EIO, 0x0C},   {ENXIO, 0x02}, {ENOMEDIUM, 0x02},
+               {EROFS, 0x00}, {ENOENT, -1},  {EACCES, -1}};
   for (const auto& c : cases) {
     EXPECT_EQ(plat::critical_error_code(c.err), c.code) << c.err;
     plat::set_critical_error_handler(answer_retry_once);

@@ -31,7 +31,9 @@ TEST(HeadlessConsole, RunsKorvalFromAScriptAgainAndAgain) {
 
 TEST(HeadlessConsole, CtrlCIsCtrlBreak) {
   plat::headless_reset();
-  plat::script_bytes("\x03" "Y\r");
+  plat::script_bytes(
+      "\x03"
+      "Y\r");
   const char* argv[] = {"korval"};
   EXPECT_EQ(korval_main(1, argv), 0);
   EXPECT_FALSE(plat::script_exhausted()) << "the program ended before the script did";

@@ -122,7 +122,7 @@ TEST_F(Input, TimerTicksRunAtTheirRateOnTheVirtualClock) {
   plat::set_timer_hook(count_tick);
   plat::delay_ms(1000);
   EXPECT_EQ(plat::now_ms(), 1000u);
-  EXPECT_EQ(Ticks, 18);  // 18.2 a second
+  EXPECT_EQ(Ticks, 18);                                         // 18.2 a second
   for (int i = 0; i < 4096 * 100; ++i) plat::poll_sometimes();  // 100 polls, 1 ms each
   EXPECT_EQ(plat::now_ms(), 1100u);
   EXPECT_EQ(Ticks, 20);

@@ -40,9 +40,12 @@ using K = plat::KeyEvent;
 const K Up{0, 0x48}, Down{0, 0x50}, Left{0, 0x4B}, Right{0, 0x4D}, Home{0, 0x47}, End{0, 0x4F},
     Del{0, 0x53}, Ins{0, 0x52}, PgUp{0, 0x49}, PgDn{0, 0x51}, EscK{27, 0x01}, Enter{13, 0x1C},
     Bksp{8, 0x0E};
-K fkey(int n, bool ctrl = false) { return K{0, static_cast<uint8_t>(n <= 10 ? 0x3A + n : (n == 11 ? 0x85 : 0x86)), ctrl}; }
+K fkey(int n, bool ctrl = false) {
+  return K{0, static_cast<uint8_t>(n <= 10 ? 0x3A + n : (n == 11 ? 0x85 : 0x86)), ctrl};
+}
 
 TEST(KeyDecoder, RealSequences) {
+  // clang-format off
   const std::vector<Case> cases = {
       // cursor keys: CSI (normal mode) and SS3 (application mode), Linux console
       {"up csi", "\x1b[A", {Up}},           {"down csi", "\x1b[B", {Down}},
@@ -109,6 +112,7 @@ TEST(KeyDecoder, RealSequences) {
       {"unknown csi dropped", "\x1b[99~a", {K{'a', 0x1E}}},
       {"mouse report dropped", "\x1b[<0;10;5Mz", {K{'z', 0x2C}}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     auto got = decode(c.bytes);
     EXPECT_EQ(show(got), show(c.keys)) << c.name;

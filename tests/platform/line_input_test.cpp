@@ -39,6 +39,7 @@ TEST_F(LineInput, EditingKeys) {
     std::string first, second;  // second: bytes after a lone Esc, if any
     std::string line, screen;
   };
+  // clang-format off
   const Case cases[] = {
       {"backspace", "abc\x7f" "d\r", "", "abd", "abd"},
       {"backspace on empty line", "\x7f\x7f" "x\r", "", "x", "x"},
@@ -46,6 +47,7 @@ TEST_F(LineInput, EditingKeys) {
       {"cursor and function keys are ignored", "a\x1b[D\x1b[3~\x1bOPb\r", "", "ab", "ab"},
       {"empty line", "\r", "", "", ""},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SetUp();
     plat::script_bytes(c.first);
@@ -68,7 +70,7 @@ TEST_F(LineInput, RefusesCharactersBeyondTheLimit) {
 
 TEST_F(LineInput, BackspaceGoesBackOverAWrappedRow) {
   plat::set_window(1, 1, 10, 4);
-  plat::put_string("prompt : ");  // 9 columns
+  plat::put_string("prompt : ");             // 9 columns
   plat::script_bytes("abc\x7f\x7f\x7fZ\r");  // 'a' ends row 1, "bc" wrap to row 2
   std::string line;
   EXPECT_EQ(plat::read_line(line, 77), 1);

@@ -29,6 +29,7 @@ TEST(Cp437, GlyphsOfTheCharactersKorvalDraws) {
     unsigned char c;
     const char* utf8;
   };
+  // clang-format off
   const Case cases[] = {
       {0xC9, "╔"}, {0xBB, "╗"}, {0xC8, "╚"}, {0xBC, "╝"}, {0xCD, "═"}, {0xBA, "║"},
       {0xB9, "╣"}, {0xCA, "╩"}, {0xCF, "╧"}, {0xD1, "╤"}, {0xC7, "╟"}, {0xB3, "│"},
@@ -37,15 +38,19 @@ TEST(Cp437, GlyphsOfTheCharactersKorvalDraws) {
       {0x01, "☺"}, {0x7F, "⌂"}, {0x80, "Ç"}, {0xE1, "ß"}, {0xFB, "√"}, {'A', "A"},
       {' ', " "}, {'~', "~"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_STREQ(plat::cp437_utf8(c.c), c.utf8) << int(c.c);
 }
 
 TEST(Cp437, EveryCharacterIsOneUnicodeCharacter) {
   for (int c = 0; c < 256; ++c) {
-    const unsigned char* s = reinterpret_cast<const unsigned char*>(plat::cp437_utf8(static_cast<unsigned char>(c)));
+    const unsigned char* s =
+        reinterpret_cast<const unsigned char*>(plat::cp437_utf8(static_cast<unsigned char>(c)));
     ASSERT_NE(s[0], 0) << c;
     int len = s[0] < 0x80 ? 1 : s[0] < 0xE0 ? 2 : s[0] < 0xF0 ? 3 : 4;
-    EXPECT_EQ(std::char_traits<char>::length(reinterpret_cast<const char*>(s)), static_cast<size_t>(len)) << c;
+    EXPECT_EQ(std::char_traits<char>::length(reinterpret_cast<const char*>(s)),
+              static_cast<size_t>(len))
+        << c;
     if (c >= 0x20 && c < 0x7F) {
       EXPECT_EQ(s[0], c);
     }
@@ -58,6 +63,7 @@ TEST(Sgr, ColourAndMonochromeAttributes) {
     const char* colour;
     const char* mono;
   };
+  // clang-format off
   const Case cases[] = {
       {0x07, "\x1b[0;37;40m", "\x1b[0m"},        // light grey
       {0x03, "\x1b[0;36;40m", "\x1b[0m"},        // cyan
@@ -72,6 +78,7 @@ TEST(Sgr, ColourAndMonochromeAttributes) {
       {0x1F, "\x1b[0;97;44m", "\x1b[0;1m"},
       {0x00, "\x1b[0;30;40m", "\x1b[0m"},        // invisible on mono
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(plat::render::sgr(c.attr, false), c.colour) << int(c.attr);
     EXPECT_EQ(plat::render::sgr(c.attr, true), c.mono) << int(c.attr);

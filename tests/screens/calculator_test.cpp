@@ -27,12 +27,16 @@ class Calculator : public KorvalTest {
   static std::vector<std::string> after_echo(std::size_t n, const std::string& line) {
     const auto rows = window(n);
     for (std::size_t i = rows.size(); i-- > 0;)
-      if (rows[i] == "  " + line) return std::vector<std::string>(rows.begin() + i + 1, rows.begin() + std::min(i + 4, rows.size()));
+      if (rows[i] == "  " + line)
+        return std::vector<std::string>(rows.begin() + i + 1,
+                                        rows.begin() + std::min(i + 4, rows.size()));
     return {};
   }
 };
 
-std::string hex_line(const char* digits) { return std::string("ANS:             $") + digits + " (hex)"; }
+std::string hex_line(const char* digits) {
+  return std::string("ANS:             $") + digits + " (hex)";
+}
 
 // Every example: priorities, shifts, character operands, parentheses, the
 // digit rule, an operator without an operand, and the syntax errors with
@@ -42,6 +46,7 @@ TEST_F(Calculator, ExpressionsAndTheirAnswers) {
     const char* line;
     const char* hex;  // nullptr: a syntax error
     int caret;        // column of the caret within the window
+    // clang-format off
   } cases[] = {
       {"8-2+1", "0005", 0},     {"8/4*2", "0001", 0},        {"2*3+4*5", "001A", 0},
       {"16/4/2", "0002", 0},    {"10-2-3", "0005", 0},       {"2-3+4", "FFFB", 0},
@@ -55,6 +60,7 @@ TEST_F(Calculator, ExpressionsAndTheirAnswers) {
       {"5 6", nullptr, 4},      {"5+ ", nullptr, 5},         {"(1+2", nullptr, 7},
       {"1)", nullptr, 4},       {"   ", nullptr, 6},         {"$", nullptr, 3},
   };
+  // clang-format on
   for (const auto& c : cases) {
     fresh();
     type(std::string("C\r") + c.line + "\r");
@@ -83,10 +89,12 @@ TEST_F(Calculator, DecimalHexadecimalAndBinaryLines) {
   type("\r");
   run();
   ASSERT_EQ(plat::screen_snapshots().size(), 2u);
-  EXPECT_EQ(after_echo(0, "0-1"), (std::vector<std::string>{"ANS:                -1 (dec)", hex_line("FFFF"),
-                                                            "ANS: %1111111111111111 (bin)"}));
-  EXPECT_EQ(after_echo(1, "99999"), (std::vector<std::string>{"ANS:             -31073 (dec)", hex_line("869F"),
-                                                              "ANS: %1000011010011111 (bin)"}));
+  EXPECT_EQ(after_echo(0, "0-1"),
+            (std::vector<std::string>{"ANS:                -1 (dec)", hex_line("FFFF"),
+                                      "ANS: %1111111111111111 (bin)"}));
+  EXPECT_EQ(after_echo(1, "99999"),
+            (std::vector<std::string>{"ANS:             -31073 (dec)", hex_line("869F"),
+                                      "ANS: %1000011010011111 (bin)"}));
   const auto& s = plat::screen_snapshots()[0];
   EXPECT_EQ(s.attrs[8 - 1][6 - 1], 0x70) << "answer";
   EXPECT_EQ(s.attrs[8 - 1][6 + 28 - 1], 0x70) << "the answer's closing blank";

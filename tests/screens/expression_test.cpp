@@ -15,6 +15,7 @@ struct Case {
   std::size_t stop;  // where reading stopped
 };
 
+// clang-format off
 const Case Cases[] = {
     // Each operator on a priority level of its own: * / + - & ^ | < >.
     {"8-2+1", 1, 5, 5},
@@ -93,6 +94,7 @@ const Case Cases[] = {
     {"%2", -1, 0, 0},
     {"X", -1, 0, 0},
 };
+// clang-format on
 
 TEST(Expression, ValuesAndStops) {
   for (const Case& c : Cases) {
@@ -131,6 +133,7 @@ TEST(Expression, WorkingStorageLimits) {
     int result;
     unsigned value;
   };
+  // clang-format off
   const Limit limits[] = {
       {chain(40), 1, 40},
       {chain(41), -1, 0},
@@ -141,6 +144,7 @@ TEST(Expression, WorkingStorageLimits) {
       {"(" + chain(40) + ")", 1, 40},
       {std::string(200, '(') + "1", -1, 0},
   };
+  // clang-format on
   for (const Limit& l : limits) {
     std::size_t pos = 0;
     uint16_t value = 0;

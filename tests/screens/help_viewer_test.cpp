@@ -85,7 +85,8 @@ TEST_F(Help, ShortIndexStandsFromTheTopAndRefusesPaging) {
   EXPECT_EQ(std::memcmp(before.chars, after.chars, sizeof before.chars), 0) << "screen given back";
   EXPECT_EQ(std::memcmp(before.attrs, after.attrs, sizeof before.attrs), 0);
   int typed_rows = 0;
-  for (int row = 1; row <= 8; ++row) typed_rows += before.row(row).find("command >G 1") != std::string::npos;
+  for (int row = 1; row <= 8; ++row)
+    typed_rows += before.row(row).find("command >G 1") != std::string::npos;
   EXPECT_EQ(typed_rows, 1) << "the typed line on the screen in both";
 }
 
@@ -94,7 +95,8 @@ TEST_F(Help, ShortIndexStandsFromTheTopAndRefusesPaging) {
 // the window's edge (frame and the cells beside it untouched, no wrap).
 TEST_F(Help, LineAttributesTabsAndClipping) {
   const std::string long_line = " " + std::string(78, 'x');
-  help_file({"\tx\t\ty", "ab\tc", "!" + std::string(78, 'h'), long_line, "\t\t\t\t\t\t\t\t\t\tz", "."});
+  help_file(
+      {"\tx\t\ty", "ab\tc", "!" + std::string(78, 'h'), long_line, "\t\t\t\t\t\t\t\t\t\tz", "."});
   type("HELP\r");
   snapshot();
   run();
@@ -133,8 +135,8 @@ TEST_F(Help, ExclamationLinesStandOutWithoutColour) {
 // a marker on the very first line of the file, give the index; ENTER goes
 // back to the index; a Ctrl-Z ends the text.
 TEST_F(Help, TopicsByLetter) {
-  help_file({"B first line", " index", ".", "A topic a", " a text", ".", "c not a marker", "C topic c",
-             " c text", ".", "D", " d text", "\x1a", "E", " e text", "."});
+  help_file({"B first line", " index", ".", "A topic a", " a text", ".", "c not a marker",
+             "C topic c", " c text", ".", "D", " d text", "\x1a", "E", " e text", "."});
   type("HELP\r");
   const char keys[] = {'a', 'C', 'Q', 'B', 'A', '\r', 'D', 'E'};
   for (char k : keys) {
@@ -145,9 +147,17 @@ TEST_F(Help, TopicsByLetter) {
   ASSERT_EQ(plat::screen_snapshots().size(), std::size(keys));
   const auto index = page({"B first line", " index"});
   const std::vector<std::string> expected[] = {
-      page({" a text"}), page({" c text"}), index, index, page({" a text"}), index, page({" d text"}), index,
+      page({" a text"}),
+      page({" c text"}),
+      index,
+      index,
+      page({" a text"}),
+      index,
+      page({" d text"}),
+      index,
   };
-  for (std::size_t i = 0; i < std::size(keys); ++i) EXPECT_EQ(window(i), expected[i]) << "key " << keys[i];
+  for (std::size_t i = 0; i < std::size(keys); ++i)
+    EXPECT_EQ(window(i), expected[i]) << "key " << keys[i];
 }
 
 // A topic of 20 lines: 16 lines, PgDn, lines 17-20 from row 1 with PgDn
@@ -202,12 +212,14 @@ TEST_F(Help, FilesThatCannotBeLoaded) {
     const char* what;
     void (*make)();
     std::string message;
+    // clang-format off
   } cases[] = {
       {"missing", [] {}, "Can't open KORVAL.HLP - press any key to continue"},
       {"a folder", [] { mkdir("korval.hlp", 0755); }, "Can't open KORVAL.HLP - press any key to continue"},
       {"too big", [] { write_file("KORVAL.HLP", std::string(65534, ' ')); },
        "KORVAL.HLP to big to load - press any key to continue"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     fresh();
     std::filesystem::remove_all("korval.hlp");
@@ -270,6 +282,7 @@ TEST_F(Help, LookupOrder) {
   const struct {
     bool current, beside, share, current_is_folder;
     std::string found;
+    // clang-format off
   } cases[] = {
       {true, true, true, false, "KORVAL.HLP"},
       {false, true, true, false, program + "KORVAL.HLP"},
@@ -277,6 +290,7 @@ TEST_F(Help, LookupOrder) {
       {false, false, false, false, ""},
       {false, true, false, true, program + "KORVAL.HLP"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     fs::remove_all("KORVAL.HLP");
     fs::remove_all("bin/KORVAL.HLP");

@@ -22,6 +22,7 @@ TEST_F(Popup, FrameTitleFooterAndTheScreenGivenBack) {
     std::string title;   // at column 14, row 5
     std::string footer;  // on row 22
     int footer_col;      // absolute
+    // clang-format off
   } kinds[] = {
       {PopupHelp, " KORVAL Help ", " PgUp,PgDn, ESC = exit, ENTER = Help Index ", 9},
       {PopupParameters, " KORVAL Parameters ",
@@ -31,9 +32,11 @@ TEST_F(Popup, FrameTitleFooterAndTheScreenGivenBack) {
       {PopupDirectory, " DIRECTORY of disk C: ", " Press ESC to exit ", 6},
       {7, "", "", 0},
   };
+  // clang-format on
   for (const auto& k : kinds) {
     for (int row = 1; row <= 25; ++row)
-      for (int col = 1; col <= 80; ++col) plat::put_cell(col, row, pattern_char(col, row), pattern_attr(col, row));
+      for (int col = 1; col <= 80; ++col)
+        plat::put_cell(col, row, pattern_char(col, row), pattern_attr(col, row));
     select_region(RegionCommand);  // cyan
     plat::goto_xy(7, 4);
 
@@ -75,7 +78,8 @@ TEST_F(Popup, FrameTitleFooterAndTheScreenGivenBack) {
     int differing = 0;
     for (int row = 1; row <= 25; ++row)
       for (int col = 1; col <= 80; ++col)
-        differing += plat::char_at(col, row) != pattern_char(col, row) || plat::attr_at(col, row) != pattern_attr(col, row);
+        differing += plat::char_at(col, row) != pattern_char(col, row) ||
+                     plat::attr_at(col, row) != pattern_attr(col, row);
     EXPECT_EQ(differing, 0) << k.kind;
   }
 }

@@ -72,7 +72,8 @@ TEST_F(ShippedHelpFile, StructureAndWidths) {
       next_is_marker = false;
       continue;
     }
-    EXPECT_FALSE(!l.empty() && l[0] >= 'A' && l[0] <= 'Z') << "text line " << i + 1 << " looks like a marker: " << l;
+    EXPECT_FALSE(!l.empty() && l[0] >= 'A' && l[0] <= 'Z')
+        << "text line " << i + 1 << " looks like a marker: " << l;
   }
   EXPECT_EQ(lines_.back(), ".") << "the last topic has its end line";
   for (const auto& [letter, count] : markers) EXPECT_EQ(count, 1) << "topic " << letter;
@@ -90,7 +91,8 @@ TEST_F(ShippedHelpFile, EveryTopicReachedThroughTheViewer) {
     if (lines_[i - 1].empty() || lines_[i - 1][0] != '.') continue;
     topics.emplace_back(lines_[i][0], shown(lines_[i + 1]));
     if (lines_[i][0] == 'K')
-      for (std::size_t j = i + 1; j < lines_.size() && lines_[j][0] != '.'; ++j) keys_topic += lines_[j] + "\n";
+      for (std::size_t j = i + 1; j < lines_.size() && lines_[j][0] != '.'; ++j)
+        keys_topic += lines_[j] + "\n";
   }
   ASSERT_FALSE(topics.empty());
   type("HELP\r");

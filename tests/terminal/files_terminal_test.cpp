@@ -39,9 +39,10 @@ class TerminalFiles : public ::testing::Test {
   std::string tmux() const { return "tmux -L " + socket_ + " -f /dev/null"; }
   // korval in the test directory, with HOME there too.
   void start_korval(const std::string& args = "") {
-    const std::string shell = "unset NO_COLOR; HOME=" + shell_quoted(dir_) + " " + shell_quoted(KORVAL_BINARY) +
-                              " " + args + "; echo EXIT=$?; sleep 30";
-    const std::string cmd = tmux() + " new-session -d -x 80 -y 25 -c " + shell_quoted(dir_) + " " + shell_quoted(shell);
+    const std::string shell = "unset NO_COLOR; HOME=" + shell_quoted(dir_) + " " +
+                              shell_quoted(KORVAL_BINARY) + " " + args + "; echo EXIT=$?; sleep 30";
+    const std::string cmd =
+        tmux() + " new-session -d -x 80 -y 25 -c " + shell_quoted(dir_) + " " + shell_quoted(shell);
     int status = std::system(cmd.c_str());
     if (status != 0) {  // a tmux server that died while starting gets one more try
       run(tmux() + " kill-server 2>/dev/null");

@@ -76,8 +76,9 @@ TEST_F(Shell, ShellGetsTheNormalTerminalAndGivesItBack) {
   ASSERT_TRUE(wait_for("in-shell-42\n")) << screen();
   // korval ignores SIGXFSZ; the shell must get it back with its default
   // action (a write past the limit ends the writer: 128 + 25).
-  run(tmux() + " send-keys -l '(ulimit -f 1; head -c 100000 /dev/zero >/tmp/korval-xfsz-$$;"
-               " echo xfsz-$?; rm -f /tmp/korval-xfsz-$$)'");
+  run(tmux() +
+      " send-keys -l '(ulimit -f 1; head -c 100000 /dev/zero >/tmp/korval-xfsz-$$;"
+      " echo xfsz-$?; rm -f /tmp/korval-xfsz-$$)'");
   run(tmux() + " send-keys Enter");
   ASSERT_TRUE(wait_for("xfsz-153\n")) << screen();
   run(tmux() + " send-keys C-c");
@@ -85,7 +86,8 @@ TEST_F(Shell, ShellGetsTheNormalTerminalAndGivesItBack) {
   run(tmux() + " send-keys Enter");
   ASSERT_TRUE(wait_for("helper screen after shell")) << screen();
   EXPECT_EQ(flag("alternate_on"), "1");
-  EXPECT_EQ(screen().find("in-shell-42"), std::string::npos) << "the program's screen is drawn again";
+  EXPECT_EQ(screen().find("in-shell-42"), std::string::npos)
+      << "the program's screen is drawn again";
   run(tmux() + " send-keys x");
   ASSERT_TRUE(wait_for("EXIT=0")) << screen();
 }

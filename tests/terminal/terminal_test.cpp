@@ -170,8 +170,8 @@ TEST_F(Terminal, NoColorDrawsAsAMonochromeAdapter) {
   start("NO_COLOR=1 " + shell_quote(KORVAL_BINARY));
   ASSERT_TRUE(wait_for("command >")) << screen();
   std::string s = run(tmux() + " capture-pane -p -e");
-  for (const char* colour : {"[30m", "[31m", "[32m", "[33m", "[34m", "[35m", "[36m", "[37m",
-                             "[92m", "[93m", "[95m", "[40m", "[47m"}) {
+  for (const char* colour : {"[30m", "[31m", "[32m", "[33m", "[34m", "[35m", "[36m", "[37m", "[92m",
+                             "[93m", "[95m", "[40m", "[47m"}) {
     EXPECT_EQ(s.find(colour), std::string::npos) << colour;
   }
   EXPECT_NE(s.find("\x1b[7mCPU: 6800"), std::string::npos) << "black on grey is inverse";
@@ -315,9 +315,7 @@ std::string korval_pid(const std::string& tmux) {
   return pid;
 }
 
-std::string file_text(const std::string& path) {
-  return run("cat " + path + " 2>/dev/null");
-}
+std::string file_text(const std::string& path) { return run("cat " + path + " 2>/dev/null"); }
 
 // Every signal whose default action ends a process: korval gives the
 // terminal back (the settings stty shows, the normal screen, the cursor) and
@@ -327,6 +325,7 @@ TEST_F(Terminal, SignalsRestoreTheTerminal) {
     const char* name;
     int number;
   };
+  // clang-format off
   const Case cases[] = {
       {"HUP", SIGHUP},      {"INT", SIGINT},     {"QUIT", SIGQUIT},   {"ILL", SIGILL},
       {"TRAP", SIGTRAP},    {"ABRT", SIGABRT},   {"BUS", SIGBUS},     {"FPE", SIGFPE},
@@ -335,6 +334,7 @@ TEST_F(Terminal, SignalsRestoreTheTerminal) {
       {"VTALRM", SIGVTALRM}, {"PROF", SIGPROF},  {"IO", SIGIO},       {"PWR", SIGPWR},
       {"SYS", SIGSYS},      {"RTMIN", SIGRTMIN}, {"RTMIN+5", SIGRTMIN + 5}, {"RTMAX", SIGRTMAX},
   };
+  // clang-format on
   for (const auto& c : cases) {
     run(tmux() + " kill-server 2>/dev/null");
     start("ulimit -c 0; stty -a >before; printf 'shell screen before korval\\n'; " +
@@ -346,7 +346,8 @@ TEST_F(Terminal, SignalsRestoreTheTerminal) {
     ASSERT_TRUE(wait_for("STATUS=")) << c.name << "\n" << screen();
     std::string s = screen();
     EXPECT_NE(s.find("STATUS=" + std::to_string(128 + c.number)), std::string::npos)
-        << c.name << "\n" << s;
+        << c.name << "\n"
+        << s;
     EXPECT_NE(s.find("shell screen before korval"), std::string::npos) << c.name << "\n" << s;
     EXPECT_EQ(pane_flag("alternate_on"), "0") << c.name;
     EXPECT_EQ(pane_flag("cursor_flag"), "1") << c.name;
@@ -399,16 +400,17 @@ TEST_F(Terminal, StopSignalsRestoreAndTakeTheTerminalBack) {
   for (const char* sig : {"TSTP", "TTIN", "TTOU"}) {
     run(tmux() + " kill-server 2>/dev/null");
     start("set -m; stty -a >before; printf 'shell screen before korval\\n'; " +
-                 shell_quote(KORVAL_BINARY) +
-                 "; echo STOPPED=$?; stty -a >s.tmp && mv s.tmp stopped;"
-                 " while [ ! -e go ]; do sleep 0.05; done; "
-                 "fg >/dev/null; echo STATUS=$?; stty -a >a.tmp && mv a.tmp after");
+          shell_quote(KORVAL_BINARY) +
+          "; echo STOPPED=$?; stty -a >s.tmp && mv s.tmp stopped;"
+          " while [ ! -e go ]; do sleep 0.05; done; "
+          "fg >/dev/null; echo STATUS=$?; stty -a >a.tmp && mv a.tmp after");
     ASSERT_TRUE(wait_for("command >")) << sig << "\n" << screen();
     const std::string pid = korval_pid(tmux());
     ASSERT_FALSE(pid.empty()) << sig;
     run("kill -" + std::string(sig) + " " + pid);
     ASSERT_TRUE(wait_for("STOPPED=")) << sig << "\n" << screen();
-    EXPECT_NE(screen().find("shell screen before korval"), std::string::npos) << sig << "\n" << screen();
+    EXPECT_NE(screen().find("shell screen before korval"), std::string::npos) << sig << "\n"
+                                                                              << screen();
     EXPECT_EQ(pane_flag("alternate_on"), "0") << sig;
     EXPECT_EQ(pane_flag("cursor_flag"), "1") << sig;
     ASSERT_TRUE(wait_for_file(dir_ + "/stopped")) << sig;
@@ -529,7 +531,8 @@ TEST_F(Terminal, HelpFromTheLineEditorAndBack) {
   keys("?");
   ASSERT_TRUE(wait_for("KORVAL Help")) << screen();
   EXPECT_TRUE(wait_for("KORVAL  HELP  INDEX")) << screen();
-  EXPECT_NE(screen().find("PgUp,PgDn, ESC = exit, ENTER = Help Index"), std::string::npos) << screen();
+  EXPECT_NE(screen().find("PgUp,PgDn, ESC = exit, ENTER = Help Index"), std::string::npos)
+      << screen();
   keys("t");
   ASSERT_TRUE(wait_for("T [count]")) << screen();
   EXPECT_EQ(screen().find("KORVAL  HELP  INDEX"), std::string::npos) << screen();
@@ -554,7 +557,8 @@ TEST_F(Terminal, CalculatorAnswersAndCloses) {
   EXPECT_NE(screen().find("ANS: %0000000000011010 (bin)"), std::string::npos) << screen();
   keys("Enter");
   auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (screen().find(" Calculator ") != std::string::npos && std::chrono::steady_clock::now() < end)
+  while (screen().find(" Calculator ") != std::string::npos &&
+         std::chrono::steady_clock::now() < end)
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
   EXPECT_EQ(screen().find("ANS:"), std::string::npos) << screen();
   keys("Y Enter");
@@ -570,6 +574,7 @@ TEST(NoTerminal, HelpVersionAndUnknownOptions) {
     const char* err;       // standard error, whole
     int status;
   };
+  // clang-format off
   const Case cases[] = {
       {"--help", "Usage: korval [switches] [program-file]", "", 0},
       {"/IS01 --help prog.m68", "/ISHC11       simulate the 68HC11", "", 0},
@@ -578,12 +583,13 @@ TEST(NoTerminal, HelpVersionAndUnknownOptions) {
        "korval: unknown option '--bogus'\nTry 'korval --help' for more information.\n", 2},
       {"--version --bogus", "korval ", "", 0},
   };
+  // clang-format on
   char tmpl[] = "/tmp/korval-usage-XXXXXX";
   ASSERT_NE(::mkdtemp(tmpl), nullptr);
   const std::string err_file = std::string(tmpl) + "/err";
   for (const auto& c : cases) {
-    const std::string cmd =
-        std::string(KORVAL_BINARY) + " " + c.args + " </dev/null 2>" + err_file + "; echo \"status $?\"";
+    const std::string cmd = std::string(KORVAL_BINARY) + " " + c.args + " </dev/null 2>" +
+                            err_file + "; echo \"status $?\"";
     const std::string out = run(cmd);
     const std::string status = "status " + std::to_string(c.status) + "\n";
     ASSERT_GE(out.size(), status.size()) << c.args;
@@ -600,7 +606,8 @@ TEST(NoTerminal, HelpVersionAndUnknownOptions) {
 }
 
 TEST_F(Terminal, HelpOnATerminalPrintsAndLeavesTheScreenAlone) {
-  start("printf 'shell screen before korval\\n'; " + shell_quote(KORVAL_BINARY) + " --help", 80, 40);
+  start("printf 'shell screen before korval\\n'; " + shell_quote(KORVAL_BINARY) + " --help", 80,
+        40);
   ASSERT_TRUE(wait_for("EXIT=")) << screen();
   std::string s = screen();
   EXPECT_NE(s.find("EXIT=0"), std::string::npos) << s;
@@ -647,7 +654,8 @@ TEST_F(Terminal, PiaProgramDrivenByFunctionKeys) {
                                0xB6, 0x80, 0x04, 0x2B, 0xFB,   // 0105 LDAA 8004 / BMI 0105
                                0x86, 0x07, 0xB7, 0x80, 0x05,   // LDAA #07 / STAA 8005
                                0x0E, 0xD6, 0x00, 0x20, 0xFC})  // CLI / 0110 LDAB 00 / BRA 0110
-                 .c_str(), f);
+                 .c_str(),
+             f);
   // 0300 LDAA 8004 / LDAB #42 / STAB 00 / RTI
   std::fputs(s1_record(0x300, {0xB6, 0x80, 0x04, 0xC6, 0x42, 0xD7, 0x00, 0x3B}).c_str(), f);
   std::fputs(s1_record(0xFFF8, {0x03, 0x00}).c_str(), f);
@@ -707,7 +715,8 @@ TEST_F(Terminal, ShellCommandRestoresTheScreen) {
   auto lines = [](const std::string& text) {
     std::vector<std::string> out;
     size_t at = 0;
-    for (size_t nl; (nl = text.find('\n', at)) != std::string::npos; at = nl + 1) out.push_back(text.substr(at, nl - at));
+    for (size_t nl; (nl = text.find('\n', at)) != std::string::npos; at = nl + 1)
+      out.push_back(text.substr(at, nl - at));
     return out;
   };
   const std::vector<std::string> a = lines(before), b = lines(after);
@@ -791,7 +800,8 @@ TEST_F(Terminal, ObserverFollowsARunningProgram) {
   const std::vector<std::string> rows = pane_rows(s);
   ASSERT_GE(rows.size(), 25u) << s;
   EXPECT_EQ(rows[21].rfind("\xE2\x95\x94\xE2\x95\x90 Observer : 1000 ", 0), 0u) << s;  // row 22: ╔═
-  EXPECT_EQ(rows[22].find("1000: " + at_stop), 2u + 2u) << s;  // row 23 after "║ " (3 bytes + blank)
+  EXPECT_EQ(rows[22].find("1000: " + at_stop), 2u + 2u)
+      << s;  // row 23 after "║ " (3 bytes + blank)
   // D's line and the stop's display are in rows 15-21.
   int d_row = 0;
   for (int r = 0; r < 25; ++r)

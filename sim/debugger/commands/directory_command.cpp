@@ -16,8 +16,10 @@
 #include "platform/video.h"
 #include "screens/popup.h"
 
-static_assert(listing_attr::ReadOnly == plat::attr::ReadOnly && listing_attr::Hidden == plat::attr::Hidden &&
-              listing_attr::System == plat::attr::System && listing_attr::Directory == plat::attr::Directory &&
+static_assert(listing_attr::ReadOnly == plat::attr::ReadOnly &&
+              listing_attr::Hidden == plat::attr::Hidden &&
+              listing_attr::System == plat::attr::System &&
+              listing_attr::Directory == plat::attr::Directory &&
               listing_attr::Archive == plat::attr::Archive);
 
 namespace {
@@ -27,9 +29,9 @@ constexpr int RuleLength = 66;
 
 // Output state of one listing.
 struct Listing {
-  int lines = 0;        // lines of the current page
-  bool right = false;   // the next entry goes to the right column
-  bool stopped = false; // ESC or Q at a pause
+  int lines = 0;         // lines of the current page
+  bool right = false;    // the next entry goes to the right column
+  bool stopped = false;  // ESC or Q at a pause
 };
 
 void report_dos_error(const std::string& error) {
@@ -118,7 +120,8 @@ bool list_current_folder(Listing& out, const std::vector<plat::DirectoryEntry>& 
   plat::put_string(" Other files: ");
   plat::low_video();
   if (!end_line(out) || !list_section(out, others)) return false;
-  plat::print("---> %zu files occupying %s", others.size(), format_size(total_size(others)).c_str());
+  plat::print("---> %zu files occupying %s", others.size(),
+              format_size(total_size(others)).c_str());
   return true;
 }
 

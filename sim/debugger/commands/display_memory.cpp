@@ -48,7 +48,8 @@ void display_line() {
   int left, top, right, bottom;
   plat::get_window(left, top, right, bottom);
   const int row = top + plat::where_y() - 1;
-  for (int i = 0; i < LineLength; ++i) plat::put_char_cell(left + i, row, static_cast<uint8_t>(line[i]));
+  for (int i = 0; i < LineLength; ++i)
+    plat::put_char_cell(left + i, row, static_cast<uint8_t>(line[i]));
   plat::put_string("\r\n");
 }
 

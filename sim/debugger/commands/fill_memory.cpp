@@ -46,7 +46,8 @@ PatternResult read_pattern(const std::string& text, FillPattern& p) {
     const size_t start = i;
     while (i < text.size() && is_word_char(text[i])) ++i;
     uint16_t value = 0;
-    if (parse_hex_argument(text.substr(start, i - start), value, MsgValue) < 0) return PatternResult::BadValue;
+    if (parse_hex_argument(text.substr(start, i - start), value, MsgValue) < 0)
+      return PatternResult::BadValue;
     if (!add_value(p, static_cast<uint8_t>(value))) return PatternResult::TooLong;
   }
 }

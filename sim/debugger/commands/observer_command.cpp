@@ -14,11 +14,13 @@ struct RegisterObserverName {
   ObserverKind kind;
   bool hc11_only;
 };
+// clang-format off
 const RegisterObserverName RegisterNames[] = {
     {"IX", ObserveIX, false},
     {"IY", ObserveIY, true},
     {"SP", ObserveSP, false},
 };
+// clang-format on
 
 const RegisterObserverName* find_register(const std::string& name) {
   for (const RegisterObserverName& r : RegisterNames)

@@ -17,7 +17,8 @@ void parameters_command() {
   constexpr int Column = 24, Row = 13;
   static const char Hex[] = "0123456789ABCDEF";
   for (int i = 0; i < 4; ++i)
-    plat::put_char_cell(Column + 1 + i, Row, static_cast<uint8_t>(Hex[PiaBase >> (12 - 4 * i) & 0xF]));
+    plat::put_char_cell(Column + 1 + i, Row,
+                        static_cast<uint8_t>(Hex[PiaBase >> (12 - 4 * i) & 0xF]));
   plat::put_char_cell(Column, Row, '[');
   plat::put_char_cell(Column + 5, Row, ']');
   select_region(RegionCommand);

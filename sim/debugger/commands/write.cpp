@@ -1,7 +1,7 @@
 // W [start [end]]: writes the bytes from start to end inclusive, as the CPU
 // reads them, to a binary file.
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -50,7 +50,8 @@ void write_memory_image() {
     // Retry writes the piece again from its start.
     while (failed && plat::retry_after(errno)) {
       std::clearerr(f);
-      failed = std::fseek(f, static_cast<long>(at), SEEK_SET) != 0 || std::fwrite(bytes.data() + at, 1, n, f) != n;
+      failed = std::fseek(f, static_cast<long>(at), SEEK_SET) != 0 ||
+               std::fwrite(bytes.data() + at, 1, n, f) != n;
     }
   }
   // Buffered bytes that cannot be written show up when the file is closed.
