@@ -13,63 +13,15 @@
 #include <string>
 #include <thread>
 
-#include "terminal/command_output.h"
+#include "terminal/tmux_session.h"
 
 namespace {
 
-std::string shell_quoted(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-class TerminalFiles : public ::testing::Test {
+class TerminalFiles : public TmuxSession {
  protected:
-  void SetUp() override {
-    socket_ = "korval-files-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    char tmpl[] = "/tmp/korval-term-files-XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override {
-    run(tmux() + " kill-server 2>/dev/null");
-    std::system(("rm -rf " + shell_quoted(dir_)).c_str());
-  }
-  std::string tmux() const { return "tmux -L " + socket_ + " -f /dev/null"; }
   // korval in the test directory, with HOME there too.
   void start_korval(const std::string& args = "") {
-    const std::string shell = "unset NO_COLOR; HOME=" + shell_quoted(dir_) + " " +
-                              shell_quoted(KORVAL_BINARY) + " " + args + "; echo EXIT=$?; sleep 30";
-    const std::string cmd =
-        tmux() + " new-session -d -x 80 -y 25 -c " + shell_quoted(dir_) + " " + shell_quoted(shell);
-    int status = std::system(cmd.c_str());
-    if (status != 0) {  // a tmux server that died while starting gets one more try
-      run(tmux() + " kill-server 2>/dev/null");
-      ::usleep(200000);
-      status = std::system(cmd.c_str());
-    }
-    ASSERT_EQ(status, 0) << cmd;
-  }
-  std::string screen() const { return run(tmux() + " capture-pane -p 2>/dev/null"); }
-  std::string pane_flag(const char* flag) const {
-    std::string s = run(tmux() + " display-message -p '#{" + flag + "}' 2>/dev/null");
-    while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
-    return s;
-  }
-  // Types `text` literally, then Enter.
-  void type_line(const std::string& text) const {
-    if (!text.empty()) run(tmux() + " send-keys -l " + shell_quoted(text));
-    run(tmux() + " send-keys Enter");
-  }
-  void keys(const std::string& args) const { run(tmux() + " send-keys " + args); }
-  bool wait_for(const std::string& text, int ms = 5000) const {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-      if (screen().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    }
-    return false;
+    start("HOME=" + shell_quote(dir_) + " " + shell_quote(KORVAL_BINARY) + " " + args);
   }
   void write(const std::string& name, const std::string& bytes) const {
     std::ofstream(dir_ + "/" + name, std::ios::binary) << bytes;
@@ -78,8 +30,6 @@ class TerminalFiles : public ::testing::Test {
     std::ifstream in(dir_ + "/" + name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-
-  std::string socket_, dir_;
 };
 
 TEST_F(TerminalFiles, NamesAsTyped) {

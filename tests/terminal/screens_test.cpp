@@ -11,46 +11,13 @@
 #include <string>
 #include <thread>
 
-#include "terminal/command_output.h"
+#include "terminal/tmux_session.h"
 
 namespace {
 
-std::string shell_quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-class Screens : public ::testing::Test {
+class Screens : public TmuxSession {
  protected:
-  void SetUp() override {
-    static int counter = 0;
-    socket_ = "korval-screens-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-    char tmpl[] = "/tmp/korval-screens-XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override {
-    run(tmux() + " kill-server 2>/dev/null");
-    std::system(("rm -rf " + shell_quote(dir_)).c_str());
-  }
-  std::string tmux() const { return "tmux -L " + socket_ + " -f /dev/null"; }
-  void start_korval() {
-    const std::string cmd = tmux() + " new-session -d -x 80 -y 25 -c " + shell_quote(dir_) + " " +
-                            shell_quote(shell_quote(KORVAL_BINARY) + "; sleep 30");
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-  }
-  std::string screen() const { return run(tmux() + " capture-pane -p 2>/dev/null"); }
-  void keys(const std::string& args) const { run(tmux() + " send-keys " + args); }
-  bool wait_for(const std::string& text, int ms = 5000) const {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-      if (screen().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    }
-    return false;
-  }
-  std::string socket_, dir_;
+  void start_korval() { start(shell_quote(KORVAL_BINARY)); }
 };
 
 TEST_F(Screens, DirListsAPreparedFolder) {

@@ -14,68 +14,15 @@
 #include <thread>
 #include <vector>
 
-#include "terminal/command_output.h"
+#include "terminal/tmux_session.h"
 
 namespace {
 
-std::string shell_quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-class Terminal : public ::testing::Test {
+class Terminal : public TmuxSession {
  protected:
-  void SetUp() override {
-    static int counter = 0;
-    socket_ = "korval-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-    char tmpl[] = "/tmp/korval-term-XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override {
-    run(tmux() + " kill-server 2>/dev/null");
-    std::system(("rm -rf " + shell_quote(dir_)).c_str());
-  }
-  std::string tmux() const { return "tmux -L " + socket_ + " -f /dev/null"; }
-
-  // Starts `shell_command` in a detached session; the pane stays after it
-  // ends so that its last screen can be read.
-  void start(const std::string& shell_command, int cols = 80, int rows = 25) {
-    std::string cmd = tmux() + " new-session -d -x " + std::to_string(cols) + " -y " +
-                      std::to_string(rows) + " -c " + shell_quote(dir_) + " " +
-                      shell_quote("unset NO_COLOR; " + shell_command + "; echo EXIT=$?; sleep 30");
-    // A tmux server that dies while starting ("server exited unexpectedly",
-    // seen under a fully loaded machine) gets one more try.
-    int status = std::system(cmd.c_str());
-    if (status != 0) {
-      run(tmux() + " kill-server 2>/dev/null");
-      ::usleep(200000);
-      status = std::system(cmd.c_str());
-    }
-    ASSERT_EQ(status, 0) << cmd;
-  }
   void start_korval(const std::string& args = "") {
     start("printf 'shell screen before korval\\n'; " + shell_quote(KORVAL_BINARY) + " " + args);
   }
-  std::string screen() const { return run(tmux() + " capture-pane -p 2>/dev/null"); }
-  std::string pane_flag(const char* flag) const {
-    std::string s = run(tmux() + " display-message -p '#{" + flag + "}' 2>/dev/null");
-    while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
-    return s;
-  }
-  void keys(const std::string& args) const { run(tmux() + " send-keys " + args); }
-
-  // Polls the pane until it shows `text` (at most `ms` milliseconds).
-  bool wait_for(const std::string& text, int ms = 5000) const {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-      if (screen().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    }
-    return false;
-  }
-
   // Polls until the file exists (at most `ms` milliseconds).
   static bool wait_for_file(const std::string& path, int ms = 5000) {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
@@ -85,7 +32,6 @@ class Terminal : public ::testing::Test {
     }
     return false;
   }
-  std::string socket_, dir_;
 };
 
 TEST_F(Terminal, StartUpScreenShowsOnTheAlternateScreen) {
