@@ -727,8 +727,13 @@ TEST_F(Terminal, ObserverFollowsARunningProgram) {
   ASSERT_TRUE(wait_for("PC:  010")) << screen();
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
   const std::string first = observed_bytes(screen());
-  std::this_thread::sleep_for(std::chrono::milliseconds(250));
-  const std::string second = observed_bytes(screen());
+  // A later frame shows other bytes (polled: on a loaded machine korval may
+  // not get the processor for a while).
+  std::string second = first;
+  for (int i = 0; i < 100 && second == first; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    second = observed_bytes(screen());
+  }
   EXPECT_EQ(first.size(), 5u) << screen();
   EXPECT_NE(first, second) << "the line stood still while the program ran";
 
