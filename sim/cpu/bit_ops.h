@@ -10,7 +10,7 @@ namespace bit_op {
 template <Form F, bool Set>
 KORVAL_INLINE unsigned change(MachineState& s) {
   uint16_t ea = operand_ea<F>(s);
-  uint8_t mask = next_byte(s);
+  uint8_t mask = next_byte<F>(s);
   uint8_t v = mem_read(ea);
   uint8_t r = Set ? (v | mask) : (v & ~mask);
   unsigned stops = mem_write(ea, r);
@@ -24,8 +24,8 @@ template <Form F, bool WhenSet>
 KORVAL_INLINE unsigned branch(MachineState& s) {
   uint16_t ea = operand_ea<F>(s);
   uint8_t v = mem_read(ea);
-  uint8_t mask = next_byte(s);
-  int8_t d = static_cast<int8_t>(next_byte(s));
+  uint8_t mask = next_byte<F>(s);
+  int8_t d = static_cast<int8_t>(next_byte<F>(s));
   uint8_t t = (WhenSet ? static_cast<uint8_t>(~v) : v) & mask;
   if (t == 0) s.PC = static_cast<uint16_t>(s.PC + d);
   add_cycles(s, F.base == 3 ? 6 : F.base + 2);

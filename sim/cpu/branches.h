@@ -27,7 +27,7 @@ KORVAL_INLINE constexpr bool ble(uint16_t c) { return n_xor_v(c) || (c & Z); }
 
 template <Form F, Condition Taken>
 KORVAL_INLINE unsigned relative(MachineState& s) {
-  int8_t d = static_cast<int8_t>(next_byte(s));
+  int8_t d = static_cast<int8_t>(next_byte<F>(s));
   if (Taken(s.CCR)) s.PC = static_cast<uint16_t>(s.PC + d);
   add_cycles(s, on_6800<F>() ? 4 : 3);
   return 0;
@@ -55,7 +55,7 @@ template <Form F> KORVAL_INLINE unsigned BLE(MachineState& s) { return branch::r
 
 template <Form F>
 KORVAL_INLINE unsigned BRN(MachineState& s) {
-  next_byte(s);
+  next_byte<F>(s);
   add_cycles(s, 3);
   return 0;
 }
@@ -63,7 +63,7 @@ KORVAL_INLINE unsigned BRN(MachineState& s) {
 // Pushes the address after the displacement, low byte first.
 template <Form F>
 KORVAL_INLINE unsigned BSR(MachineState& s) {
-  int8_t d = static_cast<int8_t>(next_byte(s));
+  int8_t d = static_cast<int8_t>(next_byte<F>(s));
   uint16_t sp = s.SP;
   unsigned stops = push_word(sp, s.PC);
   stops |= set_SP(s, sp);

@@ -32,9 +32,13 @@ enum class Mn : uint8_t { Illegal, KORVAL_MNEMONICS(KORVAL_MNEMONIC_ENUM) };
 // code page (1 none, 2-4 the 68HC11 prefixes 18, 1A, CD), the opcode,
 // BaseCycles (2 immediate or accumulator A, 3 direct or accumulator B,
 // 4 extended, 5 indexed by X, 6 indexed by Y) and the CPU.
+// `in_loop`: made for the run loop, which has checked the opcode's page
+// before the handler runs (operand bytes on the same page then need no
+// second look at the page flags).
 struct Form {
   uint8_t page;
   uint8_t code;
   uint8_t base;
   uint8_t variant;
+  bool in_loop = false;
 };

@@ -22,29 +22,58 @@ KORVAL_INLINE uint16_t next_word(MachineState& s) {
   return static_cast<uint16_t>(high << 8 | mem_read(static_cast<uint16_t>(pc + 1)));
 }
 
+// The operand bytes after the opcode. In the run loop the opcode's page is
+// known to be plain RAM, so a byte on the same page (its address's low byte
+// not 00) is read straight from the RAM block; everything else takes the
+// full path.
+template <Form F>
+KORVAL_INLINE uint8_t next_byte(MachineState& s) {
+  if constexpr (F.in_loop) {
+    uint16_t pc = s.PC;
+    s.PC = static_cast<uint16_t>(pc + 1);
+    if ((pc & 0xFF) == 0) [[unlikely]]
+      return mem_read(pc);
+    return SimMemory[pc];
+  } else {
+    return next_byte(s);
+  }
+}
+template <Form F>
+KORVAL_INLINE uint16_t next_word(MachineState& s) {
+  if constexpr (F.in_loop) {
+    uint16_t pc = s.PC;
+    if (static_cast<uint8_t>(pc + 1) <= 1) [[unlikely]]
+      return next_word(s);
+    s.PC = static_cast<uint16_t>(pc + 2);
+    return static_cast<uint16_t>(SimMemory[pc] << 8 | SimMemory[pc + 1]);
+  } else {
+    return next_word(s);
+  }
+}
+
 template <Form F>
 KORVAL_INLINE uint16_t operand_ea(MachineState& s) {
   static_assert(F.base >= 3 && F.base <= 6, "an immediate operand has no address");
   if constexpr (F.base == 3)
-    return next_byte(s);
+    return next_byte<F>(s);
   else if constexpr (F.base == 4)
-    return next_word(s);
+    return next_word<F>(s);
   else if constexpr (F.base == 5)
-    return static_cast<uint16_t>(s.X + next_byte(s));
+    return static_cast<uint16_t>(s.X + next_byte<F>(s));
   else
-    return static_cast<uint16_t>(s.Y + next_byte(s));
+    return static_cast<uint16_t>(s.Y + next_byte<F>(s));
 }
 template <Form F>
 KORVAL_INLINE uint8_t operand8(MachineState& s) {
   if constexpr (F.base == 2)
-    return next_byte(s);
+    return next_byte<F>(s);
   else
     return mem_read(operand_ea<F>(s));
 }
 template <Form F>
 KORVAL_INLINE uint16_t operand16(MachineState& s) {
   if constexpr (F.base == 2)
-    return next_word(s);
+    return next_word<F>(s);
   else
     return mem_read16(operand_ea<F>(s));
 }

@@ -34,6 +34,11 @@ constexpr bool runs_inline(uint8_t variant, uint8_t op) {
   }
 }
 
+constexpr Form loop_form(Form f) {
+  f.in_loop = true;
+  return f;
+}
+
 bool interrupt_due() {
   const MachineState& m = Machine;
   bool hc11 = CpuVariant == Cpu68HC11;
@@ -91,7 +96,7 @@ FastEnd run_inline(uint32_t budget) {
   op_##c : if constexpr (runs_inline(V, c)) {   \
     recent = recent << 16 | s.PC;               \
     s.PC = static_cast<uint16_t>(s.PC + 1);     \
-    unsigned r = execute<FormOf<V, 1, c>>(s);   \
+    unsigned r = execute<loop_form(FormOf<V, 1, c>)>(s);   \
     if (--left == 0 || r != 0) [[unlikely]] {   \
       s.CurrentOpcode = c;                      \
       stops = r != 0 ? r : unsigned{StopCount}; \
