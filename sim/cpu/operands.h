@@ -23,15 +23,17 @@ KORVAL_INLINE uint16_t next_word(MachineState& s) {
 }
 
 // The operand bytes after the opcode. In the run loop the opcode's page is
-// known to be plain RAM, so a byte on the same page (its address's low byte
-// not 00) is read straight from the RAM block; everything else takes the
-// full path.
+// known to be plain RAM, so a byte on that page is read straight from the
+// RAM block. An instruction is at most four bytes long, so a byte at least
+// three bytes into its page lies on the opcode's own page; the first three
+// bytes of a page (where an instruction begun on the page before may reach)
+// take the full path.
 template <Form F>
 KORVAL_INLINE uint8_t next_byte(MachineState& s) {
   if constexpr (F.in_loop) {
     uint16_t pc = s.PC;
     s.PC = static_cast<uint16_t>(pc + 1);
-    if ((pc & 0xFF) == 0) [[unlikely]]
+    if ((pc & 0xFF) < 3) [[unlikely]]
       return mem_read(pc);
     return SimMemory[pc];
   } else {
@@ -42,7 +44,7 @@ template <Form F>
 KORVAL_INLINE uint16_t next_word(MachineState& s) {
   if constexpr (F.in_loop) {
     uint16_t pc = s.PC;
-    if (static_cast<uint8_t>(pc + 1) <= 1) [[unlikely]]
+    if (static_cast<uint8_t>(pc + 1) <= 3) [[unlikely]]
       return next_word(s);
     s.PC = static_cast<uint16_t>(pc + 2);
     return static_cast<uint16_t>(SimMemory[pc] << 8 | SimMemory[pc + 1]);

@@ -171,6 +171,30 @@ TEST(RunDifferential, EveryOpcodeOfEachCpu) {
   EXPECT_EQ(cases, 3 * 256 * 3 + 3 * 256 * 3);
 }
 
+// An instruction that runs across a page boundary into a device's page
+// reads its operand bytes from the device (the fast loop reads operands
+// straight from RAM only on the page it checked at the fetch).
+TEST(RunDifferential, OperandsAcrossAPageBoundaryIntoADevice) {
+  std::mt19937 rng(11);
+  MemoryDevice device;
+  device.first = 0x1100;
+  device.count = 0x100;
+  device.read = [](uint16_t) -> uint8_t { return 0x5A; };
+  for (uint8_t cpu : {Cpu6800, Cpu6801, Cpu68HC11}) {
+    for (int op = 0; op < 256; ++op) {
+      for (uint16_t at : {0x10FC, 0x10FD, 0x10FE, 0x10FF}) {
+        fresh(cpu, rng);
+        set_memory_device(1, &device);
+        SimMemory[at] = static_cast<uint8_t>(op);
+        Machine.PC = at;
+        std::string d = compare_once(1);
+        set_memory_device(1, nullptr);
+        ASSERT_EQ(d, "") << "cpu " << int(cpu) << " opcode " << op << " at " << at;
+      }
+    }
+  }
+}
+
 // Seeded random programs: legal opcodes biased towards branches, stack
 // instructions and calls, run in random slices with an NMI requested, an
 // IRQ raised through the PIA's control register, a cycle limit, WAI and the
