@@ -27,6 +27,26 @@ int count_of(const std::string& text, const std::string& what) {
 
 class Run : public Session {};
 
+// CPX on the 6800 checked the way an instruction diagnostic checks it: each
+// flag that comes out wrong sends the program into a branch to itself, which
+// only the cycle limit ends; right flags reach the 00 stop at 0133.
+TEST_F(Run, CompareIndexSelfCheckReachesItsEnd) {
+  program(0x100, {0xCE, 0xAA, 0x00, 0x8C, 0xAA, 0x55,  // LDX #AA00 / CPX #AA55: N
+                  0x2A, 0xFE, 0x27, 0xFE, 0x29, 0xFE,  // BPL * / BEQ * / BVS *
+                  0xCE, 0x80, 0x00, 0x8C, 0x00, 0x01,  // LDX #8000 / CPX #0001: V, not N
+                  0x28, 0xFE, 0x2B, 0xFE,              // BVC * / BMI *
+                  0xCE, 0x7F, 0xFF, 0x8C, 0xFF, 0xFF,  // LDX #7FFF / CPX #FFFF: V and N
+                  0x28, 0xFE, 0x2A, 0xFE,              // BVC * / BPL *
+                  0xCE, 0x12, 0x34, 0x8C, 0x12, 0x34,  // LDX #1234 / CPX #1234: Z
+                  0x26, 0xFE, 0x0D,                    // BNE * / SEC
+                  0xCE, 0x00, 0x00, 0x8C, 0x00, 0x01,  // LDX #0 / CPX #0001: N, C kept
+                  0x2A, 0xFE, 0x24, 0xFE, 0x00});      // BPL * / BCC * / stop
+  run("M 100000\rG 100\r");
+  EXPECT_THAT(output_window(), Not(HasSubstr("Machine Cycle limit exceeded.")));
+  EXPECT_THAT(output_window(), HasSubstr("Address: 0133"));
+  EXPECT_EQ(Machine.PC, 0x0134);
+}
+
 TEST_F(Run, GoWithStopAddressStopsThereAndRemovesItsBreakpoint) {
   // 0100 JMP 0200 / 0200 INCB / 0201 00
   program(0x100, {0x7E, 0x02, 0x00});
