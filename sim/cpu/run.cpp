@@ -1,11 +1,12 @@
-// The run loop: the hot registers in a local copy of the machine state, the
-// opcode dispatched by a switch whose every case is the opcode's handler
-// inlined for its Form, one page-flag test per memory access, and the cycle
-// limit tested before each instruction. Whatever is rare goes to the exact
-// single step, one instruction at a time: interrupt entry, the 68HC11 page
-// prefixes, the simulator's own instructions, WAI and STOP, illegal
-// opcodes, and an opcode fetched from a page that is folded or holds device
-// registers.
+// The run loop: the hot registers in a local copy of the machine state, each
+// opcode's handler inlined for its Form and ending with the fetch of the
+// next opcode (threaded dispatch), one page-flag test per memory access, and
+// the cycle limit kept by the budget the loop is given. Whatever is rare goes
+// to the exact single step, one instruction at a time: interrupt entry, the
+// 68HC11 page prefixes, the simulator's own instructions, WAI and STOP,
+// illegal opcodes, and an opcode fetched from a page that is folded or holds
+// device registers. (Where the loop hands an instruction to the step, the
+// step sets CurrentOpcode, CodePage and BaseCycles anew.)
 #include "cpu/run.h"
 
 #include <cstdint>
