@@ -44,6 +44,16 @@ KORVAL_INLINE constexpr unsigned four_or_three() {
 inline unsigned interrupt_may_be_due() {
   return Machine.NmiRequest || pia_irq_line() ? unsigned{StopAttention} : 0u;
 }
+// INX/DEX, and INY/DEY on page 2: the index register moved by one, Z from
+// the result.
+template <Form F, int Step>
+KORVAL_INLINE unsigned step_index(MachineState& s) {
+  uint16_t& r = F.page == 2 ? s.Y : s.X;
+  r = static_cast<uint16_t>(r + Step);
+  update_ccr(s, ccr::Z, r == 0 ? ccr::Z : 0);
+  add_cycles(s, F.page == 2 ? 4 : four_or_three<F>());
+  return 0;
+}
 }  // namespace inherent
 
 namespace op {
@@ -113,29 +123,11 @@ KORVAL_INLINE unsigned TPA(MachineState& s) {
 
 template <Form F>
 KORVAL_INLINE unsigned INX(MachineState& s) {
-  if constexpr (F.page == 2) {
-    s.Y = static_cast<uint16_t>(s.Y + 1);
-    update_ccr(s, ccr::Z, s.Y == 0 ? ccr::Z : 0);
-    add_cycles(s, 4);
-  } else {
-    s.X = static_cast<uint16_t>(s.X + 1);
-    update_ccr(s, ccr::Z, s.X == 0 ? ccr::Z : 0);
-    add_cycles(s, inherent::four_or_three<F>());
-  }
-  return 0;
+  return inherent::step_index<F, 1>(s);
 }
 template <Form F>
 KORVAL_INLINE unsigned DEX(MachineState& s) {
-  if constexpr (F.page == 2) {
-    s.Y = static_cast<uint16_t>(s.Y - 1);
-    update_ccr(s, ccr::Z, s.Y == 0 ? ccr::Z : 0);
-    add_cycles(s, 4);
-  } else {
-    s.X = static_cast<uint16_t>(s.X - 1);
-    update_ccr(s, ccr::Z, s.X == 0 ? ccr::Z : 0);
-    add_cycles(s, inherent::four_or_three<F>());
-  }
-  return 0;
+  return inherent::step_index<F, -1>(s);
 }
 
 // clang-format off

@@ -7,10 +7,7 @@
 #include <cstring>
 
 #include "cpu/memory.h"
-
-// The exact test, with the registers' addresses folded (out of line: the
-// fetch comes here only when a flag, or a byte above TopOfRam, is seen).
-bool pia_irq_line_folded();
+#include "cpu/pia.h"
 
 inline bool pia_irq_line() {
   // The four registers in one load (the RAM block reaches four bytes past
@@ -22,5 +19,5 @@ inline bool pia_irq_line() {
   constexpr uint32_t Flags = std::endian::native == std::endian::little ? 0xC000C000u : 0x00C000C0u;
   if ((regs & Flags) == 0) [[likely]]
     return false;
-  return pia_irq_line_folded();
+  return pia_irq_asserted();  // the exact test, at the folded addresses
 }

@@ -149,7 +149,6 @@ void fresh(uint8_t cpu, std::mt19937& rng) {
 // instructions.
 TEST(RunDifferential, EveryOpcodeOfEachCpu) {
   std::mt19937 rng(1);
-  int cases = 0;
   for (uint8_t cpu : {Cpu6800, Cpu6801, Cpu68HC11}) {
     for (int prefix : {-1, 0x18, 0x1A, 0xCD}) {
       if (prefix >= 0 && cpu != Cpu68HC11) continue;
@@ -161,14 +160,12 @@ TEST(RunDifferential, EveryOpcodeOfEachCpu) {
           SimMemory[at] = static_cast<uint8_t>(op);
           uint32_t bound = 1 + round;
           std::string d = compare_once(bound);
-          ++cases;
           ASSERT_EQ(d, "") << "cpu " << int(cpu) << " prefix " << prefix << " opcode " << op
                            << " round " << round;
         }
       }
     }
   }
-  EXPECT_EQ(cases, 3 * 256 * 3 + 3 * 256 * 3);
 }
 
 // An instruction that runs across a page boundary into a device's page

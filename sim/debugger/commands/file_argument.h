@@ -5,8 +5,7 @@
 #include <string>
 
 // The second argument field of TypedCommandLine read as a file name: after
-// the command word and its first argument, blanks and commas are skipped;
-// the name runs to the next blank, or, when it begins with a single or
-// double quote, to the matching quote (the quotes are not part of it). A
-// leading "~/" stands for the home folder while HOME is set.
+// the command word and its first argument, blanks and commas are skipped,
+// then file_name_argument (debugger/command.h) reads the name. A leading
+// "~/" stands for the home folder while HOME is set.
 std::string typed_file_argument();
