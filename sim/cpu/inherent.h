@@ -1,6 +1,7 @@
 // Inherent instructions: no operand bytes. The page-2 forms (INY, DEY, ABY,
 // XGDY) are carried by the page-1 handler and take one cycle more.
 #pragma once
+#include "cpu/alu8.h"
 #include "cpu/flags.h"
 #include "cpu/interrupt_line.h"
 #include "cpu/operands.h"
@@ -145,26 +146,19 @@ KORVAL_INLINE unsigned CLI(MachineState& s) {
 
 template <Form F>
 KORVAL_INLINE unsigned SBA(MachineState& s) {
-  uint8_t a = s.A, b = s.B;
-  unsigned r = unsigned{a} - b;
-  sub8_flags(s, a, b, r);
-  s.A = static_cast<uint8_t>(r);
+  s.A = alu8::sub(s, s.A, s.B);
   add_cycles(s, 2);
   return 0;
 }
 template <Form F>
 KORVAL_INLINE unsigned CBA(MachineState& s) {
-  uint8_t a = s.A, b = s.B;
-  sub8_flags(s, a, b, unsigned{a} - b);
+  alu8::sub(s, s.A, s.B);
   add_cycles(s, 2);
   return 0;
 }
 template <Form F>
 KORVAL_INLINE unsigned ABA(MachineState& s) {
-  uint8_t a = s.A, b = s.B;
-  unsigned r = unsigned{a} + b;
-  add8_flags(s, a, b, r);
-  s.A = static_cast<uint8_t>(r);
+  s.A = alu8::add(s, s.A, s.B);
   add_cycles(s, 2);
   return 0;
 }
