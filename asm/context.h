@@ -59,6 +59,17 @@ struct Line {
   char operand[LineRoom + 8] = {};
   const char* OperandCursor = operand;
   uint16_t LineAddress = 0;
+  // 1-based columns of the mnemonic and the operand field in text (0 while
+  // the line is not split), for the columns of messages
+  int mnemonic_column = 0;
+  int operand_column = 0;
+  uint64_t sequence = 0;  // logical lines read in this pass, this one included
+};
+
+// A warning already printed in pass 1: pass 2 does not print it again.
+struct PrintedWarning {
+  uint64_t sequence;  // the line's Line::sequence
+  std::string text;
 };
 
 // How a symbol got its value: as the address of a line, or as a constant
@@ -70,7 +81,9 @@ struct Symbol {
   size_t length;
   uint16_t value;
   SymbolKind kind;
-  Symbol* next;  // next entry of the same bucket (newest first)
+  uint32_t text;  // where it was defined: the text's number (0: the command line)
+  uint32_t line;  // and its line
+  Symbol* next;   // next entry of the same bucket (newest first)
 };
 
 // A place of the lookup index: the symbol and the hash of its name, so that
@@ -164,6 +177,9 @@ struct Context {
   bool epoch_set = false;  // SOURCE_DATE_EPOCH gives the listing clock
   std::time_t epoch = 0;
   char date_text[64] = {};
+  // warnings of pass 1, in order, and the first one pass 2 has not yet met
+  std::vector<PrintedWarning> printed_warnings;
+  size_t warning_cursor = 0;
   // Set by the first fatal error: the stages stop and the driver ends the
   // run with it.
   const char* fatal = nullptr;

@@ -234,6 +234,7 @@ void assemble_open_file(Context& z) {
 void start_file(Context& z) {
   z.ErrorCount = 0;
   z.src.text_names.clear();
+  z.printed_warnings.clear();
   free_symbol_map(z.sym);
   clear_symbols(z.symbols);
   z.fwd.pos = 0;
@@ -414,6 +415,7 @@ long assemble_memory(const char* text, size_t size, OutFile* object_out, OutFile
   auto context = std::make_unique<Context>();
   Context& z = *context;
   z.console = console;
+  z.errors = nullptr;  // the messages in the editors' form are not wanted here
   if (!forward_refs_init(z.fwd)) return -1;
   check_source_date_epoch(z, false);
   z.file_count = 1;

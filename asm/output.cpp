@@ -143,6 +143,8 @@ void reset_pass_state(Context& z) {
   z.out.line_cycles = 0;
   z.out.total_cycles = 0;
   z.src.uses_opened = 0;
+  z.line.sequence = 0;
+  z.warning_cursor = 0;
   rewind_forward_refs(z);
 }
 

@@ -57,8 +57,24 @@ extern const char* const DivisionByZero;
 extern const char* const TextAfterEndMark;
 }  // namespace msg
 
+// Errors (counted) and warnings: on the console ("N: text"), on the error
+// output in the form editors read ("FILE:LINE:COLUMN: error: text"), and in
+// the listing. A warning printed for a line in pass 1 is not printed again in
+// pass 2, but listed again. Without a column the message points at the
+// operand cursor.
 void report_error(Context& z, const char* text);
 void report_warning(Context& z, const char* text);
+void report_error_at(Context& z, int column, const char* text);
+void report_warning_at(Context& z, int column, const char* text);
+void report_error_f(Context& z, int column, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+void report_warning_f(Context& z, int column, const char* fmt, ...)
+    __attribute__((format(printf, 3, 4)));
+// 1-based columns for messages: of a place in the operand field (1 when `p`
+// is not in it), of the mnemonic.
+int operand_column(const Context& z, const char* p);
+int mnemonic_column(const Context& z);
+// The name of the text the current line comes from, as found on disk.
+const char* current_text_name(const Context& z);
 // Records the first fatal error; the stages stop at the next check and the
 // driver ends the run with status 253.
 void fatal_error(Context& z, const char* text);
@@ -77,6 +93,9 @@ uint16_t parse_expression(Context& z);
 Symbol* lookup_symbol(Context& z, const char* name, size_t length);
 bool define_symbol(Context& z, const char* name, uint16_t value,
                    SymbolKind kind = SymbolKind::Address);
+// A constant given on the command line (-D), defined before pass 1; false
+// when no memory is left for it.
+bool define_command_line_symbol(Context& z, const char* name, uint16_t value);
 void record_forward_ref(Context& z);
 void rewind_forward_refs(Context& z);
 void match_forward_ref(Context& z);

@@ -111,7 +111,7 @@ TEST(Driver, AfterEndAndUndefinedSymbols) {
   Assembly undef = assemble(" jsr missing\n rts\n");
   EXPECT_EQ(undef.status, 2);
   EXPECT_EQ(undef.hex(), "BD 00 00 39");
-  EXPECT_EQ(undef.messages, std::vector<std::string>{"1: Symbol Undefined on Pass 2"});
+  EXPECT_EQ(undef.messages, std::vector<std::string>{"1: Symbol Undefined on Pass 2: missing"});
 }
 
 TEST(Driver, DosLineEndsAndCtrlZ) {
