@@ -66,7 +66,8 @@ void report_error(Context& z, const char* text);
 void report_warning(Context& z, const char* text);
 void report_error_at(Context& z, int column, const char* text);
 void report_warning_at(Context& z, int column, const char* text);
-void report_error_f(Context& z, int column, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+void report_error_f(Context& z, int column, const char* fmt, ...)
+    __attribute__((format(printf, 3, 4)));
 void report_warning_f(Context& z, int column, const char* fmt, ...)
     __attribute__((format(printf, 3, 4)));
 // 1-based columns for messages: of a place in the operand field (1 when `p`
@@ -201,11 +202,11 @@ struct Define {
 };
 struct CommandLine {
   Request request = Request::Assemble;
-  std::vector<char*> files;  // the program name, then the file names
-  std::string problem;       // what made a usage error
-  std::string object_path;   // -o
-  std::string listing_path;  // -l
-  bool no_listing = false;   // --no-listing
+  std::vector<char*> files;               // the program name, then the file names
+  std::string problem;                    // what made a usage error
+  std::string object_path;                // -o
+  std::string listing_path;               // -l
+  bool no_listing = false;                // --no-listing
   std::vector<std::string> include_dirs;  // -I, in order
   std::vector<Define> defines;            // -D, in order
   bool quiet = false;                     // -q: no banner

@@ -98,7 +98,8 @@ TEST(Warnings, StrictCountsThemAsErrors) {
       EXPECT_EQ(r.status, 2) << option << row.source;
       // the same texts, as errors; an error of pass 1 holds back pass 2
       std::vector<std::string> errors;
-      for (std::string m : row.messages) errors.push_back(m.replace(m.find("Warning --- "), 12, ""));
+      for (std::string m : row.messages)
+        errors.push_back(m.replace(m.find("Warning --- "), 12, ""));
       EXPECT_EQ(r.messages, errors) << option << row.source;
       EXPECT_EQ(read_file(dir.file("t.m68")), "S9030000FC\r\n") << row.source;
       EXPECT_NE(r.errors.find(": error: "), std::string::npos) << row.source;
