@@ -9,7 +9,7 @@
 #include "platform/line_input.h"
 #include "platform/system.h"
 #include "platform/video.h"
-#include "screens/expression.h"
+#include "expression/expression.h"
 #include "screens/popup.h"
 
 namespace {
