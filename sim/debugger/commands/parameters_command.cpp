@@ -4,8 +4,8 @@
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "debugger/screen.h"
+#include "debugger/screens/parameters.h"
 #include "platform/video.h"
-#include "screens/parameters.h"
 
 void parameters_command() {
   if (CommandLine.arg1.empty())
