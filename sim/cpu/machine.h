@@ -63,6 +63,13 @@ void install_trap_opcodes();
 // and sets CCR bits 6 and 7).
 void select_cpu_variant(uint8_t variant, bool from_parameters);
 
+// The simulated RAM with the PIA in it: allocate_ram_block for the
+// free-memory figure, the PIA's registers folded below the top of RAM when
+// they lie above it, and the PIA attached. -1 when the figure is too small
+// for the least RAM (the caller reports it and ends the program with status
+// 1), 1 on success.
+int allocate_ram(uint32_t free_bytes = 0x20000);
+
 // Puts the machine state and the opcode table back to their start-up values
 // (registers, flags, counts, 6800 layer with the traps). Used at start-up.
 void machine_reset_state();

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "cpu/memory.h"
+#include "cpu/pia.h"
 #include "debugger/screen.h"
 #include "platform/video.h"
 

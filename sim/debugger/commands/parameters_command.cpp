@@ -1,6 +1,7 @@
 // P: the Parameters screen, or with an argument the parameter text; then the
 // PIA panel's address label shows the base address as it now is.
 #include "cpu/memory.h"
+#include "cpu/pia.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "debugger/screen.h"

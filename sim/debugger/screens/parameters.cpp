@@ -5,6 +5,7 @@
 
 #include "cpu/machine.h"
 #include "cpu/memory.h"
+#include "cpu/pia.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "debugger/exec_state.h"
