@@ -7,6 +7,7 @@
 
 #include "platform/headless.h"
 #include "platform/internal.h"
+#include "platform/session_log.h"
 #include "platform/system.h"
 #include "platform/terminal.h"
 
@@ -117,6 +118,7 @@ void delay_ms(unsigned ms) {
 }
 
 void flush_screen() {
+  flush_session_log();
   if (!headless() && terminal_active()) detail::terminal_render(true);
 }
 

@@ -33,6 +33,9 @@ void terminal_suspend();
 void terminal_resume();
 void terminal_write(const char* text, size_t len);
 
+// The terminal has another size: the resize handler lays the screen out.
+void terminal_resized(int cols, int rows);
+
 // Headless mode: hands the next script key over when it is due.
 void headless_feed();
 bool headless_script_empty();
