@@ -488,6 +488,9 @@ TEST_F(Terminal, HelpFromTheLineEditorAndBack) {
   ASSERT_TRUE(wait_for("command >")) << screen();
   keys("G Space 1");
   ASSERT_TRUE(wait_for("command >G 1")) << screen();
+  // the first timer tick draws the PIA panel's port arrow: the screen is
+  // steady only from then on
+  ASSERT_TRUE(wait_for("\u2192")) << screen();
   const std::string before = screen();
   keys("?");
   ASSERT_TRUE(wait_for("KORVAL Help")) << screen();
