@@ -104,7 +104,6 @@ int korval_main(int argc, const char* const* argv) {
   plat::video_reset();
   plat::choose_video_base();
   machine_reset_state();
-  install_trap_opcodes();
   reset_regions();
   reset_observers();
   Machine.CycleCount = 0;
