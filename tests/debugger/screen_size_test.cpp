@@ -141,6 +141,28 @@ TEST_F(ScreenSize, NewSizeKeepsTheWindowsText) {
   EXPECT_EQ(rows_containing("IY = 0000"), 1);
 }
 
+// A new size while the calculator is open waits until it closes (the pop-up
+// stays as it is meanwhile); then the observer window moves to the foot of
+// the new screen.
+TEST_F(ScreenSize, NewSizeWaitsForAPopupAndMovesTheObservers) {
+  type("O 100\rC\r1+1\r");
+  plat::script_snapshot();
+  plat::script_resize(120, 40);
+  plat::script_snapshot();
+  type("\rY\r");
+  run();
+  ASSERT_EQ(plat::snapshot_count(), 2u);
+  EXPECT_EQ(plat::snapshot_text(1, 1, 1, 80, 25), plat::snapshot_text(0, 1, 1, 80, 25));
+  EXPECT_EQ(plat::snapshot_text(1, 14, 5, 25, 5), " Calculator ");
+  EXPECT_EQ(plat::screen_cols(), 120);
+  EXPECT_EQ(plat::char_at(1, 37), 0xC9);
+  EXPECT_EQ(plat::char_at(120, 40), 0xBC);
+  EXPECT_EQ(text_at(3, 37, 17), " Observer : 0100 ");
+  EXPECT_EQ(text_at(3, 38, 10), "0100: 00 0");
+  EXPECT_EQ(rows_containing("command >C"), 1);
+  EXPECT_EQ(rows_containing("IY = 0000"), 1);
+}
+
 // A new size while a long text prints: the text goes on in the new window.
 TEST_F(ScreenSize, NewSizeDuringARun) {
   write_display_program(numbered_lines(2000));
