@@ -17,10 +17,10 @@ namespace {
 
 class ScreenSizeTerminal : public TmuxSession {
  protected:
-  void write(const std::string& name, const std::string& text) {
-    std::FILE* f = std::fopen((dir_ + "/" + name).c_str(), "w");
+  void write(const std::string& name, const std::string& bytes) {
+    std::FILE* f = std::fopen((dir_ + "/" + name).c_str(), "wb");
     ASSERT_NE(f, nullptr);
-    std::fputs(text.c_str(), f);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
   }
   // The screen's rows (0-based index as tmux shows them).
@@ -96,7 +96,8 @@ TEST_F(ScreenSizeTerminal, ResizeDuringARun) {
   ASSERT_TRUE(wait_for("tick")) << screen();
   run(tmux() + " resize-window -x 120 -y 40");
   EXPECT_TRUE(wait_for_row("? for help", 19)) << screen();
-  EXPECT_TRUE(wait_for_row("tick", 20, 5000, true)) << "the output window from row 20: " << screen();
+  EXPECT_TRUE(wait_for_row("tick", 20, 5000, true))
+      << "the output window from row 20: " << screen();
   EXPECT_EQ(lines()[38].rfind("tick", 0), 0u) << screen();
   run(tmux() + " resize-window -x 80 -y 24");
   EXPECT_TRUE(wait_for_row("? for help", 14)) << screen();
@@ -112,37 +113,20 @@ TEST_F(ScreenSizeTerminal, ResizeDuringARun) {
 // Shift+PgUp shows earlier lines of a long output, Shift+PgDn later ones,
 // another key the window's own lines; --log has every line in order.
 TEST_F(ScreenSizeTerminal, ScrollbackAndLog) {
-  // 1500 lines "n NNNN", then 0100 LDX #$1000 / DISPLAY / stop.
-  std::string text;
+  // 0100 LDX #$0110 / DISPLAY / stop, and at 0110 1500 lines "n NNNN".
+  std::string image("\xCE\x01\x10\x41\x00", 5);
+  image.resize(0x10, '\0');
   char line[32];
   for (int n = 1; n <= 1500; ++n) {
     std::snprintf(line, sizeof line, "n %04d\r\n", n);
-    text += line;
+    image += line;
   }
-  text += '\0';
-  std::string records;
-  auto record = [&records](unsigned address, const std::string& data) {
-    char head[16];
-    unsigned sum = static_cast<unsigned>(data.size() + 3) + (address >> 8) + (address & 0xFF);
-    std::snprintf(head, sizeof head, "S1%02X%04X", static_cast<unsigned>(data.size() + 3), address);
-    records += head;
-    for (char c : data) {
-      std::snprintf(head, sizeof head, "%02X", static_cast<uint8_t>(c));
-      records += head;
-      sum += static_cast<uint8_t>(c);
-    }
-    std::snprintf(head, sizeof head, "%02X\n", ~sum & 0xFF);
-    records += head;
-  };
-  for (size_t at = 0; at < text.size(); at += 16)
-    record(static_cast<unsigned>(0x1000 + at), text.substr(at, 16));
-  record(0x100, std::string("\xCE\x10\x00\x41\x00", 5));
-  write("long.m68", records + "S9030000FC\n");
+  image += '\0';
+  write("long.bin", image);
 
-  start(shell_quote(KORVAL_BINARY) + " --log session.log long.m68");
-  ASSERT_TRUE(wait_for("Offset:")) << screen();
-  keys("Enter");
+  start(shell_quote(KORVAL_BINARY) + " --log session.log");
   ASSERT_TRUE(wait_for("command >")) << screen();
+  type_line("L long.bin 100");
   type_line("G 100");
   ASSERT_TRUE(wait_for("Simulator STOP")) << screen();
   ASSERT_EQ(row_of("n 1496"), 15) << screen();
