@@ -200,9 +200,10 @@ TEST_F(ScreenSize, ScrollbackOverTheLastLines) {
   EXPECT_EQ(rows_containing("IY = 0000"), 1) << "the key that ended the scrollback acted";
 }
 
-// --log FILE appends the lines of the command and output windows.
+// --log FILE appends the lines of the command and output windows, as UTF-8
+// without the blanks at their ends.
 TEST_F(ScreenSize, LogKeepsTheWindowsText) {
-  write_display_program("from the program\r\n");
+  write_display_program("from the program \xDB   \r\n");
   type("L P.BIN 100\rG 100\rD 0 10\r");
   EXPECT_EQ(run({"--log", "s.log"}), 0);
   fresh();
@@ -210,7 +211,7 @@ TEST_F(ScreenSize, LogKeepsTheWindowsText) {
   run({"--log=s.log"});
   const std::string log = file_text("s.log");
   for (const char* line :
-       {"command >L P.BIN 100\n", "command >G 100\n", "from the program\n",
+       {"command >L P.BIN 100\n", "command >G 100\n", "from the program \u2588\n",
         " Address: 0104  Instruction: 00", "command >D 0 10\n",
         "0000  00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00   ................\n",
         "command >Y\n", "   IY = 0000\n"})
