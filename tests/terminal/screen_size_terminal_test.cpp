@@ -36,11 +36,19 @@ class ScreenSizeTerminal : public TmuxSession {
       if (l[i].find(text) != std::string::npos) return static_cast<int>(i) + 1;
     return 0;
   }
-  // The first row that reads `text` and nothing else.
+  // The first row that reads `text` and nothing else (up to the frames on
+  // its right).
   int row_reading(const std::string& text) const {
     const std::vector<std::string> l = lines();
-    for (size_t i = 0; i < l.size(); ++i)
-      if (l[i].substr(0, l[i].find_last_not_of(' ') + 1) == text) return static_cast<int>(i) + 1;
+    for (size_t i = 0; i < l.size(); ++i) {
+      std::string row = l[i];
+      for (size_t at = 0; at < row.size(); ++at)
+        if (static_cast<unsigned char>(row[at]) >= 0x80) {
+          row.resize(at);
+          break;
+        }
+      if (row.substr(0, row.find_last_not_of(' ') + 1) == text) return static_cast<int>(i) + 1;
+    }
     return 0;
   }
   bool wait_for_row(const std::string& text, int row, int ms = 5000, bool whole = false) const {
@@ -59,7 +67,8 @@ constexpr char TickProgram[] =
     "S10A01107469636B0D0A0022\n"
     "S9030000FC\n";
 
-// Where the help hint, a D line and the observer frame stand at each size.
+// Where the help hint, a D line and the observer frame stand at each size;
+// the calculator's pop-up opens over them and gives them back.
 TEST_F(ScreenSizeTerminal, EachSizeHasItsLayout) {
   struct Case {
     int cols, rows, shift;
@@ -76,6 +85,15 @@ TEST_F(ScreenSizeTerminal, EachSizeHasItsLayout) {
     EXPECT_TRUE(wait_for_row("Observer : 0100", c.rows - 3)) << screen();
     EXPECT_EQ(row_of("0100: 00 00"), c.rows - 2) << screen();
     EXPECT_EQ(lines()[static_cast<size_t>(c.rows - 4)].rfind("╔═ Observer", 0), 0u) << screen();
+    type_line("C");
+    ASSERT_TRUE(wait_for("Enter expression:")) << screen();
+    type_line("2*3");
+    EXPECT_TRUE(wait_for("ANS:                 6 (dec)")) << screen();
+    keys("Enter");
+    EXPECT_TRUE(wait_for_row("command >", 4, 5000, true)) << screen();
+    EXPECT_EQ(row_of("? for help"), 14 + c.shift) << screen();
+    EXPECT_EQ(row_of("0100: 00 00"), c.rows - 2) << screen();
+    EXPECT_EQ(row_of("0000  00 00"), 16 + c.shift) << screen();
     type_line("Q");
     ASSERT_TRUE(wait_for("EXIT=0")) << screen();
     run(tmux() + " kill-server 2>/dev/null");
