@@ -492,6 +492,7 @@ TEST_F(Terminal, HelpFromTheLineEditorAndBack) {
   ASSERT_TRUE(wait_for("command >")) << screen();
   keys("G Space 1");
   ASSERT_TRUE(wait_for("command >G 1")) << screen();
+  ASSERT_TRUE(wait_for("\u2192")) << "the first tick has drawn the port arrow: " << screen();
   const std::string before = screen();
   keys("?");
   ASSERT_TRUE(wait_for("KORVAL Help")) << screen();
