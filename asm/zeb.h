@@ -134,9 +134,10 @@ inline bool fits_word(int64_t wide) { return uint64_t(wide + 32768) <= 65535 + 3
 void warn_truncated(Context& z, const char* at, int digits);
 void warn_missing(Context& z, const char* at, const char* what);
 void warn_text_after(Context& z, const char* p);
-// blank, tab, newline and the NUL after the operand field
+// blank, tab, newline, the NUL after the operand field, and ";", with which
+// many sources begin a comment right after the operand
 inline constexpr uint64_t OperandEnds =
-    (1ull << 0) | (1ull << '\t') | (1ull << '\n') | (1ull << ' ');
+    (1ull << 0) | (1ull << '\t') | (1ull << '\n') | (1ull << ' ') | (1ull << ';');
 inline bool ends_operand(char c) {
   unsigned u = static_cast<unsigned char>(c);
   return u < 64 && ((OperandEnds >> u) & 1);

@@ -69,6 +69,8 @@ const Row Rows[] = {
     {" nop stray text\n", "01", {}},
     {" ldaa ,x\n ldaa -1\n fcb -1\n", "A6 00 B6 FF FF FF", {}},
     {" ldaa #1 ;comment\n", "86 01", {}},
+    {" ldaa #1;comment\n ldab\t;comment\n", "86 01 D6 00", {"2: Warning --- Missing operand"}},
+    {" bset ,x $01\n", "1C 00 01", {}},
 };
 // clang-format on
 
