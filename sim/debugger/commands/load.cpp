@@ -3,6 +3,7 @@
 // shows what the loader had to say.
 #include <string>
 
+#include "cpu/machine.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "files/binary_loader.h"
@@ -53,10 +54,19 @@ void load_object_file() {
               srecords ? "with" : "at", offset);
   if (!srecords) {
     load_binary_image(bytes, offset);
+    if (kind == LoadKind::TextAsBinary)
+      plat::put_string("loaded as binary: the file looks like text\n\r\n");
     return;
   }
   LoadNotes notes;
   read_s_records(bytes, offset, notes);
+  // The start address of the end record, when it is not 0, is where the
+  // program begins: PC is set to it (the register panel shows it after the
+  // command).
+  if (SRecordState.has_start) {
+    Machine.PC = SRecordState.start_address;
+    notes.push_back({LoadMessage::StartAddress, 0, Machine.PC});
+  }
   for (const LoadNote& note : notes) plat::put_string(load_message_text(note).c_str());
 }
 
