@@ -197,11 +197,25 @@ TEST_F(FilesTest, StartupLoadAsksForTheOffset) {
   EXPECT_EQ(TestRam[0x200], 0x10);
   EXPECT_EQ(CommandLine.arg2, "200");
 
-  // No default extension at start-up: the name must exist as given.
+  // The default extension at start-up too, as L has it; the name as given
+  // wins when it exists.
   plat::video_reset();
+  use_test_ram();
   CommandLine.arg1 = "PROG";
+  plat::script_bytes("\r");
   startup_load();
-  EXPECT_EQ(screen_lines(), (std::vector<std::string>{"Can't access PROG"}));
+  EXPECT_TRUE(screen_contains("Loading: PROG.M68 (S) with offset 0000"));
+  EXPECT_EQ(TestRam[0], 0x10);
+  write_file("PROG", "xy");
+  plat::video_reset();
+  plat::script_bytes("\r");
+  startup_load();
+  EXPECT_TRUE(screen_contains("Loading: PROG (B) at offset 0000"));
+
+  plat::video_reset();
+  CommandLine.arg1 = "OTHER";
+  startup_load();
+  EXPECT_EQ(screen_lines(), (std::vector<std::string>{"Can't access OTHER"}));
 }
 
 }  // namespace

@@ -76,9 +76,13 @@ void load_command() {
   load_object_file();
 }
 
+// The program file must exist; a name without an extension is also found
+// with ".M68" put to it, as L finds it (korval demo loads demo.m68).
 void startup_load() {
-  if (!plat::regular_file_exists(CommandLine.arg1)) {
-    plat::print("Can't access %s\r\n", CommandLine.arg1.c_str());
+  const std::string& name = CommandLine.arg1;
+  if (!plat::regular_file_exists(name) &&
+      !(plat::path_extension(name).empty() && plat::regular_file_exists(name + ".M68"))) {
+    plat::print("Can't access %s\r\n", name.c_str());
     return;
   }
   if (!prompt_argument(" Offset: ", CommandLine.arg2)) return;
