@@ -1,6 +1,7 @@
 #include "debugger/switches.h"
 
 #include <cctype>
+#include <cstring>
 
 #include "cpu/machine.h"
 #include "debugger/commands.h"
@@ -51,7 +52,12 @@ bool is_unknown_switch(const std::string& arg) {
 }
 
 const char* find_unknown_switch(int argc, const char* const* argv) {
-  for (int i = 1; i < argc; ++i)
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--log") == 0) {
+      ++i;  // its file name, whatever it looks like
+      continue;
+    }
     if (is_unknown_switch(argv[i])) return argv[i];
+  }
   return nullptr;
 }

@@ -13,6 +13,6 @@ bool apply_switch(const std::string& arg);
 // program file.
 bool is_unknown_switch(const std::string& arg);
 
-// The first unknown switch among the arguments after the program name, or
-// nullptr.
+// The first unknown switch among the arguments after the program name (the
+// file name after --log is none), or nullptr.
 const char* find_unknown_switch(int argc, const char* const* argv);
