@@ -56,6 +56,7 @@ TEST(NoTerminalStartup, UnknownSwitchOnStandardError) {
       // Known switches and a path: korval would start, but standard input is
       // no terminal.
       {"/ishc11 /I- /tmp/no-such-dir/prog.m68", "korval: standard input and output must be a terminal\n", 2},
+      {"--log /no-such-log prog", "korval: standard input and output must be a terminal\n", 2},
   };
   for (const auto& c : cases) {
     const std::string cmd = std::string(KORVAL_BINARY) + " " + c.args + " </dev/null 2>" + dir +
