@@ -92,4 +92,16 @@ TEST_F(TerminalLoad, WideAddressesRefusedStartAddressSetTextWarned) {
   ASSERT_TRUE(wait_for("loaded as binary: the file looks like text")) << screen();
 }
 
+// Named on the command line, the start address shows in the register panel
+// as soon as the file is loaded, before any command redraws it.
+TEST_F(TerminalLoad, StartAddressAtStartUp) {
+  write("data.bin", std::string("\x86\x41\x00", 3));
+  srec_cat("data.bin -binary -offset 0x0200 -execution-start-address=0x0200 -o start.s19");
+  start(shell_quote(KORVAL_BINARY) + " start.s19");
+  ASSERT_TRUE(wait_for(" Offset:")) << screen();
+  type_line("");
+  ASSERT_TRUE(wait_for("PC set to the start address 0200")) << screen();
+  ASSERT_TRUE(wait_for("PC:  0200")) << screen();
+}
+
 }  // namespace
