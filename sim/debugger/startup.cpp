@@ -8,12 +8,14 @@
 
 #include "cpu/machine.h"
 #include "cpu/memory.h"
+#include "cpu/pia.h"
 #include "debugger/command.h"
 #include "debugger/command_loop.h"
 #include "debugger/commands.h"
 #include "debugger/exec_state.h"
 #include "debugger/history.h"
 #include "debugger/observers.h"
+#include "debugger/register_fields.h"
 #include "debugger/screen.h"
 #include "debugger/switches.h"
 #include "files/load_type.h"
@@ -115,7 +117,11 @@ int korval_main(int argc, const char* const* argv) {
     if (error != 0) plat::print("Can't open the log %s: %s\r\n", LogName.c_str(), std::strerror(error));
   }
 
-  if (!CommandLine.arg1.empty()) startup_load();
+  if (!CommandLine.arg1.empty()) {
+    startup_load();
+    // The load may have set PC from the program's start address.
+    refresh_register_field(FieldPC);
+  }
 
   run_command_loop();
   plat::close_session_log();

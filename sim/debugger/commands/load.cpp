@@ -6,7 +6,6 @@
 #include "cpu/machine.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
-#include "debugger/register_fields.h"
 #include "files/binary_loader.h"
 #include "files/load_kind.h"
 #include "files/load_messages.h"
@@ -62,11 +61,10 @@ void load_object_file() {
   LoadNotes notes;
   read_s_records(bytes, offset, notes);
   // The start address of the end record, when it is not 0, is where the
-  // program begins: PC is set to it, and the panel shows it at once (also
-  // at start-up, before any command redraws the panel).
+  // program begins: PC is set to it (the register panel shows it when it is
+  // redrawn after the command, or after the start-up load).
   if (SRecordState.has_start) {
     Machine.PC = SRecordState.start_address;
-    refresh_register_field(FieldPC);
     notes.push_back({LoadMessage::StartAddress, 0, Machine.PC});
   }
   for (const LoadNote& note : notes) plat::put_string(load_message_text(note).c_str());
