@@ -60,14 +60,15 @@ void load_object_file() {
   }
   LoadNotes notes;
   read_s_records(bytes, offset, notes);
+  for (const LoadNote& note : notes) plat::put_string(load_message_text(note).c_str());
   // The start address of the end record, when it is not 0, is where the
   // program begins: PC is set to it (the register panel shows it when it is
-  // redrawn after the command, or after the start-up load).
+  // redrawn after the command, or after the start-up load). This is news,
+  // not one of the reader's warnings or errors.
   if (SRecordState.has_start) {
     Machine.PC = SRecordState.start_address;
-    notes.push_back({LoadMessage::StartAddress, 0, Machine.PC});
+    plat::put_string(load_message_text({LoadMessage::StartAddress, 0, Machine.PC}).c_str());
   }
-  for (const LoadNote& note : notes) plat::put_string(load_message_text(note).c_str());
 }
 
 void load_command() {
