@@ -27,4 +27,5 @@ void reset_cpu() {
   Machine.SP = 0xFFF0;
   store_vector_stub();
   draw_register_panel();
+  report_stack_limit_if_due();
 }

@@ -7,6 +7,7 @@
 
 #include "cpu/machine.h"
 #include "cpu/pia.h"
+#include "cpu/stack_watch.h"
 #include "debugger/commands.h"
 #include "debugger/layout.h"
 #include "debugger/pia_panel.h"
@@ -100,8 +101,7 @@ void ctrl_break_handler() {
   plat::request_exit(0);
 }
 
-// May come in the middle of the register panel's redraw, so the attribute
-// that was current is put back with the region.
+// The attribute that was current is put back with the region.
 void report_stack_limit() {
   const int previous = CurrentRegion;
   const uint8_t attr = plat::text_attr();
@@ -112,6 +112,10 @@ void report_stack_limit() {
   select_region(previous);
   plat::set_text_attr(attr);
   Machine.StopRequest = 1;
+}
+
+void report_stack_limit_if_due() {
+  if (stack_report_due(Machine.SP)) report_stack_limit();
 }
 
 void abort_run() {

@@ -2,6 +2,8 @@
 // of the redraw, the stack-limit check, the observer hook and the run
 // indicator.
 #include "cpu/machine.h"
+#include "cpu/stack_watch.h"
+#include "debugger/commands.h"
 #include "debugger/screen.h"
 #include "korval_run.h"
 #include "platform/headless.h"
@@ -131,6 +133,7 @@ TEST_F(RegisterPanel, StackLimitReportedOncePerSpBelowTheLimit) {
     Machine.StopRequest = 0;
     Machine.SP = s.sp;
     draw_register_panel();
+    report_stack_limit_if_due();  // what a command's end does after the redraw
     expected += s.reported;
     EXPECT_EQ(rows_containing("Stack limit exceeded"), expected) << std::hex << s.sp;
     EXPECT_EQ(Machine.StopRequest != 0, s.reported) << std::hex << s.sp;
@@ -141,13 +144,17 @@ TEST_F(RegisterPanel, StackLimitReportedOncePerSpBelowTheLimit) {
   EXPECT_EQ(CurrentRegion, RegionCommand);
 }
 
-TEST_F(RegisterPanel, ReportDuringTheRedrawKeepsThePanelColours) {
+// Drawing never reports; the report after the redraw leaves the panel's
+// colours alone.
+TEST_F(RegisterPanel, RedrawDoesNotReportAndTheReportKeepsThePanelColours) {
   run();
   plat::headless_reset();  // the script's end asked korval to end; start afresh
+  reset_stack_watch();
   StackLimit = 0x1000;
   Machine.SP = 0x0100;
-  reset_stack_limit_check();
   draw_register_panel();
+  EXPECT_EQ(rows_containing("Stack limit exceeded"), 0);
+  report_stack_limit_if_due();
   EXPECT_EQ(rows_containing("Stack limit exceeded"), 1);
   EXPECT_EQ(text_at(70, 6, 3), "PC:");
   EXPECT_EQ(plat::attr_at(70, 6), 0x0B);
