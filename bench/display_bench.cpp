@@ -24,7 +24,7 @@ void display_line_feeds(benchmark::State& state) {
   for (uint32_t a = 0; a < 0x10000; ++a) write_memory(static_cast<uint16_t>(a), 0x0A);
   for (auto _ : state) {
     Machine.X = 0;
-    Machine.StopRequest = 0;
+    StopRequest = 0;
     serve_stops(StopDisplay);
   }
   state.SetItemsProcessed(state.iterations() * 0x10000);
@@ -33,4 +33,7 @@ void display_line_feeds(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(display_line_feeds)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(display_line_feeds)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);

@@ -2,6 +2,7 @@
 // The switches are read after the fixed screen is drawn, and the register
 // panel is drawn after the switches, so that it shows the chosen CPU.
 #include "debugger/startup.h"
+#include "debugger/run_control.h"
 
 #include <cctype>
 #include <cstring>
@@ -104,6 +105,7 @@ int korval_main(int argc, const char* const* argv) {
   plat::video_reset();
   plat::choose_video_base();
   machine_reset_state();
+  reset_run_requests();
   reset_regions();
   reset_observers();
   Machine.CycleCount = 0;
@@ -136,7 +138,8 @@ int korval_main(int argc, const char* const* argv) {
   install_startup_hooks();
   if (!LogName.empty()) {
     const int error = plat::open_session_log(LogName.c_str());
-    if (error != 0) plat::print("Can't open the log %s: %s\r\n", LogName.c_str(), std::strerror(error));
+    if (error != 0)
+      plat::print("Can't open the log %s: %s\r\n", LogName.c_str(), std::strerror(error));
   }
 
   if (!CommandLine.arg1.empty()) {

@@ -11,6 +11,7 @@
 #include "debugger/commands.h"
 #include "debugger/layout.h"
 #include "debugger/pia_panel.h"
+#include "debugger/run_control.h"
 #include "debugger/screen.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
@@ -45,8 +46,8 @@ bool keyboard_hook(const plat::KeyEvent& key) {
   }
   if (!key.ctrl) return false;
   switch (key.scan) {
-    case ScanA: Machine.AbortRequest = 1; return true;
-    case ScanR: Machine.ResetRequest = 1; return true;
+    case ScanA: AbortRequest = 1; return true;
+    case ScanR: ResetRequest = 1; return true;
     case ScanN: Machine.NmiRequest = 1; return true;
     default: return false;
   }
@@ -60,8 +61,8 @@ void timer_hook() {
   InTick = true;
   pia_tick(plat::scroll_lock());
   draw_pia_panel();
-  if (Machine.AbortRequest) abort_run();
-  if (Machine.ResetRequest) reset_cpu();
+  if (AbortRequest) abort_run();
+  if (ResetRequest) reset_cpu();
   InTick = false;
 }
 
@@ -111,7 +112,7 @@ void report_stack_limit() {
   plat::low_video();
   select_region(previous);
   plat::set_text_attr(attr);
-  Machine.StopRequest = 1;
+  StopRequest = 1;
 }
 
 void report_stack_limit_if_due() {
@@ -119,9 +120,9 @@ void report_stack_limit_if_due() {
 }
 
 void abort_run() {
-  Machine.AbortRequest = 0;
-  Machine.AbortFlag = 1;
-  Machine.StopRequest = 1;
+  AbortRequest = 0;
+  AbortFlag = 1;
+  StopRequest = 1;
   show_banner(BannerAbort);
 }
 

@@ -28,6 +28,7 @@ void fresh_machine(uint8_t cpu) {
   reset_stack_watch();
   reset_regions();
   machine_reset_state();
+  reset_run_requests();
   if (allocate_ram() != 1) std::abort();
   select_cpu_variant(cpu, false);
   refresh_all_fields();
@@ -187,7 +188,7 @@ std::string run_one(const Vector& v, uint8_t cpu) {
       break;
     }
   }
-  if (Machine.StopRequest) diff += "stopped (" + output_window_text().substr(0, 80) + "); ";
+  if (StopRequest) diff += "stopped (" + output_window_text().substr(0, 80) + "); ";
   return diff.empty() ? std::string() : head + diff;
 }
 

@@ -5,6 +5,7 @@
 #include "cpu/instruction_cycle.h"
 #include "cpu/memory.h"
 #include "cpu_fixture.h"
+#include "debugger/run_control.h"
 #include "debugger/screen.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
@@ -17,7 +18,7 @@ TEST(Traps, StopEndsTheRunWithoutMessageOrCycles) {
   poke_hex(0x1000, "00");
   Machine.PC = 0x1000;
   step();
-  EXPECT_EQ(Machine.StopRequest, 1);
+  EXPECT_EQ(StopRequest, 1);
   EXPECT_EQ(Machine.PC, 0x1001);
   EXPECT_EQ(Machine.CycleCount, 0u);
   EXPECT_EQ(output_window_text(), "");
@@ -74,10 +75,10 @@ TEST(Traps, InkeyReadsKeysIntoA) {
   EXPECT_EQ(Machine.A, 0x00);
   step();
   EXPECT_EQ(Machine.A, 0x48);
-  EXPECT_EQ(Machine.StopRequest, 0);
+  EXPECT_EQ(StopRequest, 0);
   step();
   EXPECT_EQ(Machine.A, 0x01);
-  EXPECT_EQ(Machine.StopRequest, 1);
+  EXPECT_EQ(StopRequest, 1);
   EXPECT_EQ(Machine.CycleCount, 0u);
 }
 
@@ -91,7 +92,7 @@ TEST(Traps, InkeyEndsWhenTheProgramEnds) {
   step();
   EXPECT_TRUE(plat::exit_requested());
   EXPECT_EQ(Machine.A, 0x33);
-  EXPECT_EQ(Machine.StopRequest, 1);
+  EXPECT_EQ(StopRequest, 1);
   EXPECT_EQ(Machine.PC, 0x1001);
 }
 
@@ -121,7 +122,7 @@ TEST(Traps, IllegalInstructionMessagesAndHaltSetting) {
     Machine.PC = 0x1000;
     step();
     EXPECT_EQ(output_window_text(), c.message);
-    EXPECT_EQ(Machine.StopRequest, c.halt ? 1 : 0) << c.code;
+    EXPECT_EQ(StopRequest, c.halt ? 1 : 0) << c.code;
     EXPECT_EQ(Machine.PC, c.pc) << c.code;
     EXPECT_EQ(Machine.CycleCount, 0u) << c.code;
     EXPECT_EQ(read_memory(0x0040), 0) << c.code;
@@ -137,15 +138,15 @@ TEST(Traps, StackLimitReportsOncePerValue) {
   Machine.PC = 0x1000;
   Machine.SP = 0x1F01;
   step();
-  EXPECT_EQ(Machine.StopRequest, 0);
+  EXPECT_EQ(StopRequest, 0);
   step();  // 1EFF
-  EXPECT_EQ(Machine.StopRequest, 1);
+  EXPECT_EQ(StopRequest, 1);
   EXPECT_EQ(output_window_text(), "Stack limit exceeded");
-  Machine.StopRequest = 0;
+  StopRequest = 0;
   step();  // 1EFE
-  EXPECT_EQ(Machine.StopRequest, 1);
+  EXPECT_EQ(StopRequest, 1);
   EXPECT_EQ(output_window_text(), "Stack limit exceeded\nStack limit exceeded");
-  Machine.StopRequest = 0;
+  StopRequest = 0;
   step();  // back to 1EFF: another value below the limit, reported again
   step();  // 1F00: at the limit, no report
   EXPECT_EQ(output_window_text(),

@@ -6,6 +6,7 @@
 #include "cpu/instruction_cycle.h"
 #include "cpu/memory.h"
 #include "cpu_fixture.h"
+#include "debugger/run_control.h"
 #include "platform/clock.h"
 #include "platform/system.h"
 
@@ -21,7 +22,7 @@ void scripted_tick() {
   ++Ticks;
   if (c == 'N') Machine.NmiRequest = 1;
   if (c == 'I') set_pia_control(0, 0x81);
-  if (c == 'S') Machine.StopRequest = 1;
+  if (c == 'S') StopRequest = 1;
   if (c == 'Q') plat::request_exit(0);
 }
 
@@ -93,7 +94,7 @@ TEST(Waits, WaiEndsWhenTheProgramEnds) {
   setup(Cpu6800, "3E", 0xC0, "Q");
   step();
   EXPECT_EQ(Machine.PC, 0x1001);
-  EXPECT_EQ(Machine.StopRequest, 1);
+  EXPECT_EQ(StopRequest, 1);
 }
 
 TEST(Waits, StopWithSSetIsANoOp) {

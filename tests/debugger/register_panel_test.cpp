@@ -4,6 +4,7 @@
 #include "cpu/machine.h"
 #include "cpu/stack_watch.h"
 #include "debugger/commands.h"
+#include "debugger/run_control.h"
 #include "debugger/screen.h"
 #include "korval_run.h"
 #include "platform/headless.h"
@@ -130,13 +131,13 @@ TEST_F(RegisterPanel, StackLimitReportedOncePerSpBelowTheLimit) {
                {0x0000, true}};
   int expected = 0;
   for (const auto& s : steps) {
-    Machine.StopRequest = 0;
+    StopRequest = 0;
     Machine.SP = s.sp;
     draw_register_panel();
     report_stack_limit_if_due();  // what a command's end does after the redraw
     expected += s.reported;
     EXPECT_EQ(rows_containing("Stack limit exceeded"), expected) << std::hex << s.sp;
-    EXPECT_EQ(Machine.StopRequest != 0, s.reported) << std::hex << s.sp;
+    EXPECT_EQ(StopRequest != 0, s.reported) << std::hex << s.sp;
   }
   // In the output window, in high intensity; the current region is kept.
   EXPECT_EQ(text_at(1, 15, 20), "Stack limit exceeded");
@@ -168,7 +169,7 @@ TEST_F(RegisterPanel, NoLimitNoReport) {
   Machine.SP = 0;
   refresh_register_field(FieldSP);
   EXPECT_EQ(rows_containing("Stack limit"), 0);
-  EXPECT_EQ(Machine.StopRequest, 0);
+  EXPECT_EQ(StopRequest, 0);
 }
 
 TEST_F(RegisterPanel, RunIndicator) {
