@@ -207,4 +207,5 @@ std::vector<std::string> run_vectors(const std::vector<Vector>& vectors) {
 
 void set_pia_control(int port, uint8_t value) {
   SimMemory[pia_register_address(port == 0 ? 1 : 3)] = value;
+  attach_pia();  // the PIA takes its registers from those bytes
 }

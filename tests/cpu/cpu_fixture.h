@@ -16,8 +16,9 @@ const char* cpu_label(uint8_t cpu);
 // A fresh korval core: headless platform, machine reset, 64 KB of RAM
 // cleared, the given CPU selected, every register field drawn.
 void fresh_machine(uint8_t cpu);
-// Stores a PIA control register (0 CRA, 1 CRB) straight into RAM, flags
-// included, as the switch edges and the program together would leave it.
+// Sets a PIA control register (0 CRA, 1 CRB), flags included, as the switch
+// edges and the program together would leave it: the byte stored at its
+// address and the PIA attached again, which takes its registers from there.
 void set_pia_control(int port, uint8_t value);
 // Writes bytes given as hex text ("8B 01") from `address`; returns the count.
 int poke_hex(uint16_t address, const char* hex);
