@@ -22,6 +22,13 @@ static void refresh_all_fields() {
     refresh_register_field(f);
 }
 
+void core_machine(uint8_t cpu) {
+  reset_stack_watch();
+  machine_reset_state();
+  if (allocate_ram() != 1) std::abort();
+  select_cpu_variant(cpu, false);
+}
+
 void fresh_machine(uint8_t cpu) {
   plat::headless_reset();
   plat::video_reset();
@@ -138,7 +145,7 @@ std::string run_one(const Vector& v, uint8_t cpu) {
     return head + "bad vector: " + error;
   if (after.cycles < 0) return head + "bad vector: no ~= cycle count";
 
-  fresh_machine(cpu);
+  core_machine(cpu);
   Machine.A = before.A;
   Machine.B = before.B;
   Machine.X = before.X;
@@ -148,8 +155,6 @@ std::string run_one(const Vector& v, uint8_t cpu) {
   Machine.CCR = before.CC;
   for (auto& [address, bytes] : before.memory) poke_hex(address, bytes.c_str());
   int length = poke_hex(before.PC, v.code);
-  refresh_all_fields();
-
   std::vector<uint8_t> expected(SimMemory, SimMemory + TopOfRam + 1);
   for (auto& [address, bytes] : after.memory) {
     const char* p = bytes.c_str();
@@ -162,7 +167,7 @@ std::string run_one(const Vector& v, uint8_t cpu) {
     }
   }
 
-  step();
+  const unsigned stops = step_instruction();
 
   std::string diff;
   auto check = [&](const char* name, bool named, unsigned want_named, unsigned want_before,
@@ -188,7 +193,7 @@ std::string run_one(const Vector& v, uint8_t cpu) {
       break;
     }
   }
-  if (StopRequest) diff += "stopped (" + output_window_text().substr(0, 80) + "); ";
+  if (stops & StopServices) diff += "stopped (bits " + hex(stops, 3) + "); ";
   return diff.empty() ? std::string() : head + diff;
 }
 

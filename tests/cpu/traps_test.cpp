@@ -4,6 +4,7 @@
 
 #include "cpu/instruction_cycle.h"
 #include "cpu/memory.h"
+#include "cpu/stack_watch.h"
 #include "cpu_fixture.h"
 #include "debugger/run_control.h"
 #include "debugger/screen.h"
@@ -152,6 +153,35 @@ TEST(Traps, StackLimitReportsOncePerValue) {
   EXPECT_EQ(output_window_text(),
             "Stack limit exceeded\nStack limit exceeded\nStack limit exceeded");
   StackLimit = 0;
+}
+
+// The stack watch on the core alone, step by step: a value below the limit
+// is reported once; a value at or above the limit in between re-arms it, so
+// the same value is reported again.
+TEST(Traps, StackWatchReportsOncePerValueAndReArms) {
+  core_machine(Cpu6800);
+  StackLimit = 0x1F00;
+  // PSHA x3, INS x2, PSHA, TXS, INS, TXS (X = 1F00: TXS gives SP 1EFF)
+  poke_hex(0x1000, "36 36 36 31 31 36 35 31 35");
+  Machine.PC = 0x1000;
+  Machine.SP = 0x1F01;
+  Machine.X = 0x1F00;
+  const struct {
+    uint16_t sp;
+    bool reported;
+  } steps[] = {
+      {0x1F00, false}, {0x1EFF, true},  {0x1EFE, true},  // at the limit; two values below
+      {0x1EFF, true},  {0x1F00, false},                  // another value; back at the limit
+      {0x1EFF, true},                                    // the same value, re-armed
+      {0x1EFF, false},                                   // the same value again: once
+      {0x1F00, false}, {0x1EFF, true},                   // re-armed by the limit, reported
+  };
+  for (const auto& s : steps) {
+    const unsigned stops = step_instruction();
+    EXPECT_EQ(Machine.SP, s.sp);
+    EXPECT_EQ((stops & StopStackLimit) != 0, s.reported) << std::hex << Machine.PC;
+  }
+  reset_stack_watch();
 }
 
 }  // namespace
