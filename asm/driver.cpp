@@ -173,9 +173,9 @@ bool open_source(Context& z, const char* arg) {
 }
 
 void run_pass(Context& z) {
-  while (!z.fatal && read_line(z)) {
+  while (!z.fatal && next_line(z)) {
     z.out.show_address = false;
-    if (split_line(z) == Split::Line) process_line(z);
+    if (accept_line(z)) process_line(z);
     if (z.Pass == 2 && z.out.listing_on) list_line(z);
     z.out.line_byte_count = 0;
     z.out.line_cycles = 0;
@@ -212,7 +212,8 @@ void start_file(Context& z) {
   z.ErrorCount = 0;
   clear_symbols(z.symbols);
   z.fwd.pos = 0;
-  z.fwd.next = {0, 0, 0};
+  z.fwd.next = {0, 0, 0, 0};
+  reset_line_stages(z);
 }
 
 // A failed write ends the run: the message names the file and the reason.
@@ -253,6 +254,7 @@ void end_file(Context& z) {
 
 void release_context(Context& z) {
   clear_symbols(z.symbols);
+  free_macros(z.mac);
   free_forward_refs(z.fwd);
   stream_free(z.src.source);
   stream_free(z.src.use_file);
@@ -321,6 +323,8 @@ int assemble_run(int argc, char** argv, FILE* console, FILE* errors) {
   Context& z = *context;
   z.console = console;
   z.errors = errors;
+  z.settings.long_labels_option = line.long_labels;
+  z.settings.no_skipped_option = line.no_skipped;
   console_printf(z, "\n\nZEB - Motorola 6800 family cross assembler V%s\n", ZebVersion);
   if (argc < 2) {
     console_printf(z, "    Usage: %s [files]\n", argc > 0 ? argv[0] : "zeb");

@@ -33,6 +33,10 @@ static uint16_t symbol_term(Context& z) {
     record_forward_ref(z);
     if (!z.ForceDirect) z.ForceExtended = true;
     z.term_unknown = true;
+    if (!z.unknown_name) {
+      z.unknown_name = name;
+      z.unknown_length = n;
+    }
   }
   if (z.Pass == 2) match_forward_ref(z);
   return v;

@@ -43,6 +43,30 @@ const char* const MnemonicTooLong = "Mnemonic longer than 9 characters";
 const char* const UseNameTooLong = "USE file name longer than 79 characters";
 const char* const DivisionByZero = "Division by zero";
 const char* const TextAfterEndMark = "text after end-of-file mark ignored";
+const char* const LabelTooLongLong = "Label longer than 31 characters";
+// conditional assembly
+const char* const IfWithoutEndc = "IF without ENDC";
+const char* const ElseWithoutIf = "ELSE without IF";
+const char* const EndcWithoutIf = "ENDC without IF";
+const char* const SecondElse = "Second ELSE for one IF";
+const char* const IfTooDeep = "IF nested deeper than 255 levels";
+const char* const ConditionMissing = "Condition expected";
+const char* const ConditionUnknown = "Condition uses a symbol not defined above it";
+const char* const SymbolNameExpected = "Symbol name expected";
+const char* const LabelNotAllowed = "Label not allowed on this line";
+// macros
+const char* const MacroNameMissing = "MACRO requires a name";
+const char* const MacroNameReserved = "Macro name is an instruction or pseudo-operation";
+const char* const MacroRedefined = "Macro Redefined";
+const char* const MacroWithoutEndm = "MACRO without ENDM";
+const char* const EndmWithoutMacro = "ENDM without MACRO";
+const char* const MexitOutsideMacro = "MEXIT outside a macro";
+const char* const MacroTooDeep = "Macros nested deeper than 16 levels";
+const char* const TooManyArguments = "More than 9 macro arguments";
+const char* const ExpandedLineTooLong = "Expanded line longer than 253 characters";
+const char* const UseInMacro = "USE inside a macro";
+const char* const ExpansionTooLong = "Macro expansions longer than 16777216 lines";
+const char* const NoMemoryForMacros = "No memory for macros";
 }  // namespace msg
 
 void console_printf(Context& z, const char* fmt, ...) {
@@ -63,7 +87,15 @@ static void list_number(Context& z, const char* use_mark, const char* middle, co
   if (n > 0) out_write(z.out.listing, buf, size_t(n) < sizeof buf ? size_t(n) : sizeof buf - 1);
 }
 
+void report_error_about(Context& z, const char* text, const char* name, size_t length) {
+  char buf[400];
+  std::snprintf(buf, sizeof buf, "%s: %.*s", text, int(length < 300 ? length : 300), name);
+  report_error(z, buf);
+}
+
 void report_error(Context& z, const char* text) {
+  char noted[600];
+  text = expansion_note(z, text, noted, sizeof noted);
   print_file_prefix(z);
   if (z.src.use_open) console_printf(z, "(I)%s ", z.src.use_name);
   console_printf(z, "%u: %s\n", z.src.LineNumber, text);
@@ -72,6 +104,8 @@ void report_error(Context& z, const char* text) {
 }
 
 void report_warning(Context& z, const char* text) {
+  char noted[600];
+  text = expansion_note(z, text, noted, sizeof noted);
   print_file_prefix(z);
   console_printf(z, "%u: Warning --- %s\n", z.src.LineNumber, text);
   list_number(z, "", "Warning --- ", text);

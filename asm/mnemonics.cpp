@@ -104,6 +104,16 @@ Mnemonic PseudoOps[] = {
     {"page", Pseudo, 10, 0}, {"rmb", Pseudo, 0, 0}, {"spc", Pseudo, 10, 0},
     {"ttl", Pseudo, 10, 0}, {"use", Pseudo, 9, 0},  {"zmb", Pseudo, 6, 0},
 };
+
+// the directives of conditional assembly and of macros
+Mnemonic Directives[] = {
+    {"ifeq", Pseudo, DirIfeq, 0},   {"ifne", Pseudo, DirIfne, 0},   {"iflt", Pseudo, DirIflt, 0},
+    {"ifle", Pseudo, DirIfle, 0},   {"ifgt", Pseudo, DirIfgt, 0},   {"ifge", Pseudo, DirIfge, 0},
+    {"ifdef", Pseudo, DirIfdef, 0}, {"ifndef", Pseudo, DirIfndef, 0},
+    {"else", Pseudo, DirElse, 0},   {"endc", Pseudo, DirEndc, 0},   {"endif", Pseudo, DirEndc, 0},
+    {"macro", Pseudo, DirMacro, 0}, {"macr", Pseudo, DirMacro, 0},  {"endm", Pseudo, DirEndm, 0},
+    {"mexit", Pseudo, DirMexit, 0},
+};
 // clang-format on
 
 bool by_name(const Mnemonic& a, const Mnemonic& b) { return std::strcmp(a.name, b.name) < 0; }
@@ -151,6 +161,7 @@ struct SortOnce {
     std::sort(std::begin(Instructions), std::end(Instructions), by_name);
     for (const Mnemonic& m : Instructions) enter(m);
     for (const Mnemonic& m : PseudoOps) enter(m);
+    for (const Mnemonic& m : Directives) enter(m);
   }
 } sort_once;
 
@@ -158,7 +169,7 @@ struct SortOnce {
 
 const Mnemonic* find_mnemonic(const char* name) {
   uint64_t key;
-  if (!name[0] || !pack(name, &key)) return nullptr;  // the table's names are 1 to 5 characters
+  if (!name[0] || !pack(name, &key)) return nullptr;  // the table's names are 1 to 6 characters
   for (size_t i = slot_of(key); Lookup[i].entry; i = (i + 1) & (Slots - 1))
     if (Lookup[i].key == key) return Lookup[i].entry;
   return nullptr;
@@ -172,6 +183,11 @@ const Mnemonic* instruction_table(size_t* count) {
 const Mnemonic* pseudo_table(size_t* count) {
   *count = std::size(PseudoOps);
   return PseudoOps;
+}
+
+const Mnemonic* directive_table(size_t* count) {
+  *count = std::size(Directives);
+  return Directives;
 }
 
 }  // namespace zeb

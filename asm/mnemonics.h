@@ -26,6 +26,27 @@ enum class InstructionClass : uint8_t {
   Pseudo = '#',         // a pseudo-operation; the opcode holds its code
 };
 
+// Codes of the pseudo-operation table beyond those that process_line
+// carries out: the directives of conditional assembly and of macros, taken
+// by the line stage before a line is processed.
+enum DirectiveCode : uint16_t {
+  PseudoEqu = 5,
+  FirstDirective = 11,
+  DirIfeq = 11,
+  DirIfne,
+  DirIflt,
+  DirIfle,
+  DirIfgt,
+  DirIfge,
+  DirIfdef,
+  DirIfndef,
+  DirElse,
+  DirEndc,
+  DirMacro,
+  DirEndm,
+  DirMexit,
+};
+
 struct Mnemonic {
   const char* name;
   InstructionClass cls;
@@ -34,9 +55,10 @@ struct Mnemonic {
 };
 
 // Exact, case-sensitive match in the instruction table, then in the
-// pseudo-operation table; nullptr when the name is in neither.
+// pseudo-operation table and the directives; nullptr when the name is in none.
 const Mnemonic* find_mnemonic(const char* name);
 const Mnemonic* instruction_table(size_t* count);
 const Mnemonic* pseudo_table(size_t* count);
+const Mnemonic* directive_table(size_t* count);
 
 }  // namespace zeb

@@ -22,6 +22,10 @@ CommandLine read_command_line(int argc, char** argv) {
       c.request = Request::Help;
     } else if (c.request == Request::Assemble && std::strcmp(a, "--version") == 0) {
       c.request = Request::Version;
+    } else if (std::strcmp(a, "--long-labels") == 0) {
+      c.long_labels = true;
+    } else if (std::strcmp(a, "--no-skipped") == 0) {
+      c.no_skipped = true;
     } else if (std::strcmp(a, "--help") != 0 && std::strcmp(a, "--version") != 0) {
       c.request = Request::UsageError;
       c.unknown = a;

@@ -74,14 +74,31 @@ static Symbol* find(const SymbolTable& t, const char* name, size_t length, size_
   return nullptr;
 }
 
+// A local label (".name") stands for the name of the ordinary label before
+// it followed by its own: ".loop" after START is START.loop. Before any
+// ordinary label it is just itself.
+static constexpr size_t QualifiedRoom = LineRoom + LabelMaxLong + 2;
+
+static const char* qualify(const Context& z, const char* name, size_t& length, char* buf) {
+  if (name[0] != '.' || z.scope.length == 0 || z.scope.length + length >= QualifiedRoom)
+    return name;
+  std::memcpy(buf, z.scope.name, z.scope.length);
+  std::memcpy(buf + z.scope.length, name, length);
+  length += z.scope.length;
+  buf[length] = 0;
+  return buf;
+}
+
 Symbol* lookup_symbol(Context& z, const char* name, size_t length) {
+  char buf[QualifiedRoom];
+  name = qualify(z, name, length, buf);
   Symbol* s = find(z.symbols, name, length, hash_of(name, length));
   if (!s && z.Pass == 2) report_error(z, msg::SymbolUndefined);
   return s;
 }
 
 static bool add_symbol(SymbolTable& t, const char* name, size_t length, size_t hash,
-                       uint16_t value) {
+                       uint16_t value, uint32_t sequence) {
   if (2 * t.count >= t.index_size && !grow_index(t)) return false;
   Symbol* s = static_cast<Symbol*>(take(t, sizeof(Symbol)));
   char* copy = s ? static_cast<char*>(take(t, length + 1)) : nullptr;
@@ -91,6 +108,7 @@ static bool add_symbol(SymbolTable& t, const char* name, size_t length, size_t h
   s->name = copy;
   s->length = length;
   s->value = value;
+  s->sequence = sequence;
   unsigned b = bucket_of(name, length);
   s->next = t.buckets[b];
   t.buckets[b] = s;
@@ -108,6 +126,8 @@ bool define_symbol(Context& z, const char* name, uint16_t value) {
     return false;
   }
   size_t length = std::strlen(name);
+  char buf[QualifiedRoom];
+  name = qualify(z, name, length, buf);
   size_t hash = hash_of(name, length);
   if (Symbol* s = find(z.symbols, name, length, hash)) {
     if (z.Pass == 1) {
@@ -119,11 +139,19 @@ bool define_symbol(Context& z, const char* name, uint16_t value) {
     return false;
   }
   if (z.Pass == 2) report_error(z, msg::SymbolUndefined);
-  if (!add_symbol(z.symbols, name, length, hash, value)) {
+  if (!add_symbol(z.symbols, name, length, hash, value, z.line_sequence)) {
     report_error(z, msg::SymbolTableFull);
     return false;
   }
   return true;
+}
+
+bool symbol_defined_before(Context& z, const char* name, size_t length) {
+  char buf[QualifiedRoom];
+  name = qualify(z, name, length, buf);
+  const Symbol* s = find(z.symbols, name, length, hash_of(name, length));
+  // pass 2 finds every symbol of pass 1: only those defined above this line count
+  return s && s->sequence < z.line_sequence;
 }
 
 void clear_symbols(SymbolTable& t) {
@@ -177,8 +205,8 @@ bool forward_refs_init(ForwardRefs& f) {
   if (!f.entries) return false;
   f.cap = InitialForwardRefs;
   f.pos = 0;
-  f.entries[0] = {0, 0, 0};
-  f.next = {0, 0, 0};
+  f.entries[0] = {0, 0, 0, 0};
+  f.next = {0, 0, 0, 0};
   return true;
 }
 
@@ -200,13 +228,13 @@ void record_forward_ref(Context& z) {
     f.entries = grown;
     f.cap = cap;
   }
-  f.entries[f.pos++] = {z.FileNumber, z.src.LineNumber, current_text_number(z)};
+  f.entries[f.pos++] = {z.FileNumber, z.src.LineNumber, current_text_number(z), z.line_sequence};
 }
 
 void rewind_forward_refs(Context& z) {
   ForwardRefs& f = z.fwd;
   if (!f.entries) return;
-  f.entries[f.pos] = {0, 0, 0};
+  f.entries[f.pos] = {0, 0, 0, 0};
   f.next = f.entries[0];
   f.pos = 1;
 }
@@ -215,7 +243,7 @@ void match_forward_ref(Context& z) {
   ForwardRefs& f = z.fwd;
   if (f.next.file_number == 0) return;  // end marker reached
   if (f.next.file_number != z.FileNumber || f.next.line_number != z.src.LineNumber ||
-      f.next.text_number != current_text_number(z))
+      f.next.text_number != current_text_number(z) || f.next.sequence != z.line_sequence)
     return;
   if (!z.ForceDirect) z.ForceExtended = true;
   f.next = f.entries[f.pos];

@@ -52,10 +52,34 @@ extern const char* const MnemonicTooLong;
 extern const char* const UseNameTooLong;
 extern const char* const DivisionByZero;
 extern const char* const TextAfterEndMark;
+extern const char* const LabelTooLongLong;
+extern const char* const IfWithoutEndc;
+extern const char* const ElseWithoutIf;
+extern const char* const EndcWithoutIf;
+extern const char* const SecondElse;
+extern const char* const IfTooDeep;
+extern const char* const ConditionMissing;
+extern const char* const ConditionUnknown;
+extern const char* const SymbolNameExpected;
+extern const char* const LabelNotAllowed;
+extern const char* const MacroNameMissing;
+extern const char* const MacroNameReserved;
+extern const char* const MacroRedefined;
+extern const char* const MacroWithoutEndm;
+extern const char* const EndmWithoutMacro;
+extern const char* const MexitOutsideMacro;
+extern const char* const MacroTooDeep;
+extern const char* const TooManyArguments;
+extern const char* const ExpandedLineTooLong;
+extern const char* const UseInMacro;
+extern const char* const ExpansionTooLong;
+extern const char* const NoMemoryForMacros;
 }  // namespace msg
 
 void report_error(Context& z, const char* text);
 void report_warning(Context& z, const char* text);
+// An error about a name: "TEXT: NAME".
+void report_error_about(Context& z, const char* text, const char* name, size_t length);
 // Records the first fatal error; the stages stop at the next check and the
 // driver ends the run with status 253.
 void fatal_error(Context& z, const char* text);
@@ -95,6 +119,49 @@ bool stream_load_text(SourceStream& s, const char* text, size_t size);
 void stream_free(SourceStream& s);
 void close_use_file(Context& z);
 
+// ---- the line stage (line_stage.cpp) --------------------------------------
+// Between reading a line and processing it: a line inside a macro definition
+// is recorded, a line of skipped text is passed over, the directives of
+// conditional assembly and of macros are carried out, a macro call begins
+// its expansion. Splits the line; true when process_line is to follow.
+bool accept_line(Context& z);
+// Where the current line stands (file, expansion, line numbers).
+TextPlace current_place(const Context& z);
+// Makes the IF family, ELSE and ENDC, and MACRO definitions, end in the text
+// that began them: called at the end of a file, a USE file and an expansion.
+void end_of_text(Context& z);
+// The stages' state back to the start of a pass.
+void reset_line_stages(Context& z);
+
+// ---- conditional assembly (conditional.cpp) -------------------------------
+// An IF, ELSE or ENDC; `active` when the line stands in text being
+// assembled (it was split), else in skipped text, where only the nesting counts.
+void do_conditional(Context& z, int code, bool active);
+// Closes what an expansion or file left open: reported unless `quietly`.
+void close_conditionals(Context& z, const TextPlace& place, bool quietly);
+void reset_conditionals(Context& z);
+
+// ---- macros (macros.cpp) --------------------------------------------------
+// The next line to assemble: the next line of the innermost expansion, or
+// of the source (read_line). False at the end of the source.
+bool next_line(Context& z);
+// The macro of that name (as written; matched regardless of case), or -1.
+int find_macro(const Context& z, const char* name, size_t length);
+void begin_macro_definition(Context& z);  // a MACRO line
+void record_macro_line(Context& z);       // a line of the definition, or its ENDM
+void abandon_macro_definition(Context& z);
+void expand_macro(Context& z, int macro);  // a call
+void exit_expansion(Context& z);           // MEXIT
+// `text` with the macro, its line and the calls around it, when the current
+// line comes from an expansion; else `text` itself.
+const char* expansion_note(const Context& z, const char* text, char* buf, size_t size);
+void reset_macros(Context& z);
+void free_macros(MacroState& m);
+
+// True when `name` (a local name qualified with the current scope) was
+// defined on a line above the current one in this pass.
+bool symbol_defined_before(Context& z, const char* name, size_t length);
+
 // ---- file names (paths.cpp) -----------------------------------------------
 // Finds a file whose name matches `path` without regard to case, component by
 // component; writes the name on disk to `out`. Accepts / and \ as separators.
@@ -107,6 +174,8 @@ struct CommandLine {
   Request request = Request::Assemble;
   std::vector<char*> files;       // the program name, then the file names
   const char* unknown = nullptr;  // the word that made a usage error
+  bool long_labels = false;       // --long-labels
+  bool no_skipped = false;        // --no-skipped
 };
 CommandLine read_command_line(int argc, char** argv);
 void print_help(FILE* out);
