@@ -59,7 +59,8 @@ bool condition(Context& z, int code) {
   z.unknown_name = nullptr;
   int v = int16_t(parse_expression(z));
   if (z.unknown_name) {
-    report_error_about(z, msg::ConditionUnknown, z.unknown_name, z.unknown_length);
+    report_error_f(z, operand_column(z, z.unknown_name), "%s: %.*s", msg::ConditionUnknown,
+                   int(z.unknown_length), z.unknown_name);
     z.unknown_name = nullptr;
     return false;
   }

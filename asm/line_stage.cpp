@@ -127,7 +127,7 @@ void reset_line_stages(Context& z) {
   reset_conditionals(z);
   reset_macros(z);
   z.scope = LocalScope{};
-  z.line_sequence = 0;
+  z.line.sequence = 0;
   z.line.expanded = false;
   z.out.hide_line = false;
   LineSettings& s = z.settings;

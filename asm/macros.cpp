@@ -195,9 +195,9 @@ void begin_macro_definition(Context& z) {
   if (!length)
     report_error(z, msg::MacroNameMissing);
   else if (find_mnemonic(lower))
-    report_error_about(z, msg::MacroNameReserved, name, length);
+    report_error_f(z, 1, "%s: %s", msg::MacroNameReserved, name);
   else if (find_macro(z, name, length) >= 0)
-    report_error_about(z, msg::MacroRedefined, name, length);
+    report_error_f(z, 1, "%s: %s", msg::MacroRedefined, name);
   else
     s.pending_valid = true;
   // the body is recorded even for a name refused, so that it is not assembled
@@ -279,7 +279,7 @@ void expand_macro(Context& z, int macro) {
   z.out.show_address = true;
   const Macro& m = s.macros[macro];
   if (s.depth == MacroDepthMax) {
-    report_error_about(z, msg::MacroTooDeep, m.name, m.length);
+    report_error_f(z, mnemonic_column(z), "%s: %s", msg::MacroTooDeep, m.name);
     abandon_expansions(z);
     return;
   }
@@ -323,7 +323,8 @@ bool next_line(Context& z) {
     const char* src = s.text + s.lines[m.first + e.next];
     ++e.next;
     z.line.expanded = true;
-    ++z.line_sequence;
+    ++z.line.sequence;
+    z.line.mnemonic_column = z.line.operand_column = 0;
     if (!substitute(z.line, e, src)) {
       report_error(z, msg::ExpandedLineTooLong);
       s.refuse_line = true;
@@ -331,9 +332,7 @@ bool next_line(Context& z) {
     return true;
   }
   z.line.expanded = false;
-  if (!read_line(z)) return false;
-  ++z.line_sequence;
-  return true;
+  return read_line(z);
 }
 
 const char* expansion_note(const Context& z, const char* text, char* buf, size_t size) {

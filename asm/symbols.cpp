@@ -93,12 +93,14 @@ Symbol* lookup_symbol(Context& z, const char* name, size_t length) {
   char buf[QualifiedRoom];
   name = qualify(z, name, length, buf);
   Symbol* s = find(z.symbols, name, length, hash_of(name, length));
-  if (!s && z.Pass == 2) report_error(z, msg::SymbolUndefined);
+  if (!s && z.Pass == 2)
+    report_error_f(z, operand_column(z, name), "%s: %.*s", msg::SymbolUndefined, int(length), name);
   return s;
 }
 
 static bool add_symbol(SymbolTable& t, const char* name, size_t length, size_t hash,
-                       uint16_t value, uint32_t sequence) {
+                       uint16_t value, SymbolKind kind, uint32_t text, uint32_t line,
+                       uint64_t sequence) {
   if (2 * t.count >= t.index_size && !grow_index(t)) return false;
   Symbol* s = static_cast<Symbol*>(take(t, sizeof(Symbol)));
   char* copy = s ? static_cast<char*>(take(t, length + 1)) : nullptr;
@@ -108,6 +110,9 @@ static bool add_symbol(SymbolTable& t, const char* name, size_t length, size_t h
   s->name = copy;
   s->length = length;
   s->value = value;
+  s->kind = kind;
+  s->text = text;
+  s->line = line;
   s->sequence = sequence;
   unsigned b = bucket_of(name, length);
   s->next = t.buckets[b];
@@ -119,10 +124,10 @@ static bool add_symbol(SymbolTable& t, const char* name, size_t length, size_t h
   return true;
 }
 
-bool define_symbol(Context& z, const char* name, uint16_t value) {
+bool define_symbol(Context& z, const char* name, uint16_t value, SymbolKind kind) {
   char first = name[0];
   if (!(is_letter(first) || first == '_' || first == '.')) {
-    report_error(z, msg::IllegalSymbolName);
+    report_error_f(z, 1, "%s: %s", msg::IllegalSymbolName, name);
     return false;
   }
   size_t length = std::strlen(name);
@@ -131,19 +136,37 @@ bool define_symbol(Context& z, const char* name, uint16_t value) {
   size_t hash = hash_of(name, length);
   if (Symbol* s = find(z.symbols, name, length, hash)) {
     if (z.Pass == 1) {
-      report_error(z, msg::SymbolRedefined);
+      if (s->text == 0)
+        report_error_f(z, 1, "%s: %s (first defined on the command line)", msg::SymbolRedefined,
+                       name);
+      else if (s->text <= z.src.text_names.size())
+        report_error_f(z, 1, "%s: %s (first defined at %s:%u)", msg::SymbolRedefined, name,
+                       z.src.text_names[s->text - 1].c_str(), s->line);
+      else
+        report_error_f(z, 1, "%s: %s", msg::SymbolRedefined, name);
       return false;
     }
     if (s->value == value) return true;
-    report_error(z, msg::PhasingError);
+    report_error_f(z, 1, "%s: %s", msg::PhasingError, name);
     return false;
   }
-  if (z.Pass == 2) report_error(z, msg::SymbolUndefined);
-  if (!add_symbol(z.symbols, name, length, hash, value, z.line_sequence)) {
-    report_error(z, msg::SymbolTableFull);
+  if (z.Pass == 2) report_error_f(z, 1, "%s: %s", msg::SymbolUndefined, name);
+  if (!add_symbol(z.symbols, name, length, hash, value, kind, current_text(z), z.src.LineNumber,
+                  z.line.sequence)) {
+    report_error_at(z, 1, msg::SymbolTableFull);
     return false;
   }
   return true;
+}
+
+bool define_command_line_symbol(Context& z, const char* name, uint16_t value) {
+  size_t length = std::strlen(name);
+  size_t hash = hash_of(name, length);
+  if (Symbol* s = find(z.symbols, name, length, hash)) {
+    s->value = value;  // the last -D of a name wins
+    return true;
+  }
+  return add_symbol(z.symbols, name, length, hash, value, SymbolKind::Constant, 0, 0, 0);
 }
 
 bool symbol_defined_before(Context& z, const char* name, size_t length) {
@@ -151,7 +174,7 @@ bool symbol_defined_before(Context& z, const char* name, size_t length) {
   name = qualify(z, name, length, buf);
   const Symbol* s = find(z.symbols, name, length, hash_of(name, length));
   // pass 2 finds every symbol of pass 1: only those defined above this line count
-  return s && s->sequence < z.line_sequence;
+  return s && s->sequence < z.line.sequence;
 }
 
 void clear_symbols(SymbolTable& t) {
@@ -228,7 +251,7 @@ void record_forward_ref(Context& z) {
     f.entries = grown;
     f.cap = cap;
   }
-  f.entries[f.pos++] = {z.FileNumber, z.src.LineNumber, current_text_number(z), z.line_sequence};
+  f.entries[f.pos++] = {z.FileNumber, z.src.LineNumber, current_text_number(z), z.line.sequence};
 }
 
 void rewind_forward_refs(Context& z) {
@@ -243,7 +266,7 @@ void match_forward_ref(Context& z) {
   ForwardRefs& f = z.fwd;
   if (f.next.file_number == 0) return;  // end marker reached
   if (f.next.file_number != z.FileNumber || f.next.line_number != z.src.LineNumber ||
-      f.next.text_number != current_text_number(z) || f.next.sequence != z.line_sequence)
+      f.next.text_number != current_text_number(z) || f.next.sequence != z.line.sequence)
     return;
   if (!z.ForceDirect) z.ForceExtended = true;
   f.next = f.entries[f.pos];
