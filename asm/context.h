@@ -48,6 +48,7 @@ struct SourceStack {
   // often it is used). Both passes open the same texts in the same order.
   std::vector<std::string> text_names;
   uint32_t use_text = 0;  // the number of the open USE file's text
+  std::vector<std::string> include_dirs;  // where USE looks last (-I)
 };
 
 // The current logical line and its fields.
@@ -176,6 +177,7 @@ struct Context {
   // the run
   FILE* console = stdout;
   FILE* errors = stderr;
+  const struct CommandLine* options = nullptr;  // the run's options, when started from one
   int file_count = 0;
   uint32_t FileNumber = 0;
   long total_errors = 0;

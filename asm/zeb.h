@@ -207,13 +207,23 @@ FILE* open_use_file(const Context& z, const char* name, std::string& disk);
 
 // ---- command line (options.cpp) -------------------------------------------
 enum class Request { Assemble, Help, Version, UsageError };
+struct Define {
+  std::string name;
+  uint16_t value = 1;
+};
 struct CommandLine {
   Request request = Request::Assemble;
-  std::vector<char*> files;       // the program name, then the file names
-  const char* unknown = nullptr;  // the word that made a usage error
-  bool long_labels = false;       // --long-labels
-  bool no_skipped = false;        // --no-skipped
-  bool symbols = false;           // -s: write NAME.SYM beside each object
+  std::vector<char*> files;  // the program name, then the file names
+  std::string problem;       // what made a usage error
+  std::string object_path;   // -o
+  std::string listing_path;  // -l
+  bool no_listing = false;   // --no-listing
+  std::vector<std::string> include_dirs;  // -I, in order
+  std::vector<Define> defines;            // -D, in order
+  bool quiet = false;                     // -q: no banner
+  bool symbols = false;                   // -s: write NAME.SYM beside each object
+  bool long_labels = false;               // --long-labels
+  bool no_skipped = false;                // --no-skipped
 };
 CommandLine read_command_line(int argc, char** argv);
 void print_help(FILE* out);

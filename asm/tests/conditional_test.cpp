@@ -185,3 +185,15 @@ TEST(Conditionals, SkippedLinesInTheListing) {
   Assembly back = assemble_with({"--no-skipped"}, " opt skipped\n" + source);
   EXPECT_EQ(source_lines(back.listing).size(), 10u);
 }
+
+TEST(Conditionals, CommandLineDefinesDriveThem) {
+  const std::string source =
+      " ifdef FAST\n fcb 1\n else\n fcb 2\n endc\n"
+      " ifeq LEVEL-3\n fcb 3\n endc\n";
+  EXPECT_EQ(assemble_with({"-D", "FAST", "-DLEVEL=3"}, source).hex(), "01 03");
+  EXPECT_EQ(assemble_with({"-D", "LEVEL=$4"}, source).hex(), "02");
+  // without -D the value is unknown to the IF: a counted error naming it
+  Assembly none = assemble_with({}, source);
+  EXPECT_EQ(none.unique_messages(),
+            std::vector<std::string>{"6: Condition uses a symbol not defined above it: LEVEL"});
+}

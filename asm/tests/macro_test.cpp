@@ -2,6 +2,8 @@
 // refused, messages from inside an expansion, and the listing of expansions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "harness.h"
 
 using namespace zebtest;
@@ -195,4 +197,29 @@ TEST(Macros, ListingOfExpansions) {
   // with the cycle column the mark stands just before the source too
   Assembly c = assemble(" opt c\n" + source);
   EXPECT_EQ(source_lines(c.listing)[6], "0000 08                 [ 3 -       3] + inx");
+}
+
+TEST(Macros, TheExamplesOfTheHelpAssemble) {
+  TempDir dir;
+  ZebRun help = run_zeb({"--help"}, dir.path);
+  for (const char* word : {"--long-labels", "--no-skipped", "IFDEF", "MACRO", "MEXIT", "Local labels"})
+    EXPECT_NE(help.console.find(word), std::string::npos) << word;
+  // the example lines stand in the source's own columns
+  std::string source = "TRACE rts\n";
+  bool in_example = false;
+  for (const std::string& l : lines_of(help.console)) {
+    if (l.rfind("         ifdef", 0) == 0 || l.rfind("DELAY    macro", 0) == 0 ||
+        l.rfind("ROUT ", 0) == 0)
+      in_example = true;
+    if (in_example && (l.rfind("         ", 0) == 0 || l.rfind("DELAY", 0) == 0 ||
+                       l.rfind("ROUT", 0) == 0 || l.rfind(".", 0) == 0))
+      source += l + "\n";
+    else
+      in_example = false;
+  }
+  EXPECT_EQ(std::count(source.begin(), source.end(), '\n'), 13) << source;
+  dir.write("help.asm", source);
+  Assembly a = assemble_in(dir, "help.asm", "help");
+  EXPECT_EQ(a.status, 0) << source << a.console;
+  EXPECT_EQ(a.hex(), "39 C6 0A 5A 26 FD C6 03 5A 26 FD");
 }
