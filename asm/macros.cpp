@@ -325,7 +325,8 @@ bool next_line(Context& z) {
     z.line.expanded = true;
     ++z.line.sequence;
     z.line.mnemonic_column = z.line.operand_column = 0;
-    if (!substitute(z.line, e, src)) {
+    // a line that does not fit is refused, unless it stands in skipped text
+    if (!substitute(z.line, e, src) && !z.cond.skipping) {
       report_error(z, msg::ExpandedLineTooLong);
       s.refuse_line = true;
     }
