@@ -67,6 +67,7 @@ struct Line {
   int operand_column = 0;
   uint64_t sequence = 0;  // logical lines read in this pass, this one included (expanded ones too)
   bool expanded = false;  // the line comes from a macro expansion
+  long errors_before = 0;  // ErrorCount when the line's processing began
 };
 
 // A warning already printed in pass 1: pass 2 does not print it again.
@@ -83,6 +84,7 @@ struct Symbol {
   const char* name;  // NUL-terminated
   size_t length;
   uint16_t value;
+  int32_t wide;  // the value as defined: an EQU of -1 is -1, not 65535
   SymbolKind kind;
   uint32_t text;      // where it was defined: the text's number (0: the command line)
   uint32_t line;      // and its line
@@ -191,6 +193,7 @@ struct Context {
   // run with it.
   const char* fatal = nullptr;
   bool write_failed = false;  // an output file could not be written
+  bool strict = false;        // every warning is reported and counted as an error
 
   // the file being assembled
   char current_arg[1024] = {};  // upper-cased command-line argument
@@ -208,6 +211,9 @@ struct Context {
   // The first symbol of the current expression that pass 1 did not know.
   const char* unknown_name = nullptr;
   size_t unknown_length = 0;
+  bool term_empty = false;        // the last term read no characters
+  bool expression_empty = false;  // the last expression read no characters
+  int64_t expression_wide = 0;    // its value taken exactly (within +-2^40)
 
   SourceStack src;
   Line line;

@@ -144,6 +144,10 @@ static bool printed_in_pass_one(Context& z, const char* text) {
 }
 
 void report_warning_at(Context& z, int column, const char* text) {
+  if (z.strict) {
+    report_error_at(z, column, text);
+    return;
+  }
   char noted[LineRoom + 600];
   text = expansion_note(z, text, noted, sizeof noted);
   bool print = true;

@@ -23,6 +23,8 @@ enum class Opt {
   Symbols,
   LongLabels,
   NoSkipped,
+  Strict,
+  Warnings,
   Help,
   Version
 };
@@ -45,6 +47,8 @@ constexpr OptionSpec Options[] = {
     {'s', "symbols",    false, Opt::Symbols},
     {0,   "long-labels", false, Opt::LongLabels},
     {0,   "no-skipped", false, Opt::NoSkipped},
+    {0,   "strict",     false, Opt::Strict},
+    {'W', nullptr,      true,  Opt::Warnings},  // -Werror
     {0,   "help",       false, Opt::Help},
     {0,   "version",    false, Opt::Version},
 };
@@ -61,6 +65,7 @@ const OptionSpec* long_option(const std::string& name, bool& ambiguous) {
   ambiguous = false;
   const OptionSpec* found = nullptr;
   for (const OptionSpec& o : Options) {
+    if (!o.long_name) continue;
     if (name == o.long_name) return &o;
     if (std::strncmp(o.long_name, name.c_str(), name.size()) == 0) {
       if (found) ambiguous = true;
@@ -121,7 +126,7 @@ bool read_define(const char* text, Define& d, std::string& problem) {
     problem = "-D " + std::string(text) + ": the value does not fit 16 bits";
     return false;
   }
-  d.value = uint16_t(v);
+  d.value = int32_t(v);
   return true;
 }
 
@@ -151,6 +156,14 @@ static bool apply(CommandLine& c, const OptionSpec& o, const char* arg) {
     case Opt::Symbols: c.symbols = true; break;
     case Opt::LongLabels: c.long_labels = true; break;
     case Opt::NoSkipped: c.no_skipped = true; break;
+    case Opt::Strict: c.strict = true; break;
+    case Opt::Warnings:
+      if (std::strcmp(arg, "error") != 0) {
+        c.problem = "-W" + std::string(arg) + ": only -Werror is known";
+        return false;
+      }
+      c.strict = true;
+      break;
     case Opt::Help:
       if (c.request == Request::Assemble) c.request = Request::Help;
       break;
@@ -247,6 +260,7 @@ void print_help(FILE* out) {
       "      --long-labels      labels of up to 31 characters (else 15; OPT long)\n"
       "      --no-skipped       leave lines skipped by IF out of the listing\n"
       "                         (OPT noskipped; OPT skipped lists them again)\n"
+      "      --strict, -Werror  every warning is a counted error\n"
       "      --help             print this text and exit\n"
       "      --version          print the version and exit\n"
       "  --                     the arguments that follow are file names\n"

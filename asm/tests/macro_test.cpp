@@ -35,8 +35,8 @@ TEST(Macros, ArgumentsCountsAndUniqueLabels) {
       {"OPT1 macro\n fcb 1\\1\n endm\n OPT1\n OPT1 2\n", "01 0C"},
       // \0: the number of arguments given
       {"CNT macro\n fcb \\0\n endm\n CNT\n CNT a\n CNT a,b,c\n", "00 01 03"},
-      // a quote takes the character after it: ',' and ' ' are arguments
-      {"CH macro\n fcb \\1\n endm\n CH ','\n CH ' '\n", "2C 20"},
+      // a quote takes the character after it: ', and ' (a blank) are arguments
+      {"CH macro\n fcb \\1\n endm\n CH ',\n CH ' \n CH ',,'.\n", "2C 20 2C"},
       // the operand ends at a blank: the rest is comment
       {"ONE macro\n fcb \\0\n endm\n ONE 1,2 3,4\n", "02"},
       // \@: "_" and a number of each expansion, for labels inside
