@@ -31,8 +31,8 @@ enum class InstructionClass : uint8_t {
 // by the line stage before a line is processed.
 enum DirectiveCode : uint16_t {
   PseudoEqu = 5,
-  FirstDirective = 11,
-  DirIfeq = 11,
+  FirstDirective = 32,  // the pseudo-operations proper have the codes below
+  DirIfeq = FirstDirective,
   DirIfne,
   DirIflt,
   DirIfle,

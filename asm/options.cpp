@@ -25,6 +25,7 @@ enum class Opt {
   NoSkipped,
   Strict,
   Warnings,
+  Target,
   Help,
   Version
 };
@@ -48,6 +49,7 @@ constexpr OptionSpec Options[] = {
     {0,   "long-labels", false, Opt::LongLabels},
     {0,   "no-skipped", false, Opt::NoSkipped},
     {0,   "strict",     false, Opt::Strict},
+    {'m', "cpu",        true,  Opt::Target},
     {'W', nullptr,      true,  Opt::Warnings},  // -Werror
     {0,   "help",       false, Opt::Help},
     {0,   "version",    false, Opt::Version},
@@ -157,6 +159,12 @@ static bool apply(CommandLine& c, const OptionSpec& o, const char* arg) {
     case Opt::LongLabels: c.long_labels = true; break;
     case Opt::NoSkipped: c.no_skipped = true; break;
     case Opt::Strict: c.strict = true; break;
+    case Opt::Target:
+      if (!find_cpu(arg, std::strlen(arg), c.cpu)) {
+        c.problem = "--cpu " + std::string(arg) + ": the CPU is 6800, 6801 or 68hc11";
+        return false;
+      }
+      break;
     case Opt::Warnings:
       if (std::strcmp(arg, "error") != 0) {
         c.problem = "-W" + std::string(arg) + ": only -Werror is known";
@@ -261,6 +269,9 @@ void print_help(FILE* out) {
       "      --no-skipped       leave lines skipped by IF out of the listing\n"
       "                         (OPT noskipped; OPT skipped lists them again)\n"
       "      --strict, -Werror  every warning is a counted error\n"
+      "  -m, --cpu CPU          6800, 6801 (6803) or 68hc11: refuse what that CPU\n"
+      "                         lacks and count its cycles (default: every 68HC11\n"
+      "                         instruction); a CPU line in the source wins\n"
       "      --help             print this text and exit\n"
       "      --version          print the version and exit\n"
       "  --                     the arguments that follow are file names\n"

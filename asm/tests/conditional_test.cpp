@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "harness.h"
+#include "mnemonics.h"
 
 using namespace zebtest;
 
@@ -196,4 +197,17 @@ TEST(Conditionals, CommandLineDefinesDriveThem) {
   Assembly none = assemble_with({}, source);
   EXPECT_EQ(none.unique_messages(),
             std::vector<std::string>{"6: Condition uses a symbol not defined above it: LEVEL"});
+}
+
+TEST(Conditionals, DirectiveCodesStandApartFromThePseudoOperations) {
+  // the line stage takes a pseudo-table entry for a directive by its code
+  size_t n = 0;
+  const zeb::Mnemonic* pseudo = zeb::pseudo_table(&n);
+  for (size_t i = 0; i < n; ++i) EXPECT_LT(pseudo[i].opcode, zeb::FirstDirective) << pseudo[i].name;
+  const zeb::Mnemonic* directives = zeb::directive_table(&n);
+  EXPECT_EQ(n, 15u);
+  for (size_t i = 0; i < n; ++i) {
+    EXPECT_GE(directives[i].opcode, zeb::FirstDirective) << directives[i].name;
+    EXPECT_EQ(zeb::find_mnemonic(directives[i].name), &directives[i]) << directives[i].name;
+  }
 }
