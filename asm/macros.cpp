@@ -99,43 +99,38 @@ bool substitute(Line& line, const Expansion& e, const char* src) {
   char* out = line.text;
   char* const end = line.text + LineRoom - 1;  // room for the newline
   const char* nl = static_cast<const char*>(std::memchr(src, '\n', size_t(LineRoom) + 1));
-  size_t length = size_t(nl - src);
   bool fits = true;
-  if (!std::memchr(src, '\\', length)) {
-    std::memcpy(out, src, length);
-    out += length;
-  } else {
-    char number[24];
-    for (const char* p = src; p < nl && fits;) {
-      const char* piece = p;
-      size_t n = 1;
-      if (*p == '\\' && p + 1 < nl) {
-        char c = p[1];
-        if (c >= '1' && c <= '9') {
-          int k = c - '1';
-          piece = e.args + e.arg_start[k];
-          n = k < e.arg_count ? e.arg_length[k] : 0;
-          p += 2;
-        } else if (c == '0' || c == '@') {
-          char* q = number;
-          if (c == '@') *q++ = '_';
-          q = put_decimal(q, c == '0' ? uint32_t(e.arg_count) : e.number);
-          piece = number;
-          n = size_t(q - number);
-          p += 2;
-        } else {
-          ++p;
-        }
-      } else {
+  char number[24];
+  for (const char* p = src; p < nl && fits;) {
+    // the text up to the next backslash, in one piece
+    const char* bs = static_cast<const char*>(std::memchr(p, '\\', size_t(nl - p)));
+    const char* piece = p;
+    size_t n = size_t((bs ? bs : nl) - p);
+    p += n;
+    if (n == 0) {
+      char c = p + 1 < nl ? p[1] : 0;
+      n = 1;  // a backslash before anything else stays as written
+      if (c >= '1' && c <= '9') {
+        int k = c - '1';
+        piece = e.args + e.arg_start[k];
+        n = k < e.arg_count ? e.arg_length[k] : 0;
+        ++p;
+      } else if (c == '0' || c == '@') {
+        char* q = number;
+        if (c == '@') *q++ = '_';
+        q = put_decimal(q, c == '0' ? uint32_t(e.arg_count) : e.number);
+        piece = number;
+        n = size_t(q - number);
         ++p;
       }
-      if (n > size_t(end - out)) {
-        n = size_t(end - out);
-        fits = false;
-      }
-      std::memcpy(out, piece, n);
-      out += n;
+      ++p;
     }
+    if (n > size_t(end - out)) {
+      n = size_t(end - out);
+      fits = false;
+    }
+    std::memcpy(out, piece, n);
+    out += n;
   }
   *out++ = '\n';
   *out = 0;

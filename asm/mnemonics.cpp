@@ -149,7 +149,7 @@ Slot Lookup[Slots];
 size_t slot_of(uint64_t key) { return size_t((key * 0x9E3779B97F4A7C15ull) >> (64 - SlotBits)); }
 
 void enter(const Mnemonic& m) {
-  uint64_t key;
+  uint64_t key = 0;
   pack(m.name, &key);
   size_t i = slot_of(key);
   while (Lookup[i].entry && Lookup[i].key != key) i = (i + 1) & (Slots - 1);
