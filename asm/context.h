@@ -16,6 +16,8 @@
 
 namespace zeb {
 
+struct Mnemonic;  // mnemonics.h
+
 inline constexpr int LineRoom = 254;  // 253 characters plus the newline
 inline constexpr int LabelMax = 15;
 inline constexpr int MnemonicMax = 9;
@@ -76,6 +78,9 @@ struct Line {
   int operand_column = 0;
   uint64_t sequence = 0;  // logical lines read in this pass, this one included (expanded ones too)
   bool expanded = false;  // the line comes from a macro expansion
+  // the table entry of the mnemonic (nullptr for none), looked up once by
+  // the line stage for process_line
+  const Mnemonic* entry = nullptr;
   long errors_before = 0;  // ErrorCount when the line's processing began
 };
 

@@ -99,7 +99,8 @@ bool accept_line(Context& z) {
     return false;
   }
   if (split_line(z) != Split::Line) return false;
-  const Mnemonic* m = find_mnemonic(z.line.mnemonic);
+  const Mnemonic* m = z.line.mnemonic[0] ? find_mnemonic(z.line.mnemonic) : nullptr;
+  z.line.entry = m;
   if (m && m->cls == InstructionClass::Pseudo && m->opcode >= FirstDirective) {
     do_directive(z, m->opcode);
     return false;

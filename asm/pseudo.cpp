@@ -249,7 +249,7 @@ void process_line(Context& z) {
     if (z.line.label[0]) define_symbol(z, z.line.label, z.LocationCounter);
     return;
   }
-  const Mnemonic* m = find_mnemonic(z.line.mnemonic);
+  const Mnemonic* m = z.line.entry;  // looked up by the line stage
   if (!m) {
     report_error_at(z, mnemonic_column(z), msg::UnrecognizedMnemonic);
     return;
