@@ -79,6 +79,16 @@ TEST(Conditionals, NestingAndSkippedText) {
   EXPECT_EQ(a.hex(), "07");
   EXPECT_TRUE(a.messages.empty());
 
+  // beyond 255 open IFs a counted error, skipped text or not, and no crash
+  for (const char* outer : {" ifeq 0\n", " ifeq 1\n"}) {
+    std::string over = outer;
+    for (int i = 0; i < 300; ++i) over += " ifeq 0\n";
+    for (int i = 0; i < 300; ++i) over += " endc\n";
+    Assembly too_deep = assemble(over + " endc\n");
+    EXPECT_EQ(too_deep.unique_messages().front(), "256: IF nested deeper than 255 levels") << outer;
+    EXPECT_EQ(too_deep.status, 2);
+  }
+
   // IFs inside skipped text are not evaluated (an unknown symbol there is no
   // error) but their ELSE and ENDC still pair with them
   Assembly nested = assemble(
