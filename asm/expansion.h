@@ -8,10 +8,10 @@
 
 namespace zeb {
 
-inline constexpr int LabelMaxLong = 31;         // with --long-labels or OPT long
-inline constexpr int MacroDepthMax = 16;        // expansions inside expansions
-inline constexpr int MacroArgsMax = 9;          // \1 ... \9
-inline constexpr int ConditionalDepthMax = 255; // IFs open at once, skipped ones included
+inline constexpr int LabelMaxLong = 31;          // with --long-labels or OPT long
+inline constexpr int MacroDepthMax = 16;         // expansions inside expansions
+inline constexpr int MacroArgsMax = 9;           // \1 ... \9
+inline constexpr int ConditionalDepthMax = 255;  // IFs open at once, skipped ones included
 // Expanded lines per pass: a bound on macros that call each other many
 // times over, so that no source makes the assembler run for ever.
 inline constexpr uint32_t ExpandedLinesMax = 1u << 24;
@@ -61,7 +61,7 @@ struct Expansion {
   int arg_count;
   uint16_t arg_start[MacroArgsMax];
   uint16_t arg_length[MacroArgsMax];
-  char args[264];
+  char args[264];  // room for a whole operand field
 };
 
 struct MacroState {
@@ -79,10 +79,10 @@ struct MacroState {
 
   // a definition being recorded
   bool recording = false;
-  int record_nesting = 0;  // MACRO lines inside the body, each closed by its ENDM
-  TextPlace record_place;  // of the MACRO line
-  Macro pending = {};      // the macro being recorded
-  bool pending_valid = false;  // it is entered at its ENDM (its name was refused otherwise)
+  int record_nesting = 0;      // MACRO lines inside the body, each closed by its ENDM
+  TextPlace record_place;      // of the MACRO line
+  Macro pending = {};          // the macro being recorded
+  bool pending_valid = false;  // it is entered at its ENDM (false: its name was refused)
   bool refuse_line = false;    // the current expanded line did not fit: list it, do not assemble it
 
   Expansion stack[MacroDepthMax];

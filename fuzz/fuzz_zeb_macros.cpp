@@ -26,6 +26,7 @@ const char Prelude[] =
     "LOOP macro\n.l\\@ decb\n bne .l\\@\n endm\n";
 
 // %d stands for the number the second byte gives (0 to 7).
+// clang-format off
 const char* const Lines[] = {
     "M%d macro",     " endm",          " mexit",       " M%d",         " M%d %d,\\1",
     " M%d \\1,\\2",  " SELF %d",       " PAIR %d",     " LOOP",        " ifeq \\0-%d",
@@ -35,12 +36,15 @@ const char* const Lines[] = {
     " ldaa \\%d",    " opt nomex",     " opt mex",     " opt noskipped", " opt long",
     " use nofile%d", "* comment %d",   " org $FFF%d",  " rmb %d",      "LONGLABEL%dXXXXXXXXXXXXXXXXXXXX nop",
 };
+// clang-format on
 
 // Macro calls in the table's lines: a source with many of them could make
 // macros that each call the next many times, which is bounded but slow.
 constexpr int CallsMax = 24;
 
-bool starts(const char* form, const char* word) { return std::strncmp(form, word, std::strlen(word)) == 0; }
+bool starts(const char* form, const char* word) {
+  return std::strncmp(form, word, std::strlen(word)) == 0;
+}
 
 // Most lines keep IFs and definitions balanced, so that many sources pass
 // pass 1 and reach the listing: a closing line is dropped where nothing is

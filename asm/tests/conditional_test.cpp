@@ -58,8 +58,8 @@ TEST(Conditionals, EveryFormBothWays) {
   };
   // clang-format on
   for (const Row& row : rows) {
-    std::string source = std::string("SIX equ 6\n ") + row.test + "\n fcb 1\n else\n fcb 2\n endc\n" +
-                         "LATER nop\n";
+    std::string source =
+        std::string("SIX equ 6\n ") + row.test + "\n fcb 1\n else\n fcb 2\n endc\n" + "LATER nop\n";
     Assembly a = assemble(source);
     EXPECT_EQ(a.hex(), std::string(row.bytes) + " 01") << row.test;
     EXPECT_TRUE(a.messages.empty()) << row.test;
@@ -116,7 +116,8 @@ TEST(Conditionals, NestingAndSkippedText) {
       "AVERYLONGLABELINDEED nop\n"
       " endc\n"
       " ldaa SKIPPED\n");
-  EXPECT_EQ(skip.unique_messages(), std::vector<std::string>{"6: Symbol Undefined on Pass 2: SKIPPED"});
+  EXPECT_EQ(skip.unique_messages(),
+            std::vector<std::string>{"6: Symbol Undefined on Pass 2: SKIPPED"});
 }
 
 TEST(Conditionals, UnbalancedAndUnknownAreCountedErrors) {
@@ -167,18 +168,17 @@ TEST(Conditionals, SkippedLinesInTheListing) {
       " swi\n"
       " endc\n";
   Assembly a = assemble(source);
-  EXPECT_EQ(source_lines(a.listing),
-            (std::vector<std::string>{
-                "                         ifeq 1",
-                "                        GONE nop",
-                "                        * a comment",
-                "                         ifeq 0",
-                "                         nop",
-                "                         endc",
-                "                         else",
-                "0000 3F                  swi",
-                "                         endc",
-            }));
+  EXPECT_EQ(source_lines(a.listing), (std::vector<std::string>{
+                                         "                         ifeq 1",
+                                         "                        GONE nop",
+                                         "                        * a comment",
+                                         "                         ifeq 0",
+                                         "                         nop",
+                                         "                         endc",
+                                         "                         else",
+                                         "0000 3F                  swi",
+                                         "                         endc",
+                                     }));
   // --no-skipped and OPT noskipped leave the skipped lines out; the IF,
   // ELSE and ENDC that open and close the skipped text stay
   const std::vector<std::string> without = {

@@ -59,19 +59,21 @@ TEST(LongLabels, FifteenUnlessAskedFor) {
   const std::string sixteen = "ABCDEFGHIJKLMNOP";
   const std::string thirty_one = "ABCDEFGHIJKLMNOPQRSTUVWXYZ01234";
   Assembly plain = assemble(sixteen + " nop\n");
-  EXPECT_EQ(plain.unique_messages(), std::vector<std::string>{"1: Label longer than 15 characters"});
+  EXPECT_EQ(plain.unique_messages(),
+            std::vector<std::string>{"1: Label longer than 15 characters"});
 
   TempDir dir;
   dir.write("t.asm", thirty_one + " nop\n jmp " + thirty_one + "\n");
   ZebRun r = run_zeb({"--long-labels", "t.asm"}, dir.path);
   EXPECT_EQ(r.status, 0) << r.console;
-  EXPECT_EQ(read_file(dir.file("t.m68")), "S107000001"
-                                          "7E0000"
-                                          "79\r\nS9030000FC\r\n");
+  EXPECT_EQ(read_file(dir.file("t.m68")),
+            "S107000001"
+            "7E0000"
+            "79\r\nS9030000FC\r\n");
 
   // OPT long from its line on; 32 characters stay refused
-  Assembly opt = assemble(sixteen + " nop\n opt long\n" + sixteen + "X nop\n" + thirty_one +
-                          "X nop\n");
+  Assembly opt =
+      assemble(sixteen + " nop\n opt long\n" + sixteen + "X nop\n" + thirty_one + "X nop\n");
   EXPECT_EQ(opt.unique_messages(),
             (std::vector<std::string>{"1: Label longer than 15 characters",
                                       "4: Label longer than 31 characters"}));

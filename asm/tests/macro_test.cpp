@@ -72,14 +72,15 @@ TEST(Macros, NestingAndRecursion) {
   EXPECT_TRUE(deep.messages.empty());
   // one level more is refused at the call, with one counted error
   Assembly over = assemble(chain + "M16 macro\n M15 \\1\n endm\n M16 9\n");
-  EXPECT_EQ(over.unique_messages(),
-            std::vector<std::string>{"52: Macros nested deeper than 16 levels: M0 (in macro M1, line 1, "
-                                     "called from M2, line 1, called from M3, line 1, called from M4, "
-                                     "line 1, called from M5, line 1, called from M6, line 1, called "
-                                     "from M7, line 1, called from M8, line 1, called from M9, line 1, "
-                                     "called from M10, line 1, called from M11, line 1, called from "
-                                     "M12, line 1, called from M13, line 1, called from M14, line 1, "
-                                     "called from M15, line 1, called from M16, line 1)"});
+  EXPECT_EQ(
+      over.unique_messages(),
+      std::vector<std::string>{"52: Macros nested deeper than 16 levels: M0 (in macro M1, line 1, "
+                               "called from M2, line 1, called from M3, line 1, called from M4, "
+                               "line 1, called from M5, line 1, called from M6, line 1, called "
+                               "from M7, line 1, called from M8, line 1, called from M9, line 1, "
+                               "called from M10, line 1, called from M11, line 1, called from "
+                               "M12, line 1, called from M13, line 1, called from M14, line 1, "
+                               "called from M15, line 1, called from M16, line 1)"});
   // a macro that calls itself, once or many times a line, ends with one error
   struct Recursion {
     const char* body;
@@ -109,8 +110,9 @@ TEST(Macros, MessagesFromInsideAnExpansion) {
       "FAR nop\n");
   EXPECT_EQ(a.unique_messages(),
             std::vector<std::string>{"7: Branch out of Range (in macro DELAY, line 3)"});
-  EXPECT_EQ(lines_of(a.errors),
-            std::vector<std::string>{"t.asm:7: error: Branch out of Range (in macro DELAY, line 3)"});
+  EXPECT_EQ(
+      lines_of(a.errors),
+      std::vector<std::string>{"t.asm:7: error: Branch out of Range (in macro DELAY, line 3)"});
   // a warning names the expansion too, and a nested one names every call
   Assembly w = assemble(
       "IN macro\n nop\n fcb \\1\n endm\n"
@@ -202,7 +204,8 @@ TEST(Macros, ListingOfExpansions) {
 TEST(Macros, TheExamplesOfTheHelpAssemble) {
   TempDir dir;
   ZebRun help = run_zeb({"--help"}, dir.path);
-  for (const char* word : {"--long-labels", "--no-skipped", "IFDEF", "MACRO", "MEXIT", "Local labels"})
+  for (const char* word :
+       {"--long-labels", "--no-skipped", "IFDEF", "MACRO", "MEXIT", "Local labels"})
     EXPECT_NE(help.console.find(word), std::string::npos) << word;
   // the example lines stand in the source's own columns
   std::string source = "TRACE rts\n";
