@@ -81,17 +81,6 @@ void abandon_expansions(Context& z) {
   }
 }
 
-char* put_decimal(char* p, uint32_t v) {
-  char digits[12];
-  int n = 0;
-  do {
-    digits[n++] = char('0' + v % 10);
-    v /= 10;
-  } while (v);
-  while (n) *p++ = digits[--n];
-  return p;
-}
-
 // Writes body line `src` (ending with '\n') into the current line with the
 // arguments put in. False when the result does not fit the line; the line
 // then holds what fitted.
@@ -118,7 +107,7 @@ bool substitute(Line& line, const Expansion& e, const char* src) {
       } else if (c == '0' || c == '@') {
         char* q = number;
         if (c == '@') *q++ = '_';
-        q = put_decimal(q, c == '0' ? uint32_t(e.arg_count) : e.number);
+        q = put_decimal(q, c == '0' ? unsigned(e.arg_count) : e.number, 0);
         piece = number;
         n = size_t(q - number);
         ++p;

@@ -64,8 +64,7 @@ void flush_record(Context& z) {
   z.out.record_count = 0;
 }
 
-// Right-aligned decimal in a field of `width` characters, as "%*ld" does.
-static char* put_decimal(char* p, unsigned long v, int width) {
+char* put_decimal(char* p, unsigned long v, int width) {
   char digits[24];
   int n = 0;
   do {

@@ -107,6 +107,9 @@ void emit_byte(Context& z, uint16_t value);
 void emit_word(Context& z, uint16_t value);
 void flush_record(Context& z);
 void list_line(Context& z);
+// Writes `v` in decimal, right-aligned in a field of `width` characters as
+// "%*lu" does; returns the end.
+char* put_decimal(char* p, unsigned long v, int width);
 void reset_pass_state(Context& z);
 
 // ---- expressions and symbols (expr.cpp, symbols.cpp) ----------------------

@@ -2,15 +2,10 @@
 // macro expansions (macros with arguments, \@ and local labels, and IFs), with
 // the listing on, and prints lines per second: written and expanded lines
 // both count, each once although both passes read it.
-#include <unistd.h>
-
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <vector>
 
-#include "zeb.h"
+#include "bench_run.h"
 
 namespace {
 
@@ -73,49 +68,14 @@ std::string generate(long* lines, long* expanded) {
 int main() {
   long lines = 0, expanded = 0;
   std::string source = generate(&lines, &expanded);
-  char dir_template[] = "/tmp/zebmacrobench.XXXXXX";
-  const char* dir = mkdtemp(dir_template);
-  if (!dir) return 1;
-  std::string path = std::string(dir) + "/macros.asm";
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return 1;
-  std::fwrite(source.data(), 1, source.size(), f);
-  std::fclose(f);
-
-  FILE* quiet = std::fopen("/dev/null", "w");
-  std::vector<double> rates;
-  int status = 0;
-  for (int run = 0; run < 7; ++run) {
-    std::string arg = path;
-    char* argv[] = {const_cast<char*>("zeb"), arg.data(), nullptr};
-    auto t0 = std::chrono::steady_clock::now();
-    status = zeb::assemble_run(2, argv, quiet, stderr);
-    auto t1 = std::chrono::steady_clock::now();
-    rates.push_back(double(lines) / std::chrono::duration<double>(t1 - t0).count());
-  }
-  std::fclose(quiet);
-  std::string listing = std::string(dir) + "/macros.lst";
-  std::string expected_mark = "+        psha";
-  std::string text;
-  if (FILE* l = std::fopen(listing.c_str(), "rb")) {
-    char buf[1 << 16];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, l)) > 0) text.append(buf, n);
-    std::fclose(l);
-  }
-  std::remove(path.c_str());
-  std::remove(listing.c_str());
-  std::remove((std::string(dir) + "/macros.m68").c_str());
-  rmdir(dir);
-  if (status != 0 || text.find(expected_mark) == std::string::npos) {
+  BenchRuns r = time_assembly(source, "macros", lines);
+  if (r.status != 0 || r.listing.find("+        psha") == std::string::npos) {
     std::printf("zeb_macro_bench: the generated source did not assemble cleanly (status %d)\n",
-                status);
+                r.status);
     return 1;
   }
-  std::sort(rates.begin(), rates.end());
   std::printf("zeb macros: %ld lines (%ld of them expanded), two passes, listing on (%zu bytes)\n",
-              lines, expanded, text.size());
-  std::printf("zeb macros: %.2f million lines/s best, %.2f million lines/s median of %zu runs\n",
-              rates.back() / 1e6, rates[rates.size() / 2] / 1e6, rates.size());
+              lines, expanded, r.listing.size());
+  print_rates("zeb macros", r.rates);
   return 0;
 }

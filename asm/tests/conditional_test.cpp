@@ -9,33 +9,6 @@
 
 using namespace zebtest;
 
-namespace {
-
-// The listing lines between the "Source file:" header and "Errors:".
-std::vector<std::string> source_lines(const std::string& listing) {
-  std::vector<std::string> all = lines_of(listing), out;
-  size_t i = 0;
-  while (i < all.size() && all[i].rfind("Source file:", 0) != 0) ++i;
-  for (i += 2; i < all.size() && all[i].rfind("Errors:", 0) != 0; ++i) out.push_back(all[i]);
-  if (!out.empty() && out.back().empty()) out.pop_back();
-  return out;
-}
-
-Assembly assemble_with(const std::vector<std::string>& options, const std::string& source) {
-  TempDir dir;
-  dir.write("t.asm", source);
-  std::vector<std::string> args = options;
-  args.push_back("t.asm");
-  Assembly a;
-  static_cast<ZebRun&>(a) = run_zeb(args, dir.path);
-  a.listing = read_file(dir.file("t.lst"));
-  a.records = parse_records(read_file(dir.file("t.m68")));
-  for (const Record& r : a.records) a.bytes.insert(a.bytes.end(), r.bytes.begin(), r.bytes.end());
-  return a;
-}
-
-}  // namespace
-
 TEST(Conditionals, EveryFormBothWays) {
   struct Row {
     const char* test;
@@ -168,7 +141,7 @@ TEST(Conditionals, SkippedLinesInTheListing) {
       " swi\n"
       " endc\n";
   Assembly a = assemble(source);
-  EXPECT_EQ(source_lines(a.listing), (std::vector<std::string>{
+  EXPECT_EQ(listed_source(a.listing), (std::vector<std::string>{
                                          "                         ifeq 1",
                                          "                        GONE nop",
                                          "                        * a comment",
@@ -187,14 +160,14 @@ TEST(Conditionals, SkippedLinesInTheListing) {
       "0000 3F                  swi",
       "                         endc",
   };
-  EXPECT_EQ(source_lines(assemble_with({"--no-skipped"}, source).listing), without);
+  EXPECT_EQ(listed_source(assemble_with({"--no-skipped"}, source).listing), without);
   Assembly opt = assemble(" opt noskipped\n" + source);
   std::vector<std::string> with_opt = without;
   with_opt.insert(with_opt.begin(), "                         opt noskipped");
-  EXPECT_EQ(source_lines(opt.listing), with_opt);
+  EXPECT_EQ(listed_source(opt.listing), with_opt);
   // OPT skipped turns them back on
   Assembly back = assemble_with({"--no-skipped"}, " opt skipped\n" + source);
-  EXPECT_EQ(source_lines(back.listing).size(), 10u);
+  EXPECT_EQ(listed_source(back.listing).size(), 10u);
 }
 
 TEST(Conditionals, CommandLineDefinesDriveThem) {

@@ -8,19 +8,6 @@
 
 using namespace zebtest;
 
-namespace {
-
-std::vector<std::string> source_lines(const std::string& listing) {
-  std::vector<std::string> all = lines_of(listing), out;
-  size_t i = 0;
-  while (i < all.size() && all[i].rfind("Source file:", 0) != 0) ++i;
-  for (i += 2; i < all.size() && all[i].rfind("Errors:", 0) != 0; ++i) out.push_back(all[i]);
-  if (!out.empty() && out.back().empty()) out.pop_back();
-  return out;
-}
-
-}  // namespace
-
 TEST(Macros, ArgumentsCountsAndUniqueLabels) {
   struct Row {
     const char* source;
@@ -178,7 +165,7 @@ TEST(Macros, ListingOfExpansions) {
       "GO TWICE\n"
       " rts\n";
   Assembly a = assemble(source);
-  EXPECT_EQ(source_lines(a.listing), (std::vector<std::string>{
+  EXPECT_EQ(listed_source(a.listing), (std::vector<std::string>{
                                          "                        TWICE macro",
                                          "                         inx",
                                          "                         inx",
@@ -190,7 +177,7 @@ TEST(Macros, ListingOfExpansions) {
                                      }));
   // OPT nomex lists only the call; OPT mex lists expansions again
   Assembly nomex = assemble(" opt nomex\n" + source + " opt mex\n TWICE\n");
-  std::vector<std::string> l = source_lines(nomex.listing);
+  std::vector<std::string> l = listed_source(nomex.listing);
   ASSERT_EQ(l.size(), 11u);
   EXPECT_EQ(l[5], "0000                    GO TWICE");
   EXPECT_EQ(l[6], "0002 39                  rts");
@@ -198,7 +185,7 @@ TEST(Macros, ListingOfExpansions) {
   EXPECT_EQ(l[9], "0003 08                + inx");
   // with the cycle column the mark stands just before the source too
   Assembly c = assemble(" opt c\n" + source);
-  EXPECT_EQ(source_lines(c.listing)[6], "0000 08                 [ 3 -       3] + inx");
+  EXPECT_EQ(listed_source(c.listing)[6], "0000 08                 [ 3 -       3] + inx");
 }
 
 TEST(Macros, TheExamplesOfTheHelpAssemble) {
