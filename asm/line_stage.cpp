@@ -29,8 +29,7 @@ int peek_directive(const Line& line) {
     word[n++] = to_lower(*p);
   }
   word[n] = 0;
-  const Mnemonic* m = find_mnemonic(word);
-  return m && m->cls == InstructionClass::Pseudo && m->opcode >= FirstDirective ? m->opcode : 0;
+  return directive_code(word);
 }
 
 bool is_conditional(int code) { return code >= DirIfeq && code <= DirEndc; }
@@ -58,13 +57,10 @@ void open_scope(Context& z, const Mnemonic* m) {
   const char* label = z.line.label;
   if (!label[0] || label[0] == '.' || z.line.expanded) return;
   if (m && m->cls == InstructionClass::Pseudo && m->opcode == PseudoEqu) return;
-  size_t n = 0;
-  while (label[n] && n < size_t(LabelMaxLong)) {
-    z.scope.name[n] = label[n];
-    ++n;
-  }
-  z.scope.name[n] = 0;
-  z.scope.length = n;
+  // the label buffer is as large as the scope's and ends with a NUL
+  static_assert(sizeof z.scope.name == sizeof z.line.label);
+  std::memcpy(z.scope.name, label, sizeof z.scope.name);
+  z.scope.length = std::strlen(z.scope.name);
 }
 
 }  // namespace

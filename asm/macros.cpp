@@ -206,8 +206,7 @@ void record_macro_line(Context& z) {
     while (*p && *p != '\n' && !is_blank(*p) && n + 1 < sizeof word) word[n++] = to_lower(*p++);
     word[n] = 0;
     bool whole = !*p || *p == '\n' || is_blank(*p);
-    const Mnemonic* m = whole ? find_mnemonic(word) : nullptr;
-    int code = m && m->cls == InstructionClass::Pseudo ? m->opcode : 0;
+    int code = whole ? directive_code(word) : 0;
     if (code == DirMacro) {
       ++s.record_nesting;
     } else if (code == DirEndm && s.record_nesting > 0) {
@@ -287,7 +286,9 @@ void exit_expansion(Context& z) {
   --z.mac.depth;
 }
 
-bool next_line(Context& z) {
+// The next line of the innermost expansion; false when every expansion has
+// ended (then the source goes on).
+__attribute__((noinline)) static bool next_expanded_line(Context& z) {
   MacroState& s = z.mac;
   while (s.depth > 0) {
     Expansion& e = s.stack[s.depth - 1];
@@ -316,6 +317,11 @@ bool next_line(Context& z) {
     }
     return true;
   }
+  return false;
+}
+
+bool next_line(Context& z) {
+  if (z.mac.depth > 0 && next_expanded_line(z)) return true;
   z.line.expanded = false;
   return read_line(z);
 }

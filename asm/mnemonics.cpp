@@ -185,6 +185,12 @@ const Mnemonic* pseudo_table(size_t* count) {
   return PseudoOps;
 }
 
+int directive_code(const char* name) {
+  for (const Mnemonic& m : Directives)
+    if (std::strcmp(m.name, name) == 0) return m.opcode;
+  return 0;
+}
+
 const Mnemonic* directive_table(size_t* count) {
   *count = std::size(Directives);
   return Directives;

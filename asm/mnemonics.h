@@ -60,5 +60,7 @@ const Mnemonic* find_mnemonic(const char* name);
 const Mnemonic* instruction_table(size_t* count);
 const Mnemonic* pseudo_table(size_t* count);
 const Mnemonic* directive_table(size_t* count);
+// The code of the directive of that name (lower case), or 0.
+int directive_code(const char* name);
 
 }  // namespace zeb

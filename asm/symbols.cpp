@@ -89,13 +89,24 @@ static const char* qualify(const Context& z, const char* name, size_t& length, c
   return buf;
 }
 
-Symbol* lookup_symbol(Context& z, const char* name, size_t length) {
-  char buf[QualifiedRoom];
-  name = qualify(z, name, length, buf);
+static Symbol* lookup_written(Context& z, const char* name, size_t length, const char* written) {
   Symbol* s = find(z.symbols, name, length, hash_of(name, length));
   if (!s && z.Pass == 2)
-    report_error_f(z, operand_column(z, name), "%s: %.*s", msg::SymbolUndefined, int(length), name);
+    report_error_f(z, operand_column(z, written), "%s: %.*s", msg::SymbolUndefined, int(length),
+                   name);
   return s;
+}
+
+__attribute__((noinline)) static Symbol* lookup_local(Context& z, const char* name,
+                                                      size_t length) {
+  char buf[QualifiedRoom];
+  const char* qualified = qualify(z, name, length, buf);
+  return lookup_written(z, qualified, length, name);
+}
+
+Symbol* lookup_symbol(Context& z, const char* name, size_t length) {
+  if (name[0] == '.' && z.scope.length) return lookup_local(z, name, length);
+  return lookup_written(z, name, length, name);
 }
 
 static bool add_symbol(SymbolTable& t, const char* name, size_t length, size_t hash,

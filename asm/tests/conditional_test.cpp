@@ -189,8 +189,10 @@ TEST(Conditionals, DirectiveCodesStandApartFromThePseudoOperations) {
   for (size_t i = 0; i < n; ++i) EXPECT_LT(pseudo[i].opcode, zeb::FirstDirective) << pseudo[i].name;
   const zeb::Mnemonic* directives = zeb::directive_table(&n);
   EXPECT_EQ(n, 15u);
+  EXPECT_EQ(zeb::directive_code("ldaa"), 0);
   for (size_t i = 0; i < n; ++i) {
     EXPECT_GE(directives[i].opcode, zeb::FirstDirective) << directives[i].name;
     EXPECT_EQ(zeb::find_mnemonic(directives[i].name), &directives[i]) << directives[i].name;
+    EXPECT_EQ(zeb::directive_code(directives[i].name), directives[i].opcode) << directives[i].name;
   }
 }
