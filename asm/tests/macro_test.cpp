@@ -129,6 +129,10 @@ TEST(Macros, DefinitionErrors) {
       {"M macro\n use other.asm\n endm\n M\n", {"4: USE inside a macro (in macro M, line 1)"}},
       {"M macro\n fcb \\1\\1\\1\\1\n endm\n M " + std::string(80, '1') + "\n",
        {"4: Expanded line longer than 253 characters (in macro M, line 1)"}},
+      // an IF closes inside the expansion that opened it
+      {"M macro\n nop\n ifeq 0\n endm\n M\n", {"5: IF without ENDC (in macro M, line 2)"}},
+      {"M macro\n endc\n endm\n ifeq 0\n M\n endc\n",
+       {"5: ENDC without IF (in macro M, line 1)"}},
       // a macro is known from its definition on
       {" M\nM macro\n endm\n", {"1: Unrecognized Mnemonic"}},
   };
