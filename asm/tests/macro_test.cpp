@@ -217,3 +217,20 @@ TEST(Macros, TheExamplesOfTheHelpAssemble) {
   EXPECT_EQ(a.status, 0) << source << a.console;
   EXPECT_EQ(a.hex(), "39 C6 0A 5A 26 FD C6 03 5A 26 FD");
 }
+
+TEST(Macros, ExpansionsThatMultiplyAreBounded) {
+  // seven macros each calling the one before 16 times would expand 16^7
+  // lines: the pass stops expanding after 2^24 of them, with one error
+  std::string source = "M0 macro\n nop\n endm\n";
+  for (int i = 1; i < 8; ++i) {
+    source += "M" + std::to_string(i) + " macro\n";
+    for (int k = 0; k < 16; ++k) source += " M" + std::to_string(i - 1) + "\n";
+    source += " endm\n";
+  }
+  Assembly a = assemble(source + " M7\n M7\n fcb 1\n");
+  ASSERT_EQ(a.messages.size(), 1u);
+  EXPECT_EQ(a.messages[0].rfind("130: Macro expansions longer than 16777216 lines (in macro M1, ", 0),
+            0u)
+      << a.messages[0];
+  EXPECT_EQ(a.status, 2);
+}
