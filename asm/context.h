@@ -72,10 +72,10 @@ struct Line {
   bool has_opcode = false;
   uint8_t prefix = 0;
   uint8_t opcode = 0;
-  // 1-based columns of the mnemonic and the operand field in text (0 while
-  // the line is not split), for the columns of messages
-  int mnemonic_column = 0;
-  int operand_column = 0;
+  // where the mnemonic and the operand field begin in text (null while the
+  // line is not split), for the columns of messages
+  const char* mnemonic_at = nullptr;
+  const char* operand_at = nullptr;
   uint64_t sequence = 0;  // logical lines read in this pass, this one included (expanded ones too)
   bool expanded = false;  // the line comes from a macro expansion
   // the table entry of the mnemonic (nullptr for none), looked up once by
@@ -162,10 +162,9 @@ struct Output {
   uint32_t total_cycles = 0;
   bool show_address = false;
   bool hide_line = false;  // the current line is left out of the listing (OPT nomex, skipped)
-  // bytes of the current line that reached the object, and the address of
-  // the first of them
+  // bytes of the current line that reached the object (in pass 2); they
+  // end at the location counter
   uint32_t line_emitted = 0;
-  uint16_t line_first = 0;
 };
 
 // The bytes one source line put into the object, from `address` on.
@@ -227,8 +226,6 @@ struct Context {
   // The first symbol of the current expression that pass 1 did not know.
   const char* unknown_name = nullptr;
   size_t unknown_length = 0;
-  bool term_empty = false;        // the last term read no characters
-  bool expression_empty = false;  // the last expression read no characters
   int64_t expression_wide = 0;    // its value taken exactly (within +-2^40)
 
   SourceStack src;

@@ -309,7 +309,7 @@ __attribute__((noinline)) static bool next_expanded_line(Context& z) {
     ++e.next;
     z.line.expanded = true;
     ++z.line.sequence;
-    z.line.mnemonic_column = z.line.operand_column = 0;
+    z.line.mnemonic_at = z.line.operand_at = nullptr;
     // a line that does not fit is refused, unless it stands in skipped text
     if (!substitute(z.line, e, src) && !z.cond.skipping) {
       report_error(z, msg::ExpandedLineTooLong);

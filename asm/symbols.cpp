@@ -89,11 +89,15 @@ static const char* qualify(const Context& z, const char* name, size_t& length, c
   return buf;
 }
 
+[[gnu::cold, gnu::noinline]] static void report_undefined(Context& z, const char* name,
+                                                          size_t length, const char* written) {
+  report_error_f(z, operand_column(z, written), "%s: %.*s", msg::SymbolUndefined, int(length),
+                 name);
+}
+
 static Symbol* lookup_written(Context& z, const char* name, size_t length, const char* written) {
   Symbol* s = find(z.symbols, name, length, hash_of(name, length));
-  if (!s && z.Pass == 2)
-    report_error_f(z, operand_column(z, written), "%s: %.*s", msg::SymbolUndefined, int(length),
-                   name);
+  if (!s && z.Pass == 2) report_undefined(z, name, length, written);
   return s;
 }
 

@@ -17,7 +17,7 @@ TEST(Macros, ArgumentsCountsAndUniqueLabels) {
   const Row rows[] = {
       // \1 ... \9; an argument not given is empty
       {"LD macro\n ldaa \\1\n endm\n LD #5\n LD $40\n", "86 05 96 40"},
-      {"TWO macro\n fcb \\1,\\2,\\3\n endm\n TWO 1,2,3\n TWO 4,,6\n", "01 02 03 04 00 06"},
+      {"TWO macro\n fcb \\1,\\3\\2\n endm\n TWO 1,2,3\n TWO 4,,6\n", "01 20 04 06"},
       {"NINE macro\n fcb \\9,\\1\n endm\n NINE 1,2,3,4,5,6,7,8,9\n", "09 01"},
       {"OPT1 macro\n fcb 1\\1\n endm\n OPT1\n OPT1 2\n", "01 0C"},
       // \0: the number of arguments given
