@@ -81,13 +81,13 @@ void abandon_expansions(Context& z) {
   }
 }
 
-// Writes body line `src` (ending with '\n') into the current line with the
-// arguments put in. False when the result does not fit the line; the line
-// then holds what fitted.
-bool substitute(Line& line, const Expansion& e, const char* src) {
+// Writes body line `src` (`length` characters before its '\n') into the
+// current line with the arguments put in. False when the result does not
+// fit the line; the line then holds what fitted.
+bool substitute(Line& line, const Expansion& e, const char* src, size_t length) {
   char* out = line.text;
   char* const end = line.text + LineRoom - 1;  // room for the newline
-  const char* nl = static_cast<const char*>(std::memchr(src, '\n', size_t(LineRoom) + 1));
+  const char* nl = src + length;
   bool fits = true;
   char number[24];
   for (const char* p = src; p < nl && fits;) {
@@ -305,13 +305,16 @@ __attribute__((noinline)) static bool next_expanded_line(Context& z) {
       break;
     }
     ++s.expanded_lines;
-    const char* src = s.text + s.lines[m.first + e.next];
+    // body lines stand one after the other, each ending with '\n'
+    uint32_t k = m.first + e.next;
+    size_t start = s.lines[k];
+    size_t length = (k + 1 < s.line_count ? s.lines[k + 1] : s.text_length) - start - 1;
     ++e.next;
     z.line.expanded = true;
     ++z.line.sequence;
     z.line.mnemonic_at = z.line.operand_at = nullptr;
     // a line that does not fit is refused, unless it stands in skipped text
-    if (!substitute(z.line, e, src) && !z.cond.skipping) {
+    if (!substitute(z.line, e, s.text + start, length) && !z.cond.skipping) {
       report_error(z, msg::ExpandedLineTooLong);
       s.refuse_line = true;
     }

@@ -8,6 +8,7 @@
 // indexed opcode for MemoryOnly, BitBranch and BitSetClear, the opcode itself
 // for Inherent, InherentPage18 and Branch. Cycle column: the count of that form.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 
@@ -186,8 +187,16 @@ const Mnemonic* pseudo_table(size_t* count) {
 }
 
 int directive_code(const char* name) {
-  for (const Mnemonic& m : Directives)
-    if (std::strcmp(m.name, name) == 0) return m.opcode;
+  // the directives' names packed once, compared as numbers
+  static const auto Keys = [] {
+    std::array<uint64_t, std::size(Directives)> keys{};
+    for (size_t i = 0; i < keys.size(); ++i) pack(Directives[i].name, &keys[i]);
+    return keys;
+  }();
+  uint64_t key = 0;
+  if (!pack(name, &key)) return 0;
+  for (size_t i = 0; i < Keys.size(); ++i)
+    if (Keys[i] == key) return Directives[i].opcode;
   return 0;
 }
 
