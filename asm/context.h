@@ -54,14 +54,14 @@ struct SourceStack {
   // found on disk, then each USE file at its first use (one number however
   // often it is used). Both passes open the same texts in the same order.
   std::vector<std::string> text_names;
-  uint32_t use_text = 0;  // the number of the open USE file's text
+  uint32_t use_text = 0;                  // the number of the open USE file's text
   std::vector<std::string> include_dirs;  // where USE looks last (-I)
 };
 
 // The current logical line and its fields.
 struct Line {
   char text[LineRoom + 8] = {};
-  int length = 0;  // of text, up to and including the newline
+  int length = 0;             // of text, up to and including the newline
   uint32_t first_number = 0;  // line number of its first physical line
   char label[LabelMaxLong + 1] = {};
   char mnemonic[LabelMaxLong + 1] = {};  // a macro's name may be as long as a label
@@ -226,7 +226,7 @@ struct Context {
   // The first symbol of the current expression that pass 1 did not know.
   const char* unknown_name = nullptr;
   size_t unknown_length = 0;
-  int64_t expression_wide = 0;    // its value taken exactly (within +-2^40)
+  int64_t expression_wide = 0;  // its value taken exactly (within +-2^40)
 
   SourceStack src;
   Line line;

@@ -101,8 +101,7 @@ static Symbol* lookup_written(Context& z, const char* name, size_t length, const
   return s;
 }
 
-__attribute__((noinline)) static Symbol* lookup_local(Context& z, const char* name,
-                                                      size_t length) {
+__attribute__((noinline)) static Symbol* lookup_local(Context& z, const char* name, size_t length) {
   char buf[QualifiedRoom];
   const char* qualified = qualify(z, name, length, buf);
   return lookup_written(z, qualified, length, name);
@@ -113,9 +112,9 @@ Symbol* lookup_symbol(Context& z, const char* name, size_t length) {
   return lookup_written(z, name, length, name);
 }
 
-static bool add_symbol(SymbolTable& t, const char* name, size_t length, size_t hash,
-                       uint16_t value, int32_t wide, SymbolKind kind, uint32_t text,
-                       uint32_t line, uint64_t sequence) {
+static bool add_symbol(SymbolTable& t, const char* name, size_t length, size_t hash, uint16_t value,
+                       int32_t wide, SymbolKind kind, uint32_t text, uint32_t line,
+                       uint64_t sequence) {
   if (2 * t.count >= t.index_size && !grow_index(t)) return false;
   Symbol* s = static_cast<Symbol*>(take(t, sizeof(Symbol)));
   char* copy = s ? static_cast<char*>(take(t, length + 1)) : nullptr;
@@ -188,8 +187,8 @@ bool define_command_line_symbol(Context& z, const char* name, int32_t value) {
     s->wide = value;
     return true;
   }
-  return add_symbol(z.symbols, name, length, hash, uint16_t(value), value, SymbolKind::Constant,
-                    0, 0, 0);
+  return add_symbol(z.symbols, name, length, hash, uint16_t(value), value, SymbolKind::Constant, 0,
+                    0, 0);
 }
 
 bool symbol_defined_before(Context& z, const char* name, size_t length) {

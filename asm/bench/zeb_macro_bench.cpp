@@ -17,9 +17,9 @@ namespace {
 // The source is written to a scratch folder and assembled seven times by
 // assemble_run, each run timed; the listing of the last run is kept.
 struct BenchRuns {
-  int status = 1;              // of the last run; 1 when the source could not be written
-  std::vector<double> rates;   // lines per second of each run, sorted
-  std::string listing;         // the listing of the last run
+  int status = 1;             // of the last run; 1 when the source could not be written
+  std::vector<double> rates;  // lines per second of each run, sorted
+  std::string listing;        // the listing of the last run
 };
 
 BenchRuns time_assembly(const std::string& source, const char* base, long lines) {

@@ -142,16 +142,16 @@ TEST(Conditionals, SkippedLinesInTheListing) {
       " endc\n";
   Assembly a = assemble(source);
   EXPECT_EQ(listed_source(a.listing), (std::vector<std::string>{
-                                         "                         ifeq 1",
-                                         "                        GONE nop",
-                                         "                        * a comment",
-                                         "                         ifeq 0",
-                                         "                         nop",
-                                         "                         endc",
-                                         "                         else",
-                                         "0000 3F                  swi",
-                                         "                         endc",
-                                     }));
+                                          "                         ifeq 1",
+                                          "                        GONE nop",
+                                          "                        * a comment",
+                                          "                         ifeq 0",
+                                          "                         nop",
+                                          "                         endc",
+                                          "                         else",
+                                          "0000 3F                  swi",
+                                          "                         endc",
+                                      }));
   // --no-skipped and OPT noskipped leave the skipped lines out; the IF,
   // ELSE and ENDC that open and close the skipped text stay
   const std::vector<std::string> without = {

@@ -170,15 +170,15 @@ TEST(Macros, ListingOfExpansions) {
       " rts\n";
   Assembly a = assemble(source);
   EXPECT_EQ(listed_source(a.listing), (std::vector<std::string>{
-                                         "                        TWICE macro",
-                                         "                         inx",
-                                         "                         inx",
-                                         "                         endm",
-                                         "0000                    GO TWICE",
-                                         "0000 08                + inx",
-                                         "0001 08                + inx",
-                                         "0002 39                  rts",
-                                     }));
+                                          "                        TWICE macro",
+                                          "                         inx",
+                                          "                         inx",
+                                          "                         endm",
+                                          "0000                    GO TWICE",
+                                          "0000 08                + inx",
+                                          "0001 08                + inx",
+                                          "0002 39                  rts",
+                                      }));
   // OPT nomex lists only the call; OPT mex lists expansions again
   Assembly nomex = assemble(" opt nomex\n" + source + " opt mex\n TWICE\n");
   std::vector<std::string> l = listed_source(nomex.listing);
@@ -229,8 +229,8 @@ TEST(Macros, ExpansionsThatMultiplyAreBounded) {
   }
   Assembly a = assemble(source + " M7\n M7\n fcb 1\n");
   ASSERT_EQ(a.messages.size(), 1u);
-  EXPECT_EQ(a.messages[0].rfind("130: Macro expansions longer than 16777216 lines (in macro M1, ", 0),
-            0u)
+  EXPECT_EQ(
+      a.messages[0].rfind("130: Macro expansions longer than 16777216 lines (in macro M1, ", 0), 0u)
       << a.messages[0];
   EXPECT_EQ(a.status, 2);
 }
