@@ -1,8 +1,8 @@
 // Q, Y and M.
 #include "debugger/basic_commands.h"
 
-#include "cpu/machine.h"
 #include "debugger/command.h"
+#include "debugger/korval_core.h"
 #include "platform/video.h"
 
 void quit_command() { plat::print("Quitting.\r\n"); }

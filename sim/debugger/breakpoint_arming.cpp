@@ -1,8 +1,8 @@
 // Arming puts the stop opcode 00 at every breakpoint address and keeps the
 // byte it replaced; disarming puts the bytes back.
-#include "cpu/memory.h"
 #include "debugger/breakpoint.h"
 #include "debugger/commands.h"
+#include "debugger/korval_core.h"
 
 void arm_breakpoints() {
   if (BreakpointsArmed) return;

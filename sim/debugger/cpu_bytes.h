@@ -3,8 +3,7 @@
 // selected now.
 #pragma once
 #include "asmlang/disassembler.h"
-#include "cpu/machine.h"
-#include "cpu/memory.h"
+#include "debugger/korval_core.h"
 
 inline ByteReader cpu_bytes() {
   static constexpr auto read = [](uint16_t address) { return read_memory(address); };

@@ -4,9 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "cpu/instruction_cycle.h"
-#include "cpu/memory.h"
-#include "cpu/pia.h"
+#include "debugger/korval_core.h"
 #include "debugger/run_control.h"
 #include "debugger/screen.h"
 #include "platform/headless.h"

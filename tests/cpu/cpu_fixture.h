@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cpu/machine.h"
+#include "debugger/korval_core.h"
 
 // CPU masks of a vector.
 enum : unsigned { M00 = 1, M01 = 2, M11 = 4, ALL = 7, M01UP = 6, NOT11 = 3 };

@@ -10,13 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "cpu/instruction_cycle.h"
-#include "cpu/machine.h"
-#include "cpu/memory.h"
 #include "cpu/opcode_grid.h"
-#include "cpu/run.h"
-#include "cpu/stack_watch.h"
-#include "cpu/waits.h"
+#include "debugger/korval_core.h"
 #include "debugger/run_control.h"
 
 namespace {
@@ -24,29 +19,20 @@ namespace {
 struct Snapshot {
   MachineState m;
   uint32_t cycle_limit;
-  bool stack_reported;
-  uint16_t stack_last;
-  unsigned stack_pending;
+  StackWatch stack;
   std::vector<uint8_t> ram;
   RunResult result;
 };
 
 Snapshot snapshot(const RunResult& r) {
-  return {Machine,
-          CycleLimit,
-          stack_watch::Reported,
-          stack_watch::LastReported,
-          stack_watch::Pending,
-          std::vector<uint8_t>(SimMemory, SimMemory + 0x10000),
-          r};
+  return {Machine, CycleLimit, KorvalCore.stack,
+          std::vector<uint8_t>(SimMemory, SimMemory + 0x10000), r};
 }
 
 void restore(const Snapshot& s) {
   Machine = s.m;
   CycleLimit = s.cycle_limit;
-  stack_watch::Reported = s.stack_reported;
-  stack_watch::LastReported = s.stack_last;
-  stack_watch::Pending = s.stack_pending;
+  KorvalCore.stack = s.stack;
   std::memcpy(SimMemory, s.ram.data(), 0x10000);
 }
 
@@ -94,7 +80,7 @@ std::string differences(const Snapshot& a, const Snapshot& b) {
   field("page", a.m.CodePage, b.m.CodePage);
   field("nmi", a.m.NmiRequest, b.m.NmiRequest);
   field("waiting", a.m.Waiting, b.m.Waiting);
-  field("stack reports", a.stack_pending, b.stack_pending);
+  field("stack reports", a.stack.pending, b.stack.pending);
   // Any other field of the state (one the loop would fail to hand back).
   if (d.empty() && !(a.m == b.m)) d += "machine state; ";
   if (a.ram != b.ram)
@@ -178,7 +164,7 @@ TEST(RunDifferential, OperandsAcrossAPageBoundaryIntoADevice) {
   MemoryDevice device;
   device.first = 0x1100;
   device.count = 0x100;
-  device.read = [](uint16_t) -> uint8_t { return 0x5A; };
+  device.read = [](Core&, uint16_t) -> uint8_t { return 0x5A; };
   for (uint8_t cpu : {Cpu6800, Cpu6801, Cpu68HC11}) {
     for (int op = 0; op < 256; ++op) {
       for (uint16_t at : {0x10FC, 0x10FD, 0x10FE, 0x10FF}) {
@@ -244,7 +230,7 @@ TEST(RunDifferential, RandomProgramsInSlices) {
         if (got.stops & StopWait) {
           finish_wait(slice % 2 != 0);
         }
-        stack_watch::Pending = 0;
+        KorvalCore.stack.pending = 0;
       }
       CycleLimit = 0;
       StackLimit = 0;

@@ -3,12 +3,10 @@
 
 #include <cctype>
 
-#include "cpu/machine.h"
-#include "cpu/memory.h"
-#include "cpu/pia.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "debugger/exec_state.h"
+#include "debugger/korval_core.h"
 #include "debugger/screen.h"
 #include "debugger/screens/parameter_rules.h"
 #include "debugger/screens/popup.h"
