@@ -26,6 +26,8 @@ void load_command();      // L as typed: the file name split as typed, asked for
 void load_object_file();  // the load of the name and offset in CommandLine's arg1 and arg2
 void startup_load();      // the program file named on korval's command line
 void write_memory_image();
+// V [prefix], V C, V L file [offset]: the symbols held
+void symbols_command();
 
 // Assemble (A): typed lines into memory from the assembly position, which
 // is kept between commands (0 at start-up).

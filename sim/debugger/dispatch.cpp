@@ -68,6 +68,7 @@ const CommandEntry CommandTable[] = {
     {'T', "S", nullptr, nullptr, trace_last},
     {'T', nullptr, nullptr, nullptr, trace_each},
     {'U', nullptr, nullptr, nullptr, unassemble_command},
+    {'V', nullptr, nullptr, nullptr, symbols_command},
     {'W', nullptr, "  start address: ", "  end   address: ", write_memory_image},
     {'Y', nullptr, nullptr, nullptr, show_iy},
 };

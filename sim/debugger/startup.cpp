@@ -14,6 +14,7 @@
 #include "debugger/exec_state.h"
 #include "debugger/history.h"
 #include "debugger/observers.h"
+#include "debugger/program_symbols.h"
 #include "debugger/screen.h"
 #include "files/load_type.h"
 #include "platform/clock.h"
@@ -78,6 +79,7 @@ void reset_session_state() {
   reset_assembler();
   reset_memory_display();
   reset_memory_setting();
+  reset_program_symbols();
 }
 
 }  // namespace

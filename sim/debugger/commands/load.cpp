@@ -3,8 +3,12 @@
 // shows what the loader had to say.
 #include <string>
 
+#include "cpu/machine.h"
+#include "cpu/memory.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/program_symbols.h"
+#include "debugger/screen.h"
 #include "files/binary_loader.h"
 #include "files/load_kind.h"
 #include "files/load_messages.h"
@@ -13,6 +17,26 @@
 #include "platform/files.h"
 #include "platform/system.h"
 #include "platform/video.h"
+#include "symbols/elf_program.h"
+
+// An ELF executable: checked whole before a byte is stored, so a refused
+// file changes nothing. Its segments go to their physical addresses plus the
+// offset, its entry point into PC; its symbols replace the ones held.
+static void load_elf_program(const std::string& name, const std::string& bytes, uint16_t offset) {
+  ElfProgram program;
+  const ElfResult result = read_elf_program(bytes, program);
+  if (result.status != ElfStatus::Read) {
+    plat::print("%s\r\n", elf_error_text(result, name).c_str());
+    return;
+  }
+  plat::print("Loading: %s (E) with offset %04X\n\r\n", name.c_str(), offset);
+  for (const ElfSegment& segment : program.segments)
+    for (size_t i = 0; i < segment.bytes.size(); ++i)
+      write_memory(uint16_t(segment.address + offset + i), uint8_t(segment.bytes[i]));
+  Machine.PC = uint16_t(program.entry + offset);
+  refresh_register_field(FieldPC);
+  take_program_symbols(std::move(program.symbols), name, offset);
+}
 
 void load_object_file() {
   uint16_t offset = 0;
@@ -39,6 +63,10 @@ void load_object_file() {
     case plat::ReadStatus::Interrupted: return;
   }
 
+  if (FileLoadType == LoadAutomatic && is_elf_file(bytes)) {
+    load_elf_program(name, bytes, offset);
+    return;
+  }
   const LoadKind kind = load_kind(bytes, FileLoadType);
   if (kind == LoadKind::Empty) {
     plat::print("%s is empty.\n\r\n", name.c_str());
@@ -53,11 +81,12 @@ void load_object_file() {
               srecords ? "with" : "at", offset);
   if (!srecords) {
     load_binary_image(bytes, offset);
-    return;
+  } else {
+    LoadNotes notes;
+    read_s_records(bytes, offset, notes);
+    for (const LoadNote& note : notes) plat::put_string(load_message_text(note).c_str());
   }
-  LoadNotes notes;
-  read_s_records(bytes, offset, notes);
-  for (const LoadNote& note : notes) plat::put_string(load_message_text(note).c_str());
+  load_symbols_beside(name, offset);
 }
 
 void load_command() {
