@@ -6,6 +6,7 @@
 #include "debugger/breakpoint.h"
 #include "debugger/commands.h"
 #include "debugger/run_control.h"
+#include "debugger/symbol_display.h"
 #include "platform/video.h"
 
 // Runs the instruction whose first byte the breakpoint replaced. Its operand
@@ -38,12 +39,16 @@ bool breakpoint_trap(uint16_t address) {
   if (!bp) return false;
   if (bp->pass_count > 0) {
     ++bp->passes_so_far;
-    plat::print(" \xAF\xAF BREAK POINT \xAE\xAE  @ %04X, pass %d\r\n", bp->address,
-                bp->passes_so_far);
+    plat::print(" \xAF\xAF BREAK POINT \xAE\xAE  @ %04X, pass %d", bp->address, bp->passes_so_far);
+    print_in_room(label_suffix(bp->address));
+    plat::put_string("\r\n");
     --bp->pass_count;
     Machine.StopRequest = 0;
   } else {
-    plat::print(" \xAF\xAF BREAK POINT \xAE\xAE  @ %04X\r\n", bp->address);
+    plat::print(" \xAF\xAF BREAK POINT \xAE\xAE  @ %04X", bp->address);
+    print_in_room(label_suffix(bp->address));
+    plat::put_string("\r\n");
+    print_source_line(bp->address, "  ");
     disarm_breakpoints();
   }
   run_saved_instruction(bp->saved);

@@ -2,6 +2,7 @@
 // arguments from CommandLine.
 #pragma once
 #include <cstdint>
+#include <string>
 
 // Execution (G, T, TS, I, R, RESET)
 void go_command();
@@ -43,9 +44,11 @@ extern uint16_t UnassembleAddress;
 void reset_unassembler();
 // Prints the byte columns of the `length` bytes from `address` and then
 // `text` (the instruction text from format_instruction), at the cursor of the
-// current region or into the U command's listing file. A length that does not
-// fit the byte columns prints the internal-error message instead.
-void print_instruction_line(uint16_t address, int length, const char* text);
+// current region or into the U command's listing file, then `after` (a
+// label beside it: on the screen as far as the row has room). A length that
+// does not fit the byte columns prints the internal-error message instead.
+void print_instruction_line(uint16_t address, int length, const char* text,
+                            const std::string& after = {});
 
 // Auxiliary screens (C, HELP)
 void calculator_command();

@@ -5,6 +5,7 @@
 #include "debugger/breakpoint.h"
 #include "debugger/commands.h"
 #include "debugger/screen.h"
+#include "debugger/symbol_display.h"
 #include "platform/video.h"
 
 static int ccr_bit(int bit) { return (Machine.CCR >> bit) & 1; }
@@ -20,8 +21,9 @@ void show_after_instruction(uint16_t address) {
   lift_breakpoint_patches(address, InstructionBytes, true);
   const int length = format_instruction(address, text);
   plat::print("\r\n Address: %04X  Instruction: ", address);
-  print_instruction_line(address, length, text);
+  print_instruction_line(address, length, text, label_suffix(address));
   lift_breakpoint_patches(address, InstructionBytes, false);
+  print_source_line(address, " ");
   plat::print("PC: %04X  ACCA: %02X    ACCB: %02X    ", Machine.PC, Machine.A, Machine.B);
   const unsigned ccr = Machine.CCR & 0xFF;
   if (CpuVariant == Cpu68HC11) {
@@ -40,7 +42,9 @@ void show_after_instruction(uint16_t address) {
 void show_previous_instructions() {
   char text[32];
   plat::print(" Previous instructions:\r\n%04X ", Machine.RecentPc[0]);
-  print_instruction_line(Machine.RecentPc[0], format_instruction(Machine.RecentPc[0], text), text);
+  print_instruction_line(Machine.RecentPc[0], format_instruction(Machine.RecentPc[0], text), text,
+                         label_suffix(Machine.RecentPc[0]));
   plat::print("%04X ", Machine.RecentPc[1]);
-  print_instruction_line(Machine.RecentPc[1], format_instruction(Machine.RecentPc[1], text), text);
+  print_instruction_line(Machine.RecentPc[1], format_instruction(Machine.RecentPc[1], text), text,
+                         label_suffix(Machine.RecentPc[1]));
 }

@@ -25,7 +25,8 @@ std::string take_argument_word(const std::string& line, size_t& i) {
   size_t k = j;
   while (k < line.size() && (is_word_char(line[k]) || line[k] == '_')) ++k;
   size_t start, end;
-  if (text.substr(j, k - j).find('_') != std::string_view::npos && names_symbol(text.substr(j, k - j))) {
+  if (text.substr(j, k - j).find('_') != std::string_view::npos &&
+      names_symbol(text.substr(j, k - j))) {
     start = j;
     end = k;
   } else {
@@ -33,8 +34,8 @@ std::string take_argument_word(const std::string& line, size_t& i) {
     start = end = i;
     while (end < line.size() && is_word_char(line[end])) ++end;
   }
-  if (end + 1 < line.size() && (line[end] == '+' || line[end] == '-') && is_word_char(line[end + 1]) &&
-      names_symbol(text.substr(start, end - start))) {
+  if (end + 1 < line.size() && (line[end] == '+' || line[end] == '-') &&
+      is_word_char(line[end + 1]) && names_symbol(text.substr(start, end - start))) {
     end += 1;
     while (end < line.size() && is_word_char(line[end])) ++end;
   }

@@ -63,10 +63,10 @@ void ZebSession::run(const std::string& script, const std::string& program,
   EXPECT_TRUE(plat::script_exhausted());
 }
 
-std::string ZebSession::rows(int from, int to) {
+std::string ZebSession::rows(int from, int to, int cols) {
   std::string out;
   for (int r = from; r <= to; ++r) {
-    std::string line = plat::row_text(r);
+    std::string line = plat::row_text(r).substr(0, size_t(cols));
     line.erase(line.find_last_not_of(' ') + 1);
     if (r != from) out += '\n';
     out += line;

@@ -23,8 +23,10 @@ class ZebSession : public ScratchDir {
   // script.
   void run(const std::string& script, const std::string& program = "prog.m68",
            const std::vector<std::string>& switches = {"/I-"});
-  static std::string rows(int from, int to);
-  static std::string command_window() { return rows(1, 8); }
+  // Screen rows from..to, each cut to `cols` columns without trailing
+  // blanks, joined with '\n'.
+  static std::string rows(int from, int to, int cols = 80);
+  static std::string command_window() { return rows(1, 8, 53); }
   static std::string output_window() { return rows(15, 25); }
   static std::string screen() { return rows(1, 25); }
   void TearDown() override;
