@@ -2,9 +2,9 @@
 # Installs the Debian packages the build and the tests need, when missing.
 # googletest, Google Benchmark, cmake and tmux come with the stock toolchain;
 # srecord supplies the independent S-record tools the file-format tests use,
-# lcov the lcov and genhtml tools that read korval's coverage files; libelf
-# and libdw (elfutils) read ELF executables, and binutils-m68hc1x builds the
-# ones the ELF tests load.
+# lcov the lcov and genhtml tools that read korval's coverage files;
+# libelf and libdw (elfutils) read ELF executables, and binutils-m68hc1x
+# builds the ones the ELF tests load.
 need=""
 command -v srec_cat >/dev/null 2>&1 || need="$need srecord"
 command -v tmux >/dev/null 2>&1 || need="$need tmux"
