@@ -21,6 +21,11 @@ inline constexpr int MnemonicMax = 9;
 inline constexpr int UseNameMax = 79;
 inline constexpr int SymbolBuckets = 100;
 
+// The target CPU. Default: the whole 68HC11 set, every instruction accepted,
+// the cycle column from the instruction table; a chosen CPU refuses what it
+// lacks and counts its own cycles.
+enum class Cpu : uint8_t { Default, M6800, M6801, M68HC11 };
+
 // A source or USE file, read whole at open, with its line ends made '\n' and
 // cut at a Ctrl-Z (see stream_adopt).
 struct SourceStream {
@@ -60,6 +65,10 @@ struct Line {
   char operand[LineRoom + 8] = {};
   const char* OperandCursor = operand;
   uint16_t LineAddress = 0;
+  // the opcode the instruction line generated (0 prefix: page 1)
+  bool has_opcode = false;
+  uint8_t prefix = 0;
+  uint8_t opcode = 0;
   // 1-based columns of the mnemonic and the operand field in text (0 while
   // the line is not split), for the columns of messages
   int mnemonic_column = 0;
@@ -195,6 +204,8 @@ struct Context {
   char source_path[1024] = {};  // upper-cased name for messages
   int Pass = 1;
   long ErrorCount = 0;
+  Cpu cpu_option = Cpu::Default;  // from the command line
+  Cpu cpu = Cpu::Default;         // now: the option, then each CPU line
   uint16_t LocationCounter = 0;
 
   // expression marks

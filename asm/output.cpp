@@ -144,6 +144,7 @@ void reset_pass_state(Context& z) {
   z.out.total_cycles = 0;
   z.src.uses_opened = 0;
   z.line.sequence = 0;
+  z.cpu = z.cpu_option;
   z.warning_cursor = 0;
   rewind_forward_refs(z);
 }

@@ -113,6 +113,14 @@ bool note_line_bytes(Context& z);
 bool write_symbol_file(Context& z, bool complete);
 void free_symbol_map(SymbolFile& s);
 
+// ---- the CPUs (cpu_table.cpp) --------------------------------------------
+// Cycles of the opcode after `prefix` (0, $18, $1A, $CD) on `cpu`; 0 when the
+// CPU has no such opcode (or for Cpu::Default).
+uint8_t cpu_cycles(Cpu cpu, uint8_t prefix, uint8_t opcode);
+const char* cpu_name(Cpu cpu);  // "6800", "6801", "68HC11"
+// A CPU name as --cpu and the CPU line take it, in either case.
+bool find_cpu(const char* text, size_t length, Cpu& cpu);
+
 // ---- operand checks (operand_checks.cpp) ----------------------------------
 // Warnings for operands that assemble to something else than they say; the
 // bytes are not changed. `at` is where the operand's expression began.
@@ -175,6 +183,7 @@ struct CommandLine {
   bool quiet = false;                     // -q: no banner
   bool symbols = false;                   // -s: write NAME.SYM beside each object
   bool strict = false;                    // --strict, -Werror: warnings are errors
+  Cpu cpu = Cpu::Default;                 // --cpu, -m
 };
 CommandLine read_command_line(int argc, char** argv);
 void print_help(FILE* out);

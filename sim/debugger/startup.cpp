@@ -106,7 +106,6 @@ int korval_main(int argc, const char* const* argv) {
   plat::video_reset();
   plat::choose_video_base();
   machine_reset_state();
-  install_trap_opcodes();
   reset_regions();
   reset_observers();
   Machine.CycleCount = 0;
@@ -139,7 +138,8 @@ int korval_main(int argc, const char* const* argv) {
   install_startup_hooks();
   if (!LogName.empty()) {
     const int error = plat::open_session_log(LogName.c_str());
-    if (error != 0) plat::print("Can't open the log %s: %s\r\n", LogName.c_str(), std::strerror(error));
+    if (error != 0)
+      plat::print("Can't open the log %s: %s\r\n", LogName.c_str(), std::strerror(error));
   }
 
   if (!CommandLine.arg1.empty()) {

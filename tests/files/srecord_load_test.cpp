@@ -137,18 +137,26 @@ INSTANTIATE_TEST_SUITE_P(Files, SRecordLoad, ::testing::ValuesIn(Cases),
                            return name;
                          });
 
-// Every stored byte goes through write_memory, so the observers see it.
-unsigned ObservedWrites;
-void count_write(uint16_t, uint16_t, uint8_t) { ++ObservedWrites; }
+// Every stored byte goes through write_memory, as the CPU's writes do: a
+// device on the record's addresses receives them.
+unsigned DeviceWrites;
+bool count_write(uint16_t, uint8_t) {
+  ++DeviceWrites;
+  return false;
+}
 
 TEST_F(FilesTest, StoredBytesGoThroughWriteMemory) {
   write_file("PROG.M68", R16 + "\n" + S9 + "\n");
-  ObservedWrites = 0;
-  int watch = add_write_watch(0, 0x10000, count_write);
+  DeviceWrites = 0;
+  MemoryDevice counter;
+  counter.first = 0x0000;
+  counter.count = 0x20;
+  counter.write = count_write;
+  set_memory_device(1, &counter);
   CommandLine.arg1 = "PROG.M68";
   load_object_file();
-  EXPECT_EQ(ObservedWrites, 16u);
-  remove_write_watch(watch);
+  set_memory_device(1, nullptr);
+  EXPECT_EQ(DeviceWrites, 16u);
 }
 
 // The record store on its own: the flags it reads and clears.
