@@ -28,21 +28,23 @@ TEST_F(SymbolDisplay, ULabelLinesCountInTheWindow) {
       "0200  8E 01 FF LDS   #$01FF\n"
       "0203  C6 02    LDAB  #$02\n"
       "LOOP:\n"
-      "0205  8D 14    BSR   $14   (=$021B)\n"
-      "0207  BD 02 1E JSR   $021E\n"
+      "0205  8D 14    BSR   SHOWB\n"
+      "0207  BD 02 1E JSR   OUTER\n"
       "020A  5A       DECB\n"
-      "020B  26 F8    BNE   $F8   (=$0205)\n"
-      "020D  CE 02 26 LDX   #$0226\n"
+      "020B  26 F8    BNE   LOOP\n"
+      "020D  CE 02 26 LDX   #TABLE\n"
       "0210  A6 00    LDAA  X\n";
-  EXPECT_TRUE(has(output_window(), listing));
+  EXPECT_TRUE(has(output_window(), listing)) << output_window();
   // a label with no room left for its instruction waits for the next U
   run("U 210\rN");
   EXPECT_TRUE(has(output_window(),
                   "\n021A  00       Simulator STOP\nSHOWB:\n021B  37       PSHB\n"
-                  "021C  33       PULB\n021D  39       RTS\n"));
-  EXPECT_FALSE(has(output_window(), "OUTER:"));
+                  "021C  33       PULB\n021D  39       RTS\n"))
+      << output_window();
+  EXPECT_FALSE(has(output_window(), "OUTER:")) << output_window();
   run("U 210\rNU\rN");
-  EXPECT_EQ(output_window().substr(0, 44), "\nOUTER:\n021E  8D 02    BSR   $02   (=$0222)\n");
+  const std::string next = "\nOUTER:\n021E  8D 02    BSR   INNER\n";
+  EXPECT_EQ(output_window().substr(0, next.size()), next);
   run("U SHOWB OUTER\rYlist.txt\r");
   EXPECT_EQ(symtest::read_file("list.txt"),
             "SHOWB:\n"
@@ -50,7 +52,7 @@ TEST_F(SymbolDisplay, ULabelLinesCountInTheWindow) {
             "021C  33       PULB                \n"
             "021D  39       RTS                 \n"
             "OUTER:\n"
-            "021E  8D 02    BSR   $02   (=$0222)\n"
+            "021E  8D 02    BSR   INNER         \n"
             "\n");
 }
 
@@ -60,20 +62,23 @@ TEST_F(SymbolDisplay, TraceShowsTheLabelAndTheSourceLine) {
   EXPECT_TRUE(has(output_window(),
                   " Address: 0200  Instruction: 8E 01 FF LDS   #$01FF          START\n"
                   " prog.asm:5  START   lds     #$01FF\n"
-                  "PC: 0203"));
+                  "PC: 0203"))
+      << output_window();
   run("R PC LOOP\rT\r");
   EXPECT_TRUE(has(output_window(),
-                  " Address: 0205  Instruction: 8D 14    BSR   $14   (=$021B)  LOOP\n"
-                  " prog.asm:7  LOOP    bsr     SHOWB\n"));
+                  " Address: 0205  Instruction: 8D 14    BSR   SHOWB           LOOP\n"
+                  " prog.asm:7  LOOP    bsr     SHOWB\n"))
+      << output_window();
   // LABEL+n inside the USE file's code
   run("R PC SHOWB+1\rTS\r");
   EXPECT_TRUE(has(output_window(),
                   " Address: 021C  Instruction: 33       PULB                  SHOWB+1\n"
-                  " io.asm:3          pulb\n"));
+                  " io.asm:3          pulb\n"))
+      << output_window();
   // without a line map (the listing's symbols) only the label
   std::filesystem::remove("prog.sym");
   run("R PC LOOP\rT\r");
-  EXPECT_TRUE(has(output_window(), "(=$021B)  LOOP\nPC: 021B"));
+  EXPECT_TRUE(has(output_window(), "BSR   SHOWB           LOOP\nPC: 021B")) << output_window();
 }
 
 TEST_F(SymbolDisplay, BreakReportsIAndTheBreakpointList) {
@@ -82,18 +87,21 @@ TEST_F(SymbolDisplay, BreakReportsIAndTheBreakpointList) {
   EXPECT_TRUE(has(command_window(),
                   " \xAF\xAF BREAK POINT \xAE\xAE  @ 0205, pass 1  LOOP\n"
                   " \xAF\xAF BREAK POINT \xAE\xAE  @ 0222  INNER\n"
-                  "  io.asm:8  INNER   inca\n"));
+                  "  io.asm:8  INNER   inca\n"))
+      << command_window();
   // the stop's after-instruction display
   EXPECT_TRUE(
       has(output_window(), " Address: 0222  Instruction: 4C       INCA                  INNER\n"));
   run("B INNER\rB LOOP 1\rG START\rB\rI\r");
   EXPECT_TRUE(has(command_window(),
                   "    0222     \xB3     0      \xB3      0  INNER\n"
-                  "    0205     \xB3     0      \xB3      1  LOOP\n"));
+                  "    0205     \xB3     0      \xB3      1  LOOP\n"))
+      << command_window();
   EXPECT_TRUE(has(command_window(),
                   " Previous instructions:\n"
-                  "021E 8D 02    BSR   $02   (=$0222)  OUTER\n"
-                  "0222 4C       INCA                  INNER\n"));
+                  "021E 8D 02    BSR   INNER           OUTER\n"
+                  "0222 4C       INCA                  INNER\n"))
+      << command_window();
 }
 
 // Long labels, a long source line and the widest byte columns (68HC11):
@@ -126,11 +134,14 @@ TEST_F(SymbolDisplay, NothingWiderThanItsWindow) {
   run(scripts[0], "wide.m68", switches);
   EXPECT_TRUE(has(command_window(),
                   " \xAF\xAF BREAK POINT \xAE\xAE  @ 1004  AnotherLabel_15\n"
-                  "  wide.asm:3  AnotherLabel_15 bra VeryLongLabel15\n"));
+                  "  wide.asm:3  AnotherLabel_15 bra VeryLongLabel15\n"))
+      << command_window();
   run(scripts[1], "wide.m68", switches);
-  EXPECT_TRUE(has(command_window(), "    1004     \xB3     0      \xB3      0  AnotherLabel_15\n"));
+  EXPECT_TRUE(has(command_window(), "    1004     \xB3     0      \xB3      0  AnotherLabel_15\n"))
+      << command_window();
   run(scripts[2], "wide.m68", switches);
-  EXPECT_TRUE(has(command_window(), "1004 20 FA          BRA   $FA   (=$1000)  AnotherLab\n"));
+  EXPECT_TRUE(has(command_window(), "1004 20 FA          BRA   VeryLongLabel15  AnotherLa\n"))
+      << command_window();
   run(scripts[3], "wide.m68", switches);
   EXPECT_TRUE(
       has(output_window(),

@@ -83,10 +83,7 @@ void load_symbol_file_alone() {
   const std::string& typed = TypedCommandLine;
   while (pos < typed.size() && !is_word_char(typed[pos])) ++pos;
   split_file_name_command(pos + 1);
-  if (CommandLine.arg1.empty()) {
-    prompt_file_name("  filename: ", CommandLine.arg1);
-    if (plat::exit_requested()) return;
-  }
+  if (CommandLine.arg1.empty() && !prompt_file_name("  filename: ", CommandLine.arg1)) return;
   uint16_t offset = 0;
   if (parse_hex_argument(CommandLine.arg2, offset, MsgOffset) < 0) return;
   const std::string& name = CommandLine.arg1;
