@@ -8,6 +8,10 @@
 void go_command();
 void trace_command(bool show_each);
 void show_after_instruction(uint16_t address);
+// N [count]: traces, a JSR or BSR run at full speed to the instruction after
+// it and shown as one step. TR: runs until the current subroutine returns.
+void next_command();
+void return_command();
 void show_previous_instructions();
 void set_register_command();
 void reset_cpu();

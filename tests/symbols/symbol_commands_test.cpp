@@ -6,6 +6,8 @@
 
 #include "cpu/machine.h"
 #include "cpu/memory.h"
+#include "cpu/pia.h"
+#include "cpu/stack_watch.h"
 #include "debugger/program_symbols.h"
 #include "zeb_session.h"
 
@@ -156,6 +158,14 @@ TEST_F(SymbolCommands, EveryAddressCommandTakesASymbol) {
 
   run("L prog.m68 START\r");  // the offset too
   EXPECT_EQ(peek_memory(0x0400), 0x8E);
+
+  // the Parameters screen's address fields: a symbol as typed, a number as
+  // before, a name that is no symbol changes nothing
+  run("P\rTLOOP+1\rPTABLE\r\r");
+  EXPECT_EQ(StackLimit, 0x0206);
+  EXPECT_EQ(PiaBase, 0x0226);
+  run("P\rT1234\rTNOSUCH\r\r");
+  EXPECT_EQ(StackLimit, 0x1234);
 }
 
 }  // namespace
