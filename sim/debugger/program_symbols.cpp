@@ -119,3 +119,16 @@ bool resolve_symbol_argument(std::string_view word, uint16_t& value) {
   value = v;
   return true;
 }
+
+// Without symbols there are no names: letters are read as before.
+NameLookup program_names() {
+  NameLookup names;
+  if (ProgramSymbols.symbols.empty()) return names;
+  names.find = [](const void*, std::string_view name, uint16_t& value) {
+    const ProgramSymbol* s = find_symbol(ProgramSymbols, name);
+    if (!s) return false;
+    value = s->value;
+    return true;
+  };
+  return names;
+}

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "expression/expression.h"
 #include "symbols/symbol_table.h"
 
 extern SymbolTable ProgramSymbols;
@@ -34,3 +35,8 @@ bool resolve_symbol_argument(std::string_view word, uint16_t& value);
 bool names_symbol(std::string_view word);
 // The word reads whole as a hexadecimal number.
 bool is_whole_hex(std::string_view word);
+
+// The loaded program's symbols for expressions (the calculator, the line
+// assembler): names matched regardless of case; none while no symbols are
+// loaded.
+NameLookup program_names();

@@ -9,11 +9,16 @@
 #include "cpu/pia.h"
 #include "cpu/stack_watch.h"
 #include "debugger/program_symbols.h"
+#include "platform/headless.h"
 #include "zeb_session.h"
 
 namespace {
 
 using symtest::ZebSession;
+
+bool has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 
 class SymbolCommands : public ZebSession {};
 
@@ -117,6 +122,40 @@ TEST_F(SymbolCommands, HexOrSymbolRule) {
       EXPECT_EQ(Machine.PC, r.pc) << r.typed;
     }
   }
+}
+
+// The calculator and the line assembler take symbols in expressions.
+TEST_F(SymbolCommands, SymbolsInExpressions) {
+  assemble();
+  struct Row {
+    const char* expression;
+    const char* hex;  // nullptr: a syntax error
+  };
+  const Row rows[] = {{"LOOP+1", "$0206"}, {"table-start", "$0026"}, {"(RESULT-TABLE)*2", "$0006"},
+                      {"ADD", "$0020"},    {"COUNT*$10", "$0020"},   {"NOSUCH+1", nullptr}};
+  for (const Row& r : rows) {
+    run(std::string("C\r") + r.expression + "\r", "prog.m68", {"/I-"}, true);
+    ASSERT_EQ(plat::screen_snapshots().size(), 1u);
+    std::string popup;
+    for (int row = 6; row <= 21; ++row) popup += plat::screen_snapshots()[0].row(row) + "\n";
+    if (r.hex)
+      EXPECT_TRUE(has(popup, std::string("ANS:             ") + r.hex + " (hex)"))
+          << r.expression << popup;
+    else
+      EXPECT_TRUE(has(popup, " Expression syntax error")) << popup;
+  }
+  // A: labels as operands, also as a branch target and indexed
+  run("A 230\rLDX #TABLE\rLDAA RESULT\rBRA inner\rLDAA COUNT,X\rJMP XOR\r\r");
+  const uint8_t expected[] = {0xCE, 0x02, 0x26, 0xB6, 0x02, 0x29, 0x20, 0xEA, 0xA6, 0x02};
+  for (size_t i = 0; i < sizeof expected; ++i)
+    EXPECT_EQ(peek_memory(uint16_t(0x230 + i)), expected[i]) << i;
+  EXPECT_TRUE(
+      has(command_window(), "  023A: JMP XOR\n                Error in expression syntax.\n"))
+      << command_window();  // no symbol XOR
+  // a register letter alone stays the register
+  run("A 300\rLDAA X\r\r");
+  EXPECT_EQ(peek_memory(0x300), 0xA6);
+  EXPECT_EQ(peek_memory(0x301), 0x00);
 }
 
 // Each command that takes an address, given a symbol.

@@ -53,9 +53,10 @@ void ZebSession::assemble(bool symbols) {
 }
 
 void ZebSession::run(const std::string& script, const std::string& program,
-                     const std::vector<std::string>& switches) {
+                     const std::vector<std::string>& switches, bool snapshot) {
   plat::headless_reset();
   plat::script_bytes("\r" + script);
+  if (snapshot) plat::script_snapshot();
   std::vector<const char*> argv{"korval"};
   for (const std::string& s : switches) argv.push_back(s.c_str());
   argv.push_back(program.c_str());

@@ -20,9 +20,10 @@ class ZebSession : public ScratchDir {
   // Writes prog.asm and io.asm and assembles prog (with -s when `symbols`).
   void assemble(bool symbols = true);
   // Starts korval on `program` (Enter at the offset prompt) and types the
-  // script.
+  // script; with `snapshot` the screen is kept once every key of the script
+  // is taken (plat::screen_snapshots()).
   void run(const std::string& script, const std::string& program = "prog.m68",
-           const std::vector<std::string>& switches = {"/I-"});
+           const std::vector<std::string>& switches = {"/I-"}, bool snapshot = false);
   // Screen rows from..to, each cut to `cols` columns without trailing
   // blanks, joined with '\n'.
   static std::string rows(int from, int to, int cols = 80);
