@@ -89,11 +89,15 @@ FastEnd run_inline(uint32_t budget) {
   unsigned stops = StopNone;
 
 // The fetch of the next opcode; `c` is the opcode just run (for the exit).
-#define KORVAL_FETCH(c)                              \
-  if (page_flag(s.PC) & PageFetchSlow) [[unlikely]] { \
-    s.CurrentOpcode = c;                             \
-    goto single_step;                                \
-  }                                                  \
+// On a page that holds a break address only the break address itself goes
+// to the exact step.
+#define KORVAL_FETCH(c)                                               \
+  if (page_flag(s.PC) & PageFetchSlow) [[unlikely]] {                 \
+    if ((page_flag(s.PC) & PageReadSlow) || is_break_address(s.PC)) { \
+      s.CurrentOpcode = c;                                            \
+      goto single_step;                                               \
+    }                                                                 \
+  }                                                                   \
   goto* Dispatch[SimMemory[s.PC]];
 
   KORVAL_FETCH(s.CurrentOpcode)

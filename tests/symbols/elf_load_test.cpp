@@ -84,6 +84,27 @@ TEST_F(ElfLoad, BytesWhereObjdumpShowsThemAndPcAtTheEntry) {
   EXPECT_EQ(Machine.PC, 0x810D);
 }
 
+TEST_F(ElfLoad, UShowsItsLabelsAndTheBreakReportItsSourceLines) {
+  run("P PF000\rL prog.elf\rU _start sub\rN");
+  const std::string listing =
+      "_start:\n"
+      "8000  8E 01 FF LDS   #$01FF\n"
+      "8003  CE 11 00 LDX   #table\n"
+      "loop:\n"
+      "8006  A6 00    LDAA  X\n"
+      "8008  BD 80 0D JSR   sub\n"
+      "800B  20 F9    BRA   loop\n"
+      "sub:\n"
+      "800D  08       INX\n";
+  EXPECT_NE(output_window().find(listing), std::string::npos) << output_window();
+  run("P PF000\rL prog.elf\rB sub\rG\r");
+  EXPECT_NE(command_window().find(" \xAF\xAF BREAK POINT \xAE\xAE  @ 800D  sub\n"
+                                  "  prog.s:8  sub:    inx\n"),
+            std::string::npos)
+      << command_window();
+  EXPECT_NE(output_window().find(" prog.s:8  sub:    inx\n"), std::string::npos) << output_window();
+}
+
 // Big-endian fields of the 32-bit ELF header and the first program header.
 void put32(std::string& s, size_t at, uint32_t v) {
   for (int i = 0; i < 4; ++i) s[at + i] = char(v >> (24 - 8 * i));

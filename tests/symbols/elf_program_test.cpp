@@ -75,7 +75,11 @@ TEST_F(ElfProgramTest, SegmentsEntrySymbolsAndLines) {
   ASSERT_NE(find_symbol(t, "LIMIT"), nullptr);
   EXPECT_EQ(find_symbol(t, "LIMIT")->kind, SymbolKind::Constant);
   EXPECT_EQ(label_text(t, 0x800E), "sub+1");
-  for (const ProgramSymbol& s : t.symbols) EXPECT_NE(s.name, ".text");  // no section symbols
+  for (const ProgramSymbol& s : t.symbols) {
+    EXPECT_NE(s.name, ".text");                         // no section symbols
+    EXPECT_NE(s.name, "prog.o");                        // no file symbols
+    EXPECT_EQ(s.name.find('\x01'), std::string::npos);  // no internal labels of the assembler
+  }
 
   ASSERT_TRUE(p.has_line_table);
   struct Row {
