@@ -89,15 +89,15 @@ FastEnd run_inline(uint32_t budget) {
   unsigned stops = StopNone;
 
 // The fetch of the next opcode; `c` is the opcode just run (for the exit).
-// On a page that holds a break address only the break address itself goes
-// to the exact step.
-#define KORVAL_FETCH(c)                                               \
-  if (page_flag(s.PC) & PageFetchSlow) [[unlikely]] {                 \
-    if ((page_flag(s.PC) & PageReadSlow) || is_break_address(s.PC)) { \
-      s.CurrentOpcode = c;                                            \
-      goto single_step;                                               \
-    }                                                                 \
-  }                                                                   \
+// A page that holds a break address sends its fetches to the exact step,
+// which gives the stop opcode at the break address itself. (Telling the
+// break address from its neighbours here costs every instruction about one
+// host instruction, measured with callgrind, so the whole page goes.)
+#define KORVAL_FETCH(c)                               \
+  if (page_flag(s.PC) & PageFetchSlow) [[unlikely]] { \
+    s.CurrentOpcode = c;                              \
+    goto single_step;                                 \
+  }                                                   \
   goto* Dispatch[SimMemory[s.PC]];
 
   KORVAL_FETCH(s.CurrentOpcode)
