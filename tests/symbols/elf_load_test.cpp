@@ -10,34 +10,18 @@
 #include "cpu/machine.h"
 #include "cpu/memory.h"
 #include "debugger/program_symbols.h"
+#include "elf_build.h"
 #include "zeb_session.h"
 
 namespace {
-
-const char* const ElfSource =
-    "        .sect .text\n"    // 1
-    "        .globl _start\n"  // 2
-    "_start: lds #0x01ff\n"    // 3
-    "        ldx #table\n"     // 4
-    "loop:   ldaa 0,x\n"       // 5
-    "        jsr sub\n"        // 6
-    "        bra loop\n"       // 7
-    "sub:    inx\n"            // 8
-    "        rts\n"            // 9
-    "        .sect .data\n"    // 10
-    "table:  .byte 1,2,3\n";   // 11
 
 class ElfLoad : public symtest::ZebSession {
  protected:
   void SetUp() override {
     ZebSession::SetUp();
-    if (!symtest::have_tool("m68hc11-as") || !symtest::have_tool("m68hc11-ld") ||
-        !symtest::have_tool("m68hc11-objdump"))
-      GTEST_SKIP()
-          << "the GNU binutils for the 68HC11 (Debian package binutils-m68hc1x) are not installed";
-    symtest::write_file("prog.s", ElfSource);
-    ASSERT_TRUE(
-        symtest::run_tool("m68hc11-as -g -o prog.o prog.s && m68hc11-ld -o prog.elf prog.o"));
+    if (const std::string missing = symtest::missing_binutils(); !missing.empty())
+      GTEST_SKIP() << missing;
+    ASSERT_TRUE(symtest::build_elf());
   }
 };
 

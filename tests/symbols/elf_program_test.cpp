@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "elf_build.h"
 #include "scratch_dir.h"
 #include "symbols/elf_program.h"
 
@@ -12,30 +13,13 @@ namespace {
 
 using symtest::ScratchDir;
 
-const char* const Source =
-    "        .sect .text\n"    // 1
-    "        .globl _start\n"  // 2
-    "_start: lds #0x01ff\n"    // 3
-    "        ldx #table\n"     // 4
-    "loop:   ldaa 0,x\n"       // 5
-    "        jsr sub\n"        // 6
-    "        bra loop\n"       // 7
-    "sub:    inx\n"            // 8
-    "        rts\n"            // 9
-    "        .sect .data\n"    // 10
-    "table:  .byte 1,2,3\n"    // 11
-    "        .word 0x1234\n"   // 12
-    "LIMIT = 0x40\n";          // 13
-
 class ElfProgramTest : public ScratchDir {
  protected:
   void SetUp() override {
     ScratchDir::SetUp();
-    if (!symtest::have_tool("m68hc11-as") || !symtest::have_tool("m68hc11-ld"))
-      GTEST_SKIP() << "m68hc11-as / m68hc11-ld (Debian package binutils-m68hc1x) not installed";
-    symtest::write_file("prog.s", Source);
-    ASSERT_TRUE(symtest::run_tool("m68hc11-as -g -o prog.o prog.s"));
-    ASSERT_TRUE(symtest::run_tool("m68hc11-ld -o prog.elf prog.o"));
+    if (const std::string missing = symtest::missing_binutils(); !missing.empty())
+      GTEST_SKIP() << missing;
+    ASSERT_TRUE(symtest::build_elf());
     elf_ = symtest::read_file("prog.elf");
   }
   std::string elf_;
