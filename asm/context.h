@@ -51,14 +51,14 @@ struct SourceStack {
   // found on disk, then each USE file at its first use (one number however
   // often it is used). Both passes open the same texts in the same order.
   std::vector<std::string> text_names;
-  uint32_t use_text = 0;  // the number of the open USE file's text
+  uint32_t use_text = 0;                  // the number of the open USE file's text
   std::vector<std::string> include_dirs;  // where USE looks last (-I)
 };
 
 // The current logical line and its fields.
 struct Line {
   char text[LineRoom + 8] = {};
-  int length = 0;  // of text, up to and including the newline
+  int length = 0;             // of text, up to and including the newline
   uint32_t first_number = 0;  // line number of its first physical line
   char label[LabelMax + 1] = {};
   char mnemonic[MnemonicMax + 1] = {};
@@ -73,7 +73,7 @@ struct Line {
   // line is not split), for the columns of messages
   const char* mnemonic_at = nullptr;
   const char* operand_at = nullptr;
-  uint64_t sequence = 0;  // logical lines read in this pass, this one included
+  uint64_t sequence = 0;   // logical lines read in this pass, this one included
   long errors_before = 0;  // ErrorCount when the line's processing began
 };
 
@@ -213,7 +213,7 @@ struct Context {
   // Set by a term whose value pass 1 does not know yet (a symbol not yet
   // defined): its stand-in 0 must draw no error.
   bool term_unknown = false;
-  int64_t expression_wide = 0;    // its value taken exactly (within +-2^40)
+  int64_t expression_wide = 0;  // its value taken exactly (within +-2^40)
 
   SourceStack src;
   Line line;

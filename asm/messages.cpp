@@ -134,26 +134,28 @@ void report_warning_at(Context& z, int column, const char* text) {
 
 void report_warning(Context& z, const char* text) { report_warning_at(z, default_column(z), text); }
 
-static void vformat(char* buf, size_t size, const char* fmt, va_list ap) {
-  if (std::vsnprintf(buf, size, fmt, ap) < 0) buf[0] = 0;
+using Reporter = void (*)(Context&, int, const char*);
+
+// Formats the text (a symbol's name in it, say) and reports it.
+static void report_formatted(Context& z, int column, Reporter report, const char* fmt,
+                             va_list ap) {
+  char buf[LineRoom + 400];
+  if (std::vsnprintf(buf, sizeof buf, fmt, ap) < 0) buf[0] = 0;
+  report(z, column, buf);
 }
 
 void report_error_f(Context& z, int column, const char* fmt, ...) {
-  char buf[LineRoom + 400];
   va_list ap;
   va_start(ap, fmt);
-  vformat(buf, sizeof buf, fmt, ap);
+  report_formatted(z, column, report_error_at, fmt, ap);
   va_end(ap);
-  report_error_at(z, column, buf);
 }
 
 void report_warning_f(Context& z, int column, const char* fmt, ...) {
-  char buf[LineRoom + 400];
   va_list ap;
   va_start(ap, fmt);
-  vformat(buf, sizeof buf, fmt, ap);
+  report_formatted(z, column, report_warning_at, fmt, ap);
   va_end(ap);
-  report_warning_at(z, column, buf);
 }
 
 void fatal_error(Context& z, const char* text) {

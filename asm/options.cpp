@@ -82,9 +82,12 @@ bool read_number(const char* p, long& value) {
   bool negative = *p == '-';
   if (negative) ++p;
   int base = 10;
-  if (*p == '$') base = 16, ++p;
-  else if (*p == '@') base = 8, ++p;
-  else if (*p == '%') base = 2, ++p;
+  if (*p == '$')
+    base = 16, ++p;
+  else if (*p == '@')
+    base = 8, ++p;
+  else if (*p == '%')
+    base = 2, ++p;
   long v = 0;
   if (base == 10 && *p == '\'') {
     if (!p[1] || p[2]) return false;
@@ -92,10 +95,10 @@ bool read_number(const char* p, long& value) {
   } else {
     if (!*p) return false;
     for (; *p; ++p) {
-      int d = is_digit(*p) ? *p - '0'
+      int d = is_digit(*p)               ? *p - '0'
               : (*p >= 'a' && *p <= 'f') ? *p - 'a' + 10
               : (*p >= 'A' && *p <= 'F') ? *p - 'A' + 10
-                                          : 99;
+                                         : 99;
       if (d >= base) return false;
       v = std::min(v * base + d, 0x1000000L);  // far out of range, and no overflow
     }
@@ -210,7 +213,8 @@ CommandLine read_command_line(int argc, char** argv) {
           arg = eq + 1;
         else if (i + 1 < argc)
           arg = argv[++i];
-        if (!arg || !*arg) return refused(c, "option --" + std::string(o->long_name) + " needs an argument");
+        if (!arg || !*arg)
+          return refused(c, "option --" + std::string(o->long_name) + " needs an argument");
       } else if (eq) {
         return refused(c, "option --" + std::string(o->long_name) + " takes no argument");
       }
@@ -234,7 +238,8 @@ CommandLine read_command_line(int argc, char** argv) {
     }
   }
   if (c.request == Request::Assemble && c.files.size() > 2) {
-    if (!c.object_path.empty()) return refused(c, "-o names one object file: give one source with it");
+    if (!c.object_path.empty())
+      return refused(c, "-o names one object file: give one source with it");
     if (!c.listing_path.empty()) return refused(c, "-l names one listing: give one source with it");
   }
   return c;

@@ -137,7 +137,8 @@ void do_use(Context& z) {
     char delimiter = *p++;
     while (*p && *p != delimiter) name[n++] = *p++;
     name[n] = 0;
-    if (*p != delimiter) report_error_at(z, operand_column(z, z.line.operand), msg::MissingDelimiter);
+    if (*p != delimiter)
+      report_error_at(z, operand_column(z, z.line.operand), msg::MissingDelimiter);
   } else {
     while (*p) name[n++] = *p++;
     name[n] = 0;

@@ -66,7 +66,8 @@ void report_error(Context& z, const char* text);
 void report_warning(Context& z, const char* text);
 void report_error_at(Context& z, int column, const char* text);
 void report_warning_at(Context& z, int column, const char* text);
-void report_error_f(Context& z, int column, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+void report_error_f(Context& z, int column, const char* fmt, ...)
+    __attribute__((format(printf, 3, 4)));
 void report_warning_f(Context& z, int column, const char* fmt, ...)
     __attribute__((format(printf, 3, 4)));
 // 1-based columns for messages: of a place in the operand field (1 when `p`
@@ -133,9 +134,10 @@ inline bool fits_word(int64_t wide) { return uint64_t(wide + 32768) <= 65535 + 3
 void warn_truncated(Context& z, const char* at, int digits);
 void warn_missing(Context& z, const char* at, const char* what);
 void warn_text_after(Context& z, const char* p);
-// blank, tab, newline and the NUL after the operand field
+// blank, tab, newline, the NUL after the operand field, and ";", with which
+// many sources begin a comment right after the operand
 inline constexpr uint64_t OperandEnds =
-    (1ull << 0) | (1ull << '\t') | (1ull << '\n') | (1ull << ' ');
+    (1ull << 0) | (1ull << '\t') | (1ull << '\n') | (1ull << ' ') | (1ull << ';');
 inline bool ends_operand(char c) {
   unsigned u = static_cast<unsigned char>(c);
   return u < 64 && ((OperandEnds >> u) & 1);
@@ -201,11 +203,11 @@ struct Define {
 };
 struct CommandLine {
   Request request = Request::Assemble;
-  std::vector<char*> files;  // the program name, then the file names
-  std::string problem;       // what made a usage error
-  std::string object_path;   // -o
-  std::string listing_path;  // -l
-  bool no_listing = false;   // --no-listing
+  std::vector<char*> files;               // the program name, then the file names
+  std::string problem;                    // what made a usage error
+  std::string object_path;                // -o
+  std::string listing_path;               // -l
+  bool no_listing = false;                // --no-listing
   std::vector<std::string> include_dirs;  // -I, in order
   std::vector<Define> defines;            // -D, in order
   bool quiet = false;                     // -q: no banner

@@ -100,8 +100,8 @@ std::vector<std::string> operand_forms(zeb::InstructionClass cls) {
 
 struct Listed {
   std::vector<uint8_t> bytes;
-  int cycles = -1;          // the cycle column, -1 when empty
-  bool refused = false;     // "Not a ... instruction"
+  int cycles = -1;       // the cycle column, -1 when empty
+  bool refused = false;  // "Not a ... instruction"
 };
 
 // Assembles `line` for the CPU with the cycle column on; the listing line
