@@ -18,7 +18,7 @@
 static void run_saved_instruction(uint8_t saved) {
   if (saved == 0x00) {
     // The program's own stop instruction sits under the breakpoint.
-    Machine.StopRequest = 1;
+    StopRequest = 1;
     return;
   }
   Machine.CurrentOpcode = saved;
@@ -50,21 +50,21 @@ bool breakpoint_trap(uint16_t address) {
     // The run stops before the instruction there: PC stands at it.
     Machine.PC = address;
     Machine.RecentPc[1] = Machine.RecentPc[0];
-    Machine.StopRequest = 1;
+    StopRequest = 1;
     ReturnStop.reached = true;
     return true;
   }
   Breakpoint* bp = BreakpointsArmed ? find_breakpoint_at_byte(address) : nullptr;
   if (!bp) {
     // the return stop, met deeper in a recursion
-    Machine.StopRequest = 0;
+    StopRequest = 0;
   } else if (bp->pass_count > 0) {
     ++bp->passes_so_far;
     plat::print(" \xAF\xAF BREAK POINT \xAE\xAE  @ %04X, pass %d", bp->address, bp->passes_so_far);
     print_in_room(label_suffix(bp->address));
     plat::put_string("\r\n");
     --bp->pass_count;
-    Machine.StopRequest = 0;
+    StopRequest = 0;
   } else {
     plat::print(" \xAF\xAF BREAK POINT \xAE\xAE  @ %04X", bp->address);
     print_in_room(label_suffix(bp->address));

@@ -51,7 +51,7 @@ uint16_t step_over(bool& stopped) {
   if (Machine.PC == after) return at;
   ReturnStop = ReturnStopState{true, false, after, sp};
   set_break_address(after);
-  Machine.StopRequest = 0;
+  StopRequest = 0;
   const uint16_t last = run_until_stop();
   const bool reached = ReturnStop.reached;
   clear_return_stop();
@@ -75,7 +75,7 @@ void next_command() {
     show_after_instruction(step_over(stopped));
     plat::poll();
     if (InstructionDelay != 0) plat::delay_ms(InstructionDelay);
-    if (Machine.AbortFlag != 0 || plat::exit_requested()) break;
+    if (AbortFlag != 0 || plat::exit_requested()) break;
   }
   show_run_indicator(false);
   report_cycle_limit();
@@ -87,16 +87,16 @@ void next_command() {
 void return_command() {
   const uint16_t sp = Machine.SP;
   arm_breakpoints();
-  Machine.StopRequest = 0;
+  StopRequest = 0;
   show_run_indicator(true);
   uint16_t last = Machine.PC;
-  while (Machine.StopRequest == 0 && !cycle_limit_passed()) {
+  while (StopRequest == 0 && !cycle_limit_passed()) {
     const bool returns = is_return(instruction_here(Machine.PC));
     last = trace_instruction();
     if (returns && Machine.SP > sp) break;
     if (InstructionDelay != 0) plat::delay_ms(InstructionDelay);
     plat::poll_sometimes();
-    if (Machine.AbortFlag != 0 || plat::exit_requested()) break;
+    if (AbortFlag != 0 || plat::exit_requested()) break;
   }
   show_run_indicator(false);
   report_cycle_limit();

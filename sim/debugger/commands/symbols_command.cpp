@@ -9,6 +9,7 @@
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "debugger/program_symbols.h"
+#include "debugger/run_control.h"
 #include "debugger/screen.h"
 #include "platform/files.h"
 #include "platform/system.h"
@@ -47,7 +48,7 @@ bool more_wanted() {
   const int key = read_key();
   plat::put_char('\r');
   plat::clear_to_eol();
-  return !(key == 27 || key == 'q' || key == 'Q' || Machine.AbortFlag || plat::exit_requested());
+  return !(key == 27 || key == 'q' || key == 'Q' || AbortFlag || plat::exit_requested());
 }
 
 void list_symbols(const std::string& prefix) {
