@@ -89,10 +89,8 @@ FastEnd run_inline(uint32_t budget) {
   unsigned stops = StopNone;
 
 // The fetch of the next opcode; `c` is the opcode just run (for the exit).
-// A page that holds a break address sends its fetches to the exact step,
-// which gives the stop opcode at the break address itself. (Telling the
-// break address from its neighbours here costs every instruction about one
-// host instruction, measured with callgrind, so the whole page goes.)
+// A break address holds the stop opcode, which leaves the loop as every
+// trap does.
 #define KORVAL_FETCH(c)                               \
   if (page_flag(s.PC) & PageFetchSlow) [[unlikely]] { \
     s.CurrentOpcode = c;                              \
