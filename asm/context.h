@@ -69,10 +69,10 @@ struct Line {
   bool has_opcode = false;
   uint8_t prefix = 0;
   uint8_t opcode = 0;
-  // 1-based columns of the mnemonic and the operand field in text (0 while
-  // the line is not split), for the columns of messages
-  int mnemonic_column = 0;
-  int operand_column = 0;
+  // where the mnemonic and the operand field begin in text (null while the
+  // line is not split), for the columns of messages
+  const char* mnemonic_at = nullptr;
+  const char* operand_at = nullptr;
   uint64_t sequence = 0;  // logical lines read in this pass, this one included
   long errors_before = 0;  // ErrorCount when the line's processing began
 };
@@ -152,10 +152,9 @@ struct Output {
   uint16_t line_cycles = 0;
   uint32_t total_cycles = 0;
   bool show_address = false;
-  // bytes of the current line that reached the object, and the address of
-  // the first of them
+  // bytes of the current line that reached the object (in pass 2); they
+  // end at the location counter
   uint32_t line_emitted = 0;
-  uint16_t line_first = 0;
 };
 
 // The bytes one source line put into the object, from `address` on.
@@ -214,8 +213,6 @@ struct Context {
   // Set by a term whose value pass 1 does not know yet (a symbol not yet
   // defined): its stand-in 0 must draw no error.
   bool term_unknown = false;
-  bool term_empty = false;        // the last term read no characters
-  bool expression_empty = false;  // the last expression read no characters
   int64_t expression_wide = 0;    // its value taken exactly (within +-2^40)
 
   SourceStack src;

@@ -1,6 +1,8 @@
 // Instruction encoding: the addressing mode of the operand, the page prefixes
 // of each class, the direct-or-extended choice, relative branch offsets, the
 // bit instructions, and the cycles each form adds to the table's count.
+#include <array>
+
 #include "zeb.h"
 
 namespace zeb {
@@ -48,16 +50,21 @@ void skip_blanks(Context& z) {
   while (is_blank(*z.line.OperandCursor)) ++z.line.OperandCursor;
 }
 
+// The characters the mode scan stops at: 1 the comma of an indexed operand,
+// 2 the end of the operand (blank, tab, newline, the NUL after the field).
+constexpr auto ModeStop = [] {
+  std::array<uint8_t, 256> t{};
+  t[uint8_t(',')] = 1;
+  t[0] = t[uint8_t(' ')] = t[uint8_t('\t')] = t[uint8_t('\n')] = 2;
+  return t;
+}();
+
 AddressingMode recognise_mode(const Context& z) {
-  AddressingMode mode = Plain;
-  for (const char* p = z.line.OperandCursor; *p && !is_blank(*p) && *p != '\n'; ++p) {
-    if (*p == ',') {
-      mode = (p[1] == 'y' || p[1] == 'Y') ? IndexedY : IndexedX;
-      break;
-    }
-  }
-  if (*z.line.OperandCursor == '#') mode = Immediate;
-  return mode;
+  const char* p = z.line.OperandCursor;
+  if (*p == '#') return Immediate;
+  while (!ModeStop[static_cast<unsigned char>(*p)]) ++p;
+  if (*p != ',') return Plain;
+  return (p[1] == 'y' || p[1] == 'Y') ? IndexedY : IndexedX;
 }
 
 bool above_byte(uint16_t v) { return v > 0xFF; }  // negative or above 255

@@ -25,7 +25,7 @@ void emit_byte(Context& z, uint16_t value) {
     return;
   }
   uint8_t b = uint8_t(value & 0xFF);
-  if (z.out.line_emitted++ == 0) z.out.line_first = z.LocationCounter;
+  ++z.out.line_emitted;
   if (z.out.line_byte_count < 64) z.out.LineBytes[z.out.line_byte_count++] = b;
   z.out.record_data[z.out.record_count++] = b;
   ++z.LocationCounter;

@@ -87,11 +87,12 @@ void do_fcc(Context& z) {
 void do_fill(Context& z) {
   const char* at = z.line.OperandCursor;
   uint16_t value = parse_expression(z);
+  bool present = check_present(z, at);
   if (take(z) != ',') {
     report_error(z, msg::BadFill);
     return;
   }
-  if (check_present(z, at)) check_byte(z, at);
+  if (present) check_byte(z, at);
   skip_blanks(z);
   uint16_t count = word_operand(z);
   check_operand_end(z);

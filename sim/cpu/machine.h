@@ -33,6 +33,8 @@ struct MachineState {
   uint8_t Waiting = 0;
   bool WaitIrqAllowed = false;
 
+  bool operator==(const MachineState&) const = default;
+
   uint16_t D() const { return static_cast<uint16_t>(A << 8 | B); }
   void set_D(uint16_t d) {
     A = static_cast<uint8_t>(d >> 8);
