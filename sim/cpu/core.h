@@ -28,6 +28,15 @@ struct MemoryDevice {
 };
 inline constexpr int DeviceSlots = 2;
 
+// Break addresses (counted after the RAM wrap): the byte in the RAM block
+// is the stop opcode 00, which the CPU fetches there, while the program's
+// own byte is kept aside (cpu/memory.h).
+struct BreakAddresses {
+  uint8_t bits[0x10000 / 8] = {};
+  uint8_t kept[0x10000] = {};
+  unsigned count = 0;
+};
+
 // What an instruction handler works on: the registers, and the core whose
 // memory, PIA and stack watch the instruction uses. The single step works
 // on the core's own `machine`; the run loop on a local copy, so that the
@@ -53,6 +62,7 @@ struct Core {
   uint16_t top_of_ram = 0xFFFF;   // addresses above it wrap modulo top + 1
 
   MemoryDevice devices[DeviceSlots];
+  BreakAddresses breaks;
   PiaState pia;
   uint16_t pia_base = 0x8004;           // the PIA's base address as set
   uint16_t pia_physical_base = 0x8004;  // where its registers are after the wrap

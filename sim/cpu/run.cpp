@@ -92,11 +92,13 @@ FastEnd run_inline(Core& core, uint32_t budget) {
   unsigned stops = StopNone;
 
 // The fetch of the next opcode; `c` is the opcode just run (for the exit).
-#define KORVAL_FETCH(c)                                    \
-  if (page_flag(core, s.PC) & PageReadSlow) [[unlikely]] { \
-    s.CurrentOpcode = c;                                   \
-    goto single_step;                                      \
-  }                                                        \
+// A break address holds the stop opcode, which leaves the loop as every
+// trap does.
+#define KORVAL_FETCH(c)                                     \
+  if (page_flag(core, s.PC) & PageFetchSlow) [[unlikely]] { \
+    s.CurrentOpcode = c;                                    \
+    goto single_step;                                       \
+  }                                                         \
   goto* Dispatch[core.memory[s.PC]];
 
   KORVAL_FETCH(s.CurrentOpcode)

@@ -39,6 +39,9 @@ inline void set_memory_device(int slot, const MemoryDevice* device) {
   set_memory_device(KorvalCore, slot, device);
 }
 inline void rebuild_page_flags() { rebuild_page_flags(KorvalCore); }
+inline void set_break_address(uint16_t address) { set_break_address(KorvalCore, address); }
+inline void clear_break_addresses() { clear_break_addresses(KorvalCore); }
+inline bool is_break_address(uint16_t address) { return is_break_address(KorvalCore, address); }
 inline void free_ram() { free_ram(KorvalCore); }
 inline int allocate_ram(uint32_t free_bytes = 0x20000) {
   return allocate_ram(KorvalCore, free_bytes);

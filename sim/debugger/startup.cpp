@@ -14,6 +14,7 @@
 #include "debugger/history.h"
 #include "debugger/korval_core.h"
 #include "debugger/observers.h"
+#include "debugger/program_symbols.h"
 #include "debugger/register_fields.h"
 #include "debugger/screen.h"
 #include "debugger/switches.h"
@@ -67,6 +68,7 @@ void reset_session_state() {
   reset_assembler();
   reset_memory_display();
   reset_memory_setting();
+  reset_program_symbols();
 }
 
 }  // namespace
