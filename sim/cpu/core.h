@@ -47,12 +47,11 @@ struct Cpu : MachineState {
   using MachineState::operator=;
 };
 
-struct Core {
+// Everything of the core but the registers.
+struct CoreParts {
   // The RAM block, and the page flags (cpu/memory.h) in the 256 bytes after
   // it: one base address serves both in the run loop.
   alignas(64) uint8_t memory[RamBlockBytes + 256] = {};
-
-  Cpu machine{{}, *this};
 
   // The settings the core reads.
   uint8_t variant = Cpu6800;
@@ -70,9 +69,17 @@ struct Core {
   // What an interrupt entry made by the fetch reported (SP below the limit),
   // handed on with the instruction's own stops.
   unsigned fetch_stops = 0;
+};
+
+struct Core : CoreParts {
+  Cpu machine{{}, *this};
 
   Core() = default;
-  // `machine` refers to its own core: a core is not copied.
-  Core(const Core&) = delete;
-  Core& operator=(const Core&) = delete;
+  // A copy is a core of its own: its machine refers to the copy.
+  Core(const Core& other) : CoreParts(other), machine{other.machine, *this} {}
+  Core& operator=(const Core& other) {
+    CoreParts::operator=(other);
+    machine = static_cast<const MachineState&>(other.machine);
+    return *this;
+  }
 };
