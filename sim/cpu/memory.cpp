@@ -138,13 +138,13 @@ int allocate_ram_block(uint32_t free_bytes) {
   uint32_t size = (free_bytes - ReservedBytes) / 1024 * 1024;
   if (size > 0x10000) size = 0x10000;
   TopOfRam = static_cast<uint16_t>(size - 1);
-  forget_break_addresses();
   std::memset(SimMemory, 0, RamBlockBytes);
   return 1;
 }
 
 void free_ram() {
   TopOfRam = 0xFFFF;
+  forget_break_addresses();
   for (MemoryDevice& d : Devices) d = MemoryDevice{};
   rebuild_page_flags();
 }

@@ -70,6 +70,7 @@ static void free_all_breakpoints() {
 void clear_breakpoint_list() {
   free_all_breakpoints();
   BreakpointsArmed = false;
+  ReturnStop = ReturnStopState{};
 }
 
 static void list_breakpoints() {
