@@ -2,6 +2,7 @@
 // arguments to numbers, and the numbered argument messages.
 #include "debugger/command.h"
 #include "platform/line_input.h"
+#include "platform/system.h"
 #include "platform/video.h"
 
 CommandLineFields CommandLine;
@@ -43,6 +44,7 @@ int hex_digit(char c) {
 
 void print_command_message(int index) {
   if (index < 0 || index >= MessageCount) return;
+  plat::note_error();
   plat::print("%s\r\n", CommandMessages[index]);
 }
 

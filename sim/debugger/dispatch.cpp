@@ -23,6 +23,7 @@ void register_command() {
   if (CommandLine.arg1.empty()) {
     prompt_argument("  register/flag: ", CommandLine.arg1);
     if (!is_register_name(CommandLine.arg1)) {
+      plat::note_error();
       plat::print("  Unknown register name - %s.\r\n", CommandLine.arg1.c_str());
       return;
     }
@@ -37,6 +38,7 @@ struct CommandEntry {
   const char* prompt1;  // asked when the first argument is empty
   const char* prompt2;  // asked when the second argument is empty
   void (*action)();     // nullptr: the command comes later and does nothing yet
+  bool runs = false;    // a run command: the register line follows it in a transcript
 };
 
 // The first entry that matches wins, so the forms with a fixed first
@@ -52,7 +54,7 @@ const CommandEntry CommandTable[] = {
     {'D', nullptr, nullptr, nullptr, display_memory},
     {'E', nullptr, nullptr, nullptr, dos_shell_command},
     {'F', nullptr, nullptr, nullptr, fill_memory},  // asks for what is missing itself
-    {'G', nullptr, nullptr, nullptr, go_command},
+    {'G', nullptr, nullptr, nullptr, go_command, true},
     {'H', "ELP", nullptr, nullptr, help_command},
     {'H', nullptr, nullptr, nullptr, do_nothing},
     {'I', nullptr, nullptr, nullptr, show_previous_instructions},
@@ -65,8 +67,8 @@ const CommandEntry CommandTable[] = {
     {'R', "ESET", nullptr, nullptr, reset_cpu},
     {'R', nullptr, nullptr, nullptr, register_command},
     {'S', nullptr, "  address: ", nullptr, set_memory},
-    {'T', "S", nullptr, nullptr, trace_last},
-    {'T', nullptr, nullptr, nullptr, trace_each},
+    {'T', "S", nullptr, nullptr, trace_last, true},
+    {'T', nullptr, nullptr, nullptr, trace_each, true},
     {'U', nullptr, nullptr, nullptr, unassemble_command},
     {'W', nullptr, "  start address: ", "  end   address: ", write_memory_image},
     {'Y', nullptr, nullptr, nullptr, show_iy},
@@ -86,6 +88,7 @@ void dispatch_command() {
   if (line.letter != 0) {
     const CommandEntry* e = find_command(line.letter, line.arg1);
     if (!e) {
+      plat::note_error();
       plat::print("Unknown command.\r\n\n");
     } else if (e->action) {
       if (e->prompt1 && line.arg1.empty()) prompt_argument(e->prompt1, line.arg1);
@@ -93,6 +96,7 @@ void dispatch_command() {
       // Ctrl-Break at a prompt ends the program at once.
       if (plat::exit_requested()) return;
       e->action();
+      if (e->runs && !plat::exit_requested()) print_register_line();
     }
   }
   if (plat::exit_requested()) return;

@@ -11,6 +11,7 @@
 #include "debugger/observers.h"
 #include "debugger/pia_panel.h"
 #include "debugger/screen.h"
+#include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/system.h"
@@ -39,20 +40,6 @@ void display_text() {
 
 bool aborted() { return Machine.AbortFlag != 0; }
 
-// $51: waits for a key and puts its code into A (an extended key gives 00,
-// then its scan code at the next INKEY). Code 01 stops the run. When the
-// program is asked to end, or ABORT comes, during the wait, A is left alone
-// and the run stops.
-void read_key_for_a() {
-  int key = plat::get_key_unless(aborted);
-  if (key < 0 || plat::exit_requested()) {
-    Machine.StopRequest = 1;
-    return;
-  }
-  Machine.A = static_cast<uint8_t>(key);
-  if (Machine.A == 0x01) Machine.StopRequest = 1;
-}
-
 void print_state(const char* text) {
   select_region(RegionOutput);
   plat::high_video();
@@ -60,6 +47,25 @@ void print_state(const char* text) {
   plat::print("\r\n");
   plat::low_video();
   select_region(RegionCommand);
+}
+
+// $51: waits for a key and puts its code into A (an extended key gives 00,
+// then its scan code at the next INKEY). Code 01 stops the run. When the
+// program is asked to end, or ABORT comes, during the wait, A is left alone
+// and the run stops.
+void read_key_for_a() {
+  int key = plat::get_program_key(aborted);
+  if (key == plat::KeyEndOfInput) {
+    print_state("INKEY: end of input");
+    Machine.StopRequest = 1;
+    return;
+  }
+  if (key < 0 || plat::exit_requested()) {
+    Machine.StopRequest = 1;
+    return;
+  }
+  Machine.A = static_cast<uint8_t>(key);
+  if (Machine.A == 0x01) Machine.StopRequest = 1;
 }
 
 // WAI and STOP: the wait polls the platform (keyboard hook, timer tick,
@@ -71,6 +77,12 @@ void wait_for_interrupt() {
   plat::flush_screen();
   for (;;) {
     if (wait_may_end()) break;
+    // Without a keyboard nothing can come to end the wait.
+    if (!plat::live_keyboard()) {
+      print_state("No interrupt can end the wait: the run stops");
+      Machine.StopRequest = 1;
+      break;
+    }
     if (plat::exit_requested() || Machine.AbortFlag) {
       Machine.StopRequest = 1;
       break;

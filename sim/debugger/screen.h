@@ -22,6 +22,10 @@ extern int CurrentRegion;
 extern int OpenObserverCount;  // 0-2; region 2 ends at row 21 while non-zero
 
 void select_region(int region);
+// At the end of a session without a screen: the text that stands on the
+// output and command windows' last rows, not yet ended by a line end, goes
+// to the transcript too.
+void emit_open_rows();
 void reset_regions();  // start-up: all remembered cursors (0,0), region 1 current
 
 void draw_fixed_screen();    // title box, frames, junctions, help hint, PIA texts

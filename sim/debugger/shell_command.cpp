@@ -12,6 +12,7 @@ void dos_shell_command() {
   constexpr int Cols = 80, Rows = 25;
   Cell* saved = new (std::nothrow) Cell[Cols * Rows];
   if (saved == nullptr) {
+    plat::note_error();
     plat::print("Not enough memory to Exit\r\n");
     return;
   }
@@ -29,7 +30,9 @@ void dos_shell_command() {
   restore_rectangle(1, 1, Cols, Rows, saved);
   select_region(previous);
   delete[] saved;
-  if (!started)
+  if (!started) {
+    plat::note_error();
     plat::print("  Can't start %s: %s\r\n", plat::shell_program(),
                 std::strerror(plat::shell_start_error()));
+  }
 }

@@ -15,6 +15,7 @@
 #include "debugger/history.h"
 #include "debugger/observers.h"
 #include "debugger/screen.h"
+#include "debugger/basic_commands.h"
 #include "files/load_type.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -51,12 +52,16 @@ const Switch Switches[] = {
 // Each argument in order: a switch, or else the program file (a later one
 // replaces an earlier one). A file name keeps its case, and one beginning
 // with '/' is an absolute path; an argument that could be both is a switch.
+const Switch* find_switch(const char* argument) {
+  const std::string upper = upper_case(argument);
+  for (const Switch& s : Switches)
+    if (upper == s.name) return &s;
+  return nullptr;
+}
+
 void read_switches(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
-    const std::string upper = upper_case(argv[i]);
-    const Switch* found = nullptr;
-    for (const Switch& s : Switches)
-      if (upper == s.name) found = &s;
+    const Switch* found = find_switch(argv[i]);
     if (found != nullptr)
       found->apply();
     else
@@ -78,11 +83,14 @@ void reset_session_state() {
   reset_assembler();
   reset_memory_display();
   reset_memory_setting();
+  reset_quit_status();
 }
 
 }  // namespace
 
-int korval_main(int argc, const char* const* argv) {
+bool is_switch_argument(const char* argument) { return find_switch(argument) != nullptr; }
+
+int begin_session(int argc, const char* const* argv) {
   reset_session_state();
 
   plat::video_reset();
@@ -116,26 +124,40 @@ int korval_main(int argc, const char* const* argv) {
   if (argc > 1) read_switches(argc, argv);
   draw_register_panel();
   install_startup_hooks();
+  return 0;
+}
 
-  if (!CommandLine.arg1.empty()) {
-    if (plat::file_exists(CommandLine.arg1))
-      startup_load();
-    else
-      plat::print("Can't access %s\r\n", CommandLine.arg1.c_str());
-  }
-
-  run_command_loop();
-
-  if (CommandLine.letter == 'Q' && !plat::exit_requested()) {
-    exit_handler();
-    plat::set_critical_error_handler(nullptr);
-    return 0;
-  }
-  // Ctrl-Break has run the exit handler already; any other exit request
-  // (a signal, the end of a test script) leaves the screen as it is.
+void end_session() {
   plat::set_break_handler(nullptr);
   plat::set_critical_error_handler(nullptr);
   plat::set_timer_hook(nullptr);
   plat::set_keyboard_hook(nullptr);
+}
+
+int korval_main(int argc, const char* const* argv) {
+  const int status = begin_session(argc, argv);
+  if (status != 0) return status;
+
+  if (!CommandLine.arg1.empty()) {
+    if (plat::file_exists(CommandLine.arg1)) {
+      startup_load();
+    } else {
+      plat::note_error();
+      plat::print("Can't access %s\r\n", CommandLine.arg1.c_str());
+    }
+  }
+
+  run_command_loop();
+  emit_open_rows();
+  print_register_line();
+
+  if (CommandLine.letter == 'Q' && !plat::exit_requested()) {
+    exit_handler();
+    plat::set_critical_error_handler(nullptr);
+    return QuitStatus;
+  }
+  // Ctrl-Break has run the exit handler already; any other exit request
+  // (a signal, the end of a script) leaves the screen as it is.
+  end_session();
   return plat::exit_status();
 }

@@ -13,6 +13,8 @@ struct SRecordFlags {
   bool s9_seen = false;      // an S9 record was met
   bool no_data = true;       // no S1 record with an address has been met
   bool first_record = true;  // no S0, S1 or S9 line has been read yet
+  uint16_t start_address = 0;  // the address field of the S9 record
+  uint32_t lowest = 0x10000;   // the lowest address a byte was stored at (10000h: none)
 };
 extern SRecordFlags SRecordState;
 

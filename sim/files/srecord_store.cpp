@@ -41,6 +41,7 @@ int store_s_record(std::string_view text, uint16_t offset, LoadNotes& notes) {
   uint8_t low = byte_at(text, 5);
   uint16_t address = static_cast<uint16_t>(high << 8 | low);
   if (!SRecordState.s9_seen) SRecordState.no_data = false;
+  if (SRecordState.s9_seen) SRecordState.start_address = address;
   unsigned sum = count + high + low;
 
   for (unsigned i = 0; i + 3 < count; ++i) {
@@ -49,7 +50,9 @@ int store_s_record(std::string_view text, uint16_t offset, LoadNotes& notes) {
       return -1;
     }
     uint8_t value = byte_at(text, 7 + 2 * i);
-    write_memory(static_cast<uint16_t>(address + offset), value);
+    const uint16_t at = static_cast<uint16_t>(address + offset);
+    write_memory(at, value);
+    if (at < SRecordState.lowest) SRecordState.lowest = at;
     address = static_cast<uint16_t>(address + 1);
     sum += value;
   }

@@ -27,7 +27,24 @@ bool DirectVideo = false;
 bool CursorVisible = true;
 unsigned Bells = 0;
 
+RowSink Sink = nullptr;
+constexpr int MaxOverlays = 4;
+Overlay Overlays[MaxOverlays];
+int OverlayDepth = 0;
+
 int width() { return Win.right - Win.left + 1; }
+
+void emit_row() {
+  uint8_t text[ScreenCols];
+  int len = 0;
+  const int row = Win.top + Win.y - 1;
+  for (int col = Win.left; col <= Win.right; ++col) {
+    const uint8_t c = *cell(col, row);
+    text[len++] = c == 0 ? ' ' : c;
+  }
+  while (len > 0 && text[len - 1] == ' ') --len;
+  Sink(text, len);
+}
 int height() { return Win.bottom - Win.top + 1; }
 
 void blank_row(int row, int left, int right, uint8_t attr) {
@@ -54,6 +71,7 @@ void shift_down(int first, int last) {
 }
 
 void line_feed() {
+  if (Sink != nullptr && OverlayDepth == 0) emit_row();
   if (Win.y < height()) {
     ++Win.y;
   } else {
@@ -169,6 +187,26 @@ bool cursor_visible() { return CursorVisible; }
 
 unsigned bell_count() { return Bells; }
 
+void set_row_sink(RowSink sink) { Sink = sink; }
+
+void emit_open_row() {
+  if (Sink != nullptr && OverlayDepth == 0 && Win.x > 1) emit_row();
+}
+
+void open_overlay(int left, int top, int right, int bottom, int dismiss) {
+  if (OverlayDepth < MaxOverlays) Overlays[OverlayDepth] = Overlay{left, top, right, bottom, dismiss, false};
+  ++OverlayDepth;
+}
+
+void close_overlay() {
+  if (OverlayDepth > 0) --OverlayDepth;
+}
+
+Overlay* current_overlay() {
+  if (OverlayDepth == 0) return nullptr;
+  return &Overlays[(OverlayDepth < MaxOverlays ? OverlayDepth : MaxOverlays) - 1];
+}
+
 void video_reset() {
   std::memset(VideoSegment, 0, sizeof VideoSegment);
   Win = Window{};
@@ -176,6 +214,7 @@ void video_reset() {
   DirectVideo = false;
   CursorVisible = true;
   Bells = 0;
+  OverlayDepth = 0;
 }
 
 }  // namespace plat

@@ -7,6 +7,7 @@
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "platform/line_input.h"
+#include "platform/system.h"
 #include "platform/video.h"
 
 uint16_t AssembleAddress = 0;
@@ -31,6 +32,7 @@ void assemble_command() {
     if (plat::read_line(line, AssembleLineLength) < 0) return;  // the program is ending
     if (!line.empty()) {
       LineAsmResult result = assemble_line(line, AssembleAddress);
+      if (result.stored == 0) plat::note_error();
       for (int i = 0; i < result.message_count; ++i)
         plat::put_string(line_asm_message_text(result.messages[i], CpuName).c_str());
       // Past FFFF the next instruction goes to 0000, as U lists.

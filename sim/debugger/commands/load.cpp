@@ -19,7 +19,8 @@ void load_object_file() {
   if (parse_hex_argument(CommandLine.arg2, offset, MsgOffset) < 0) return;
   const std::string typed = CommandLine.arg1;
   if (typed.empty()) {
-    plat::put_string("No file loaded\r\n");
+    plat::note_error();
+    plat::print("No file loaded\r\n");
     return;
   }
 
@@ -34,17 +35,25 @@ void load_object_file() {
   }
   switch (status) {
     case plat::ReadStatus::Read: break;
-    case plat::ReadStatus::CannotOpen: plat::print("Can't open %s\n\r\n", typed.c_str()); return;
-    case plat::ReadStatus::ReadError: plat::print("Error reading %s\n\r\n", name.c_str()); return;
+    case plat::ReadStatus::CannotOpen:
+      plat::note_error();
+      plat::print("Can't open %s\n\r\n", typed.c_str());
+      return;
+    case plat::ReadStatus::ReadError:
+      plat::note_error();
+      plat::print("Error reading %s\n\r\n", name.c_str());
+      return;
     case plat::ReadStatus::Interrupted: return;
   }
 
   const LoadKind kind = load_kind(bytes, FileLoadType);
   if (kind == LoadKind::Empty) {
+    plat::note_error();
     plat::print("%s is empty.\n\r\n", name.c_str());
     return;
   }
   if (kind == LoadKind::NotSRecords) {
+    plat::note_error();
     plat::print(" %s is not an S1-record file\r\n", name.c_str());
     return;
   }
@@ -57,6 +66,7 @@ void load_object_file() {
   }
   LoadNotes notes;
   read_s_records(bytes, offset, notes);
+  if (!notes.empty()) plat::note_error();
   for (const LoadNote& note : notes) plat::put_string(load_message_text(note).c_str());
 }
 
@@ -71,6 +81,7 @@ void load_command() {
 
 void startup_load() {
   if (!plat::regular_file_exists(CommandLine.arg1)) {
+    plat::note_error();
     plat::print("Can't access %s\r\n", CommandLine.arg1.c_str());
     return;
   }

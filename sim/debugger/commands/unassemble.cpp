@@ -12,6 +12,7 @@
 #include "debugger/screen.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/keyboard.h"
 #include "platform/system.h"
 #include "platform/video.h"
 
@@ -42,7 +43,8 @@ bool listing_stopped() {
 char ask_yes_no() {
   plat::put_string("Output to a file? (Y/N): ");
   for (;;) {
-    int key = read_key();
+    int key = plat::get_answer_key();
+    if (key == 0) key = 256 + plat::get_key();  // an extended key answers nothing
     if (listing_stopped()) return 0;
     int up = std::toupper(key);
     if (up == 'Y' || up == 'N') {
@@ -60,6 +62,7 @@ void open_listing_file() {
   if (name.empty()) return;
   std::FILE* f = plat::open_file(name, "a");
   if (!f) {
+    plat::note_error();
     plat::put_string("Can't open that file.\r\n");
     return;
   }
@@ -78,6 +81,7 @@ void close_listing_file() {
   ListingWriteFailed = false;
   if (failed && !plat::exit_requested()) {
     select_region(RegionCommand);
+    plat::note_error();
     plat::print("  Error writing %s\r\n", ListingName.c_str());
   }
 }

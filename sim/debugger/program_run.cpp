@@ -1,0 +1,193 @@
+// korval --run: loads a program, runs it at full speed with nothing drawn,
+// and ends with a status that says how the run ended. The program's DISPLAY
+// text goes to standard output as the screen would show it, its INKEY reads
+// the input stream; anything but the stop trap is reported in one line on
+// standard error.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cpu/machine.h"
+#include "cpu/memory.h"
+#include "cpu/run.h"
+#include "cpu/stack_watch.h"
+#include "cpu/waits.h"
+#include "debugger/command.h"
+#include "debugger/commands.h"
+#include "debugger/sessions.h"
+#include "debugger/startup.h"
+#include "files/srecord.h"
+#include "platform/keyboard.h"
+#include "platform/stream_console.h"
+#include "platform/system.h"
+#include "platform/video.h"
+
+namespace {
+
+// The rows the load prints (its messages), kept to report a failure.
+std::vector<std::string> LoadRows;
+void keep_row(const uint8_t* chars, int len) {
+  LoadRows.emplace_back(reinterpret_cast<const char*>(chars), static_cast<size_t>(len));
+}
+
+std::string address_text(uint16_t address) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%04X", address);
+  return text;
+}
+
+// A whole field of hexadecimal digits.
+bool hex_value(const std::string& text, uint16_t& value) {
+  if (text.empty() || text.size() > 4) return false;
+  unsigned v = 0;
+  for (char c : text) {
+    int d = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                          : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    if (d < 0) return false;
+    v = v * 16 + static_cast<unsigned>(d);
+  }
+  value = static_cast<uint16_t>(v);
+  return true;
+}
+
+// Loads the program file at offset 0 as L loads it; false (with the reason
+// on standard error) when it could not be loaded.
+bool load_program() {
+  LoadRows.clear();
+  plat::set_row_sink(keep_row);
+  CommandLine.arg2.clear();
+  const unsigned errors = plat::errors_noted();
+  load_object_file();
+  plat::set_row_sink(nullptr);
+  if (plat::errors_noted() == errors) return true;
+  std::string reason;
+  for (const std::string& row : LoadRows) {
+    if (row.empty() || row.rfind("Loading: ", 0) == 0) continue;
+    const size_t first = row.find_first_not_of(' ');
+    if (!reason.empty()) reason += "; ";
+    reason += row.substr(first);
+  }
+  std::fprintf(stderr, "korval: %s\n", reason.c_str());
+  return false;
+}
+
+// Where the run starts without --start: the start address of the S9 record
+// when it is not 0, else the lowest address loaded.
+uint16_t default_start() {
+  if (SRecordState.start_address != 0) return SRecordState.start_address;
+  if (SRecordState.lowest < 0x10000) return static_cast<uint16_t>(SRecordState.lowest);
+  return 0;
+}
+
+// DISPLAY: the text at X up to a byte 00, with what the output window
+// would show of it (08, 0A and 0D move its cursor; other control bytes
+// are not shown).
+void display_text() {
+  uint8_t chunk[256];
+  size_t len = 0;
+  uint16_t at = Machine.X;
+  for (uint32_t n = 0; n < 0x10000; ++n, ++at) {
+    const uint8_t c = read_memory(at);
+    if (c == 0) break;
+    if (c < 0x20 && c != 0x08 && c != 0x0A && c != 0x0D) continue;
+    chunk[len++] = c;
+    if (len == sizeof chunk) {
+      plat::write_cp437(chunk, len);
+      len = 0;
+    }
+  }
+  plat::write_cp437(chunk, len);
+}
+
+int report(int status, const char* what, uint16_t at) {
+  plat::flush_output();
+  std::fprintf(stderr, "korval: %s at %s\n", what, address_text(at).c_str());
+  return status;
+}
+
+int run_to_end(const SessionOptions& options) {
+  for (;;) {
+    const RunResult run = run_instructions(UINT32_MAX);
+    const unsigned stops = run.stops;
+    if (stops & StopDisplay) display_text();
+    if (stops & StopInkey) {
+      const int key = plat::get_program_key(nullptr);
+      if (key == plat::KeyEndOfInput) return report(RunEndOfInput, "INKEY: end of input", run.last);
+      Machine.A = static_cast<uint8_t>(key);
+    }
+    if (stops & StopStackLimit) {
+      char what[64];
+      std::snprintf(what, sizeof what, "stack limit %04X passed (SP %04X)", StackLimit, Machine.SP);
+      return report(RunStackLimit, what, run.last);
+    }
+    if (stops & StopIllegal) {
+      char what[64];
+      if (Machine.CodePage == 1)
+        std::snprintf(what, sizeof what, "illegal instruction %02X", Machine.CurrentOpcode);
+      else
+        std::snprintf(what, sizeof what, "illegal code page %d instruction %02X %02X",
+                      Machine.CodePage, read_memory(static_cast<uint16_t>(run.last)),
+                      Machine.CurrentOpcode);
+      return report(RunIllegal, what, run.last);
+    }
+    if (stops & StopTrap) {
+      plat::flush_output();
+      return options.status_a ? static_cast<int>(Machine.A) : static_cast<int>(RunStopped);
+    }
+    if (stops & StopWait) {
+      if (!wait_may_end())
+        return report(RunCycleLimit, "no interrupt can end the wait", run.last);
+      if (finish_wait() & StopStackLimit)
+        return report(RunStackLimit, "stack limit passed", run.last);
+    }
+    if (stops & StopCycleLimit) {
+      char what[64];
+      std::snprintf(what, sizeof what, "cycle limit %lu reached",
+                    static_cast<unsigned long>(CycleLimit));
+      return report(RunCycleLimit, what, Machine.PC);
+    }
+  }
+}
+
+}  // namespace
+
+int run_main(const SessionOptions& options, int argc, const char* const* argv) {
+  uint16_t stack_limit = 0;
+  if (!options.stack_limit.empty() && !hex_value(options.stack_limit, stack_limit)) {
+    std::fprintf(stderr, "korval: --stack-limit needs a hexadecimal address, not '%s'\n",
+                 options.stack_limit.c_str());
+    return RunUsage;
+  }
+  std::FILE* input = plat::open_stream(options.input.empty() ? "-" : options.input);
+  if (input == nullptr) {
+    std::fprintf(stderr, "korval: cannot read the input %s\n", options.input.c_str());
+    return RunUsage;
+  }
+  plat::StreamConsoleSetup setup;
+  setup.input = input;
+  setup.out = options.out != nullptr ? options.out : stdout;
+  setup.transcript = false;
+  plat::start_stream_console(setup);
+
+  int status = begin_session(argc, argv);
+  if (status != 0) {
+    std::fprintf(stderr, "korval: not enough memory for the simulated RAM\n");
+  } else if (!load_program()) {
+    status = RunLoadFailed;
+  } else {
+    uint16_t start = default_start();
+    if (!options.start.empty() && !hex_value(options.start, start)) {
+      std::fprintf(stderr, "korval: --start needs an address, not '%s'\n", options.start.c_str());
+      status = RunUsage;
+    } else {
+      Machine.PC = start;
+      StackLimit = stack_limit;
+      CycleLimit = options.cycles;
+      status = run_to_end(options);
+    }
+  }
+  end_session();
+  plat::stop_stream_console();
+  if (input != stdin) std::fclose(input);
+  return status;
+}
