@@ -31,9 +31,9 @@ void read_script_command() {
   plat::put_string("\r\n");
   const char* refusal = nullptr;
   if (line.size() > CommandLineLength)
-    refusal = "  Script line longer than the command line (29 characters).\r\n";
+    refusal = "  Script line too long (over 29 characters).\r\n";
   else if (!typable(line))
-    refusal = "  Script line with a character that cannot be typed at the prompt.\r\n";
+    refusal = "  Script line with an untypable character.\r\n";
   if (refusal != nullptr) {
     plat::note_error();
     plat::put_string(refusal);

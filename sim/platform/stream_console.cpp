@@ -37,7 +37,7 @@ void write_text(const char* text, size_t len) {
 
 void write_utf8_row(const uint8_t* chars, int len) {
   for (int i = 0; i < len; ++i) {
-    const char* glyph = chars[i] < 0x20 ? " " : cp437_utf8(chars[i]);
+    const char* glyph = cp437_utf8(chars[i]);
     write_text(glyph, std::strlen(glyph));
   }
   write_text("\n", 1);
@@ -158,6 +158,10 @@ void start_stream_console(const StreamConsoleSetup& setup) {
   Setup = setup;
   VirtualUs = 0;
   Decoder = KeyDecoder();
+  detail::reset_keyboard();
+  detail::reset_clock();
+  detail::reset_system();
+  detail::reset_shell();
   set_console_backend(StreamConsole);
   set_row_sink(setup.transcript ? write_utf8_row : nullptr);
 }

@@ -23,7 +23,8 @@ struct StreamConsoleSetup {
 // device as well as a file (not a folder). nullptr when it cannot be read.
 std::FILE* open_stream(const std::string& name);
 
-// Chooses the stream console. The files stay open until the program ends.
+// Chooses the stream console, with the keys, the clock, the hooks and the
+// exit request reset. The files stay open until the program ends.
 void start_stream_console(const StreamConsoleSetup& setup);
 
 // Writes out what is left and lets go of the files (they stay open).
