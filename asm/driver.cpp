@@ -42,6 +42,45 @@ bool has_lower(const std::string& s) {
   return false;
 }
 
+// `path` with its extension replaced: the lower-case form when the extension
+// (or, without one, the file's name) has lower-case letters.
+std::string renamed(const std::string& path, const char* lower, const char* upper) {
+  size_t base = 0;
+  for (size_t i = 0; i < path.size(); ++i)
+    if (is_separator(path[i])) base = i + 1;
+  size_t dot = extension_at(path);
+  std::string stem = dot == std::string::npos ? path : path.substr(0, dot);
+  std::string ext = dot == std::string::npos ? path.substr(base) : path.substr(dot);
+  return stem + (has_lower(ext) ? lower : upper);
+}
+
+int hex_value(char c) {
+  if (is_digit(c)) return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// True when the text begins with an S-record: "S", a record type digit, a
+// count of the hexadecimal byte pairs that follow, and a right checksum.
+// No line of assembly source has that form by chance.
+bool looks_like_object(const SourceStream& s) {
+  const char* p = s.data;
+  const char* end = p + s.size;
+  const char* nl = static_cast<const char*>(std::memchr(p, '\n', s.size));
+  if (nl) end = nl;
+  if (end - p < 10 || p[0] != 'S' || !is_digit(p[1]) || (end - p) % 2 != 0) return false;
+  unsigned sum = 0;
+  size_t pairs = size_t(end - p - 2) / 2;
+  for (size_t i = 0; i < pairs; ++i) {
+    int hi = hex_value(p[2 + 2 * i]), lo = hex_value(p[3 + 2 * i]);
+    if (hi < 0 || lo < 0) return false;
+    sum += unsigned(hi * 16 + lo);
+  }
+  unsigned count = unsigned(hex_value(p[2]) * 16 + hex_value(p[3]));
+  return count == pairs - 1 && (sum & 0xFF) == 0xFF;
+}
+
 // The header clock: the local time, or the SOURCE_DATE_EPOCH time (UTC)
 // taken by check_source_date_epoch.
 void format_date(Context& z) {
@@ -73,20 +112,23 @@ bool is_source_file(const std::string& path, const std::string& source) {
          a.st_ino == b.st_ino;
 }
 
-void discard_object_temp(Output& o) {
-  if (o.object_temp[0]) std::remove(o.object_temp);
-  o.object_temp[0] = 0;
+void discard_temp(char* temp) {
+  if (temp[0]) std::remove(temp);
+  temp[0] = 0;
 }
 
-// The object is written under a temporary name beside its own and renamed
-// when complete, so that a run that fails leaves no object cut short.
-FILE* create_object_file(Output& o, const std::string& path) {
+void discard_object_temp(Output& o) { discard_temp(o.object_temp); }
+
+// The object (and the symbol file) is written under a temporary name beside
+// its own and renamed when complete, so that a run that fails leaves no
+// file cut short. `temp` (2048 characters) receives the temporary name.
+FILE* create_temp_file(char* temp, const std::string& path) {
   struct stat st;
   if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return nullptr;
-  std::snprintf(o.object_temp, sizeof o.object_temp, "%s.XXXXXX", path.c_str());
-  int fd = mkstemp(o.object_temp);
+  std::snprintf(temp, 2048, "%s.XXXXXX", path.c_str());
+  int fd = mkstemp(temp);
   if (fd < 0) {
-    o.object_temp[0] = 0;
+    temp[0] = 0;
     return nullptr;
   }
   mode_t mask = umask(0);
@@ -95,7 +137,7 @@ FILE* create_object_file(Output& o, const std::string& path) {
   FILE* f = fdopen(fd, "wb");
   if (!f) {
     close(fd);
-    discard_object_temp(o);
+    discard_temp(temp);
   }
   return f;
 }
@@ -134,40 +176,67 @@ bool open_source(Context& z, const char* arg) {
   }
   std::snprintf(z.source_path, sizeof z.source_path, "%s", shown.c_str());
 
-  // object and listing beside the source, named after its base name on disk
   size_t slash = disk.rfind('/');
   std::string dir = slash == std::string::npos ? "" : disk.substr(0, slash + 1);
   std::snprintf(z.src.source_dir, sizeof z.src.source_dir, "%s", dir.empty() ? "." : dir.c_str());
-  size_t dot = extension_at(disk);
-  std::string base = dot == std::string::npos ? disk : disk.substr(0, dot);
-  std::string ext_source = dot == std::string::npos ? disk.substr(dir.size()) : disk.substr(dot);
-  bool lower = has_lower(ext_source);
-  std::string object_path = base + (lower ? ".m68" : ".M68");
-  std::string listing_path = base + (lower ? ".lst" : ".LST");
+  // object and listing beside the source, named after its base name on disk,
+  // unless -o and -l name them; the symbol file beside the object
+  const CommandLine* options = z.options;
+  std::string object_path = options && !options->object_path.empty()
+                                ? options->object_path
+                                : renamed(disk, ".m68", ".M68");
+  bool listing_wanted = !options || !options->no_listing;
+  std::string listing_path = options && !options->listing_path.empty()
+                                 ? options->listing_path
+                                 : renamed(disk, ".lst", ".LST");
+  std::string symbol_path = renamed(object_path, ".sym", ".SYM");
+  text_number(z, disk.c_str());  // the source is text 1
 
+  // a source that would be overwritten by its object, or that is one
+  if (looks_like_object(z.src.source) ||
+      (options && options->object_path.empty() && is_source_file(object_path, disk))) {
+    std::fflush(z.console);
+    std::fprintf(z.errors ? z.errors : stderr, "zeb: %s looks like an object file\n", disk.c_str());
+    stream_free(z.src.source);
+    return false;
+  }
   Output& o = z.out;
   if (is_source_file(object_path, disk)) {
     fatal_error(z, msg::CantCreateObject);
     return false;
   }
-  if (is_source_file(listing_path, disk)) {
+  if (listing_wanted && is_source_file(listing_path, disk)) {
     fatal_error(z, msg::CantCreateList);
     return false;
   }
   std::snprintf(o.object_path, sizeof o.object_path, "%s", object_path.c_str());
   std::snprintf(o.listing_path, sizeof o.listing_path, "%s", listing_path.c_str());
-  FILE* obj = create_object_file(o, object_path);
+  if (z.sym.wanted && is_source_file(symbol_path, disk)) {
+    fatal_error(z, msg::CantCreateSymbols);
+    return false;
+  }
+  FILE* obj = create_temp_file(o.object_temp, object_path);
   if (!obj) {
     fatal_error(z, msg::CantCreateObject);
     return false;
   }
   out_open_file(o.object, obj);
-  FILE* lst = std::fopen(listing_path.c_str(), "wb");
-  if (!lst) {
-    fatal_error(z, msg::CantCreateList);
-    return false;
+  if (listing_wanted) {
+    FILE* lst = std::fopen(listing_path.c_str(), "wb");
+    if (!lst) {
+      fatal_error(z, msg::CantCreateList);
+      return false;
+    }
+    out_open_file(o.listing, lst);
   }
-  out_open_file(o.listing, lst);
+  if (z.sym.wanted) {
+    std::snprintf(z.sym.path, sizeof z.sym.path, "%s", symbol_path.c_str());
+    z.sym.file = create_temp_file(z.sym.temp, symbol_path);
+    if (!z.sym.file) {
+      fatal_error(z, msg::CantCreateSymbols);
+      return false;
+    }
+  }
   write_header(z);
   return true;
 }
@@ -176,8 +245,12 @@ void run_pass(Context& z) {
   while (!z.fatal && read_line(z)) {
     z.out.show_address = false;
     if (split_line(z) == Split::Line) process_line(z);
-    if (z.Pass == 2 && z.out.listing_on) list_line(z);
+    if (z.Pass == 2) {
+      if (z.out.listing_on) list_line(z);
+      if (!note_line_bytes(z)) fatal_error(z, msg::NoMemoryForSymbols);
+    }
     z.out.line_byte_count = 0;
+    z.out.line_emitted = 0;
     z.out.line_cycles = 0;
   }
   flush_record(z);
@@ -192,7 +265,8 @@ void assemble_open_file(Context& z) {
   z.src.LineNumber = 0;
   run_pass(z);
   if (z.fatal) return;
-  if (z.ErrorCount == 0) {
+  bool second_pass = z.ErrorCount == 0;
+  if (second_pass) {
     z.Pass = 2;
     reset_pass_state(z);
     z.src.source.pos = 0;
@@ -201,18 +275,27 @@ void assemble_open_file(Context& z) {
     if (z.fatal) return;
     std::snprintf(buf, sizeof buf, "\nErrors: %ld\n", z.ErrorCount);
     out_str(z.out.listing, buf);
-    print_symbol_list(z);
+    if (z.out.listing.open) print_symbol_list(z);
   }
   out_str(z.out.object, "S9030000FC\n");
+  if (!write_symbol_file(z, second_pass) && !z.sym.error) z.sym.error = errno ? errno : EIO;
 }
 
 // Each file is assembled on its own: it starts with an empty symbol table
 // and no forward references, so that it gives what it gives alone.
 void start_file(Context& z) {
   z.ErrorCount = 0;
+  z.src.text_names.clear();
+  z.printed_warnings.clear();
+  free_symbol_map(z.sym);
   clear_symbols(z.symbols);
   z.fwd.pos = 0;
   z.fwd.next = {0, 0, 0};
+  // the -D symbols, defined before pass 1 of every file
+  if (z.options)
+    for (const Define& d : z.options->defines)
+      if (!define_command_line_symbol(z, d.name.c_str(), d.value))
+        fatal_error(z, msg::SymbolTableFull);
 }
 
 // A failed write ends the run: the message names the file and the reason.
@@ -221,25 +304,49 @@ void report_write_failure(Context& z, const char* path, int error) {
   z.write_failed = true;
 }
 
-// Closes both outputs; the object takes its name only when both were
-// written, and never after a fatal error.
+// Closes the symbol file; false (with the reason in sym.error) when a write
+// or the close failed.
+bool close_symbol_file(SymbolFile& s) {
+  if (!s.file) return s.error == 0;
+  errno = 0;
+  if ((std::fflush(s.file) != 0 || std::ferror(s.file)) && !s.error) s.error = errno ? errno : EIO;
+  errno = 0;
+  if (std::fclose(s.file) != 0 && !s.error) s.error = errno ? errno : EIO;
+  s.file = nullptr;
+  return s.error == 0;
+}
+
+// Closes the outputs; the object and the symbol file take their names only
+// when all were written, and never after a fatal error.
 void close_outputs(Context& z) {
   Output& o = z.out;
   bool object_ok = out_close(o.object);
   bool listing_ok = out_close(o.listing);
-  if (!o.object_temp[0]) return;
+  bool symbols_ok = close_symbol_file(z.sym);
+  if (!o.object_temp[0]) {
+    discard_temp(z.sym.temp);
+    return;
+  }
   if (z.fatal) {
     // the fatal message is the one the run ends with
   } else if (!object_ok) {
     report_write_failure(z, o.object_path, o.object.error);
   } else if (!listing_ok) {
     report_write_failure(z, o.listing_path, o.listing.error);
+  } else if (!symbols_ok) {
+    report_write_failure(z, z.sym.path, z.sym.error);
   } else if (std::rename(o.object_temp, o.object_path) != 0) {
     report_write_failure(z, o.object_path, errno);
   } else {
     o.object_temp[0] = 0;
+    if (z.sym.temp[0] && std::rename(z.sym.temp, z.sym.path) != 0)
+      report_write_failure(z, z.sym.path, errno);
+    else
+      z.sym.temp[0] = 0;
   }
   discard_object_temp(o);
+  discard_temp(z.sym.temp);
+  z.sym.error = 0;
 }
 
 void end_file(Context& z) {
@@ -259,6 +366,9 @@ void release_context(Context& z) {
   out_close(z.out.object);
   out_close(z.out.listing);
   discard_object_temp(z.out);
+  close_symbol_file(z.sym);
+  discard_temp(z.sym.temp);
+  free_symbol_map(z.sym);
 }
 
 // Reproducible builds: a SOURCE_DATE_EPOCH that is set must be a time the
@@ -311,7 +421,7 @@ int assemble_run(int argc, char** argv, FILE* console, FILE* errors) {
     case Request::Help: print_help(console); return 0;
     case Request::Version: print_version(console); return 0;
     case Request::UsageError:
-      std::fprintf(errors, "zeb: unknown option %s\nTry 'zeb --help'.\n", line.unknown);
+      std::fprintf(errors, "zeb: %s\nTry 'zeb --help'.\n", line.problem.c_str());
       return 2;
     case Request::Assemble: break;
   }
@@ -321,7 +431,11 @@ int assemble_run(int argc, char** argv, FILE* console, FILE* errors) {
   Context& z = *context;
   z.console = console;
   z.errors = errors;
-  console_printf(z, "\n\nZEB - Motorola 6800 family cross assembler V%s\n", ZebVersion);
+  z.sym.wanted = line.symbols;
+  z.options = &line;
+  z.src.include_dirs = line.include_dirs;
+  if (!line.quiet)
+    console_printf(z, "\n\nZEB - Motorola 6800 family cross assembler V%s\n", ZebVersion);
   if (argc < 2) {
     console_printf(z, "    Usage: %s [files]\n", argc > 0 ? argv[0] : "zeb");
     return 1;
@@ -339,7 +453,7 @@ int assemble_run(int argc, char** argv, FILE* console, FILE* errors) {
   for (int i = 1; i < argc; ++i) {
     z.FileNumber = uint32_t(i);
     start_file(z);
-    if (open_source(z, argv[i]))
+    if (!z.fatal && open_source(z, argv[i]))
       assemble_open_file(z);
     else if (!z.fatal)
       ++unopened;
@@ -361,6 +475,7 @@ long assemble_memory(const char* text, size_t size, OutFile* object_out, OutFile
   auto context = std::make_unique<Context>();
   Context& z = *context;
   z.console = console;
+  z.errors = nullptr;  // the messages in the editors' form are not wanted here
   if (!forward_refs_init(z.fwd)) return -1;
   check_source_date_epoch(z, false);
   z.file_count = 1;
@@ -368,6 +483,7 @@ long assemble_memory(const char* text, size_t size, OutFile* object_out, OutFile
   start_file(z);
   std::snprintf(z.current_arg, sizeof z.current_arg, "MEMORY");
   std::snprintf(z.source_path, sizeof z.source_path, "MEMORY");
+  text_number(z, "MEMORY");
   if (!stream_load_text(z.src.source, text, size)) {
     release_context(z);
     return -1;

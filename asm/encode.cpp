@@ -66,6 +66,7 @@ int16_t branch_offset(uint16_t target, uint16_t from) { return int16_t(uint16_t(
 
 void encode_indexed(Context& z, uint16_t opcode) {
   emit_byte(z, opcode);
+  const char* offset_at = z.line.OperandCursor;
   uint16_t e = parse_expression(z);
   if (*z.line.OperandCursor == ',') {
     ++z.line.OperandCursor;
@@ -73,10 +74,12 @@ void encode_indexed(Context& z, uint16_t opcode) {
     step(z);
     report_error(z, msg::Syntax);
   }
-  char r = *z.line.OperandCursor;
+  const char* register_at = z.line.OperandCursor;
+  char r = *register_at;
   step(z);
-  if (r != 'x' && r != 'X' && r != 'y' && r != 'Y') report_warning(z, msg::IndexedAssumed);
-  if (above_byte(e)) report_warning(z, msg::ValueTruncatedIndexed);
+  if (r != 'x' && r != 'X' && r != 'y' && r != 'Y')
+    report_warning_at(z, operand_column(z, register_at), msg::IndexedAssumed);
+  if (above_byte(e)) report_warning_at(z, operand_column(z, offset_at), msg::ValueTruncatedIndexed);
   emit_byte(z, e & 0xFF);
 }
 
@@ -137,11 +140,12 @@ void encode_memory_only(Context& z, uint16_t base, AddressingMode mode) {
 }
 
 void encode_branch(Context& z, uint16_t opcode) {
+  const char* target_at = z.line.OperandCursor;
   uint16_t e = parse_expression(z);
   int16_t offset = branch_offset(e, uint16_t(z.LocationCounter + 2));
   emit_byte(z, opcode);
   if (z.Pass == 2 && (offset < -128 || offset > 127)) {
-    report_error(z, msg::BranchOutOfRange);
+    report_error_at(z, operand_column(z, target_at), msg::BranchOutOfRange);
     emit_byte(z, 0xFE);
   } else {
     emit_byte(z, uint16_t(offset) & 0xFF);
@@ -169,11 +173,12 @@ void encode_bit_op(Context& z, const Mnemonic& m, AddressingMode mode) {
   emit_byte(z, parse_expression(z) & 0xFF);
   if (m.cls == BitSetClear) return;
   skip_blanks(z);
+  const char* target_at = z.line.OperandCursor;
   uint16_t target = parse_expression(z);
   uint16_t end = uint16_t(z.LocationCounter + 1);
   int16_t offset = branch_offset(target, end);
   if (z.Pass == 2 && (offset < -128 || offset > 127)) {
-    report_error(z, msg::BranchOutOfRange);
+    report_error_at(z, operand_column(z, target_at), msg::BranchOutOfRange);
     offset = branch_offset(z.line.LineAddress, end);
   }
   emit_byte(z, uint16_t(offset) & 0xFF);
@@ -202,7 +207,7 @@ void encode_instruction(Context& z, const Mnemonic& m) {
   }
   if (mode == Immediate) {
     if (c->no_immediate) {
-      report_error(z, msg::ImmediateIllegal);
+      report_error_at(z, operand_column(z, z.line.operand), msg::ImmediateIllegal);
       return;
     }
     if (c->immediate16) mode = Immediate16;

@@ -70,7 +70,8 @@ static uint16_t term(Context& z) {
   return negate ? uint16_t(-v) : v;
 }
 
-static uint16_t combine(Context& z, uint16_t a, char op, uint16_t b, bool divisor_known) {
+static uint16_t combine(Context& z, uint16_t a, const char* op_at, uint16_t b, bool divisor_known) {
+  char op = *op_at;
   int sa = int16_t(a), sb = int16_t(b);
   switch (op) {
     case '+': return uint16_t(a + b);
@@ -83,7 +84,7 @@ static uint16_t combine(Context& z, uint16_t a, char op, uint16_t b, bool diviso
   }
   if (sb == 0) {
     // a divisor still unknown in pass 1 is checked again in pass 2
-    if (divisor_known) report_error(z, msg::DivisionByZero);
+    if (divisor_known) report_error_at(z, operand_column(z, op_at), msg::DivisionByZero);
     return 0;
   }
   // C division truncates toward zero and gives the remainder the sign of the
@@ -104,10 +105,10 @@ uint16_t parse_expression(Context& z) {
   }
   uint16_t value = term(z);
   while (is_operator(*c)) {
-    char op = *c++;
+    const char* op_at = c++;
     z.term_unknown = false;
     uint16_t t = term(z);
-    value = combine(z, value, op, t, !z.term_unknown);
+    value = combine(z, value, op_at, t, !z.term_unknown);
   }
   return value;
 }

@@ -1,6 +1,7 @@
 // Dispatch of a split line: label definition, instructions, and the
 // pseudo-operations with the OPT words and the USE include.
 #include <cstring>
+#include <string>
 
 #include "zeb.h"
 
@@ -36,8 +37,10 @@ char take(Context& z) {
 void do_fcb(Context& z) {
   do {
     skip_blanks(z);
+    const char* at = z.line.OperandCursor;
     uint16_t v = parse_expression(z);
-    if (int16_t(v) > 255 && !z.ForceDirect) report_warning(z, msg::ValueTruncatedFcb);
+    if (int16_t(v) > 255 && !z.ForceDirect)
+      report_warning_at(z, operand_column(z, at), msg::ValueTruncatedFcb);
     emit_byte(z, v & 0xFF);
   } while (take(z) == ',');
 }
@@ -54,7 +57,7 @@ void do_fcc(Context& z) {
   if (!*p) return;
   char delimiter = *p++;
   while (*p && *p != delimiter) emit_byte(z, static_cast<unsigned char>(*p++));
-  if (*p != delimiter) report_error(z, msg::MissingDelimiter);
+  if (*p != delimiter) report_error_at(z, operand_column(z, z.line.operand), msg::MissingDelimiter);
 }
 
 void do_fill(Context& z) {
@@ -89,13 +92,13 @@ void do_opt(Context& z) {
   } else if (option_is(z, "contc")) {
     z.out.CycleCounting = true;
   } else {
-    report_error(z, msg::UnrecognizedOpt);
+    report_error_at(z, operand_column(z, z.line.operand), msg::UnrecognizedOpt);
   }
 }
 
 void do_use(Context& z) {
   if (z.src.use_open) {
-    report_error(z, msg::TooManyNestedUses);
+    report_error_at(z, mnemonic_column(z), msg::TooManyNestedUses);
     return;
   }
   const char* p = z.line.operand;
@@ -106,24 +109,26 @@ void do_use(Context& z) {
     char delimiter = *p++;
     while (*p && *p != delimiter) name[n++] = *p++;
     name[n] = 0;
-    if (*p != delimiter) report_error(z, msg::MissingDelimiter);
+    if (*p != delimiter) report_error_at(z, operand_column(z, z.line.operand), msg::MissingDelimiter);
   } else {
     while (*p) name[n++] = *p++;
     name[n] = 0;
   }
   if (n > size_t(UseNameMax)) {
-    report_error(z, msg::UseNameTooLong);
+    report_error_at(z, operand_column(z, z.line.operand), msg::UseNameTooLong);
     return;
   }
-  FILE* f = open_use_file(z, name);
+  std::string disk;
+  FILE* f = open_use_file(z, name, disk);
   if (!f || !stream_load(z.src.use_file, f)) {
     if (f) std::fclose(f);
-    report_error(z, msg::CantOpenUseFile);
+    report_error_at(z, operand_column(z, z.line.operand), msg::CantOpenUseFile);
     return;
   }
   std::fclose(f);
   std::memcpy(z.src.use_name, name, n + 1);
   z.src.use_open = true;
+  z.src.use_text = text_number(z, disk.c_str());
   ++z.src.uses_opened;
   z.src.saved_line_number = z.src.LineNumber;
   z.src.LineNumber = 0;
@@ -152,12 +157,12 @@ void do_pseudo_op(Context& z, int code) {
     }
     case Equ:
       if (!z.line.label[0]) {
-        report_error(z, msg::EquRequiresLabel);
+        report_error_at(z, mnemonic_column(z), msg::EquRequiresLabel);
         break;
       }
       {
         uint16_t v = parse_expression(z);
-        define_symbol(z, z.line.label, v);
+        define_symbol(z, z.line.label, v, SymbolKind::Constant);
         z.line.LineAddress = v;
       }
       break;
@@ -183,7 +188,7 @@ void process_line(Context& z) {
   }
   const Mnemonic* m = find_mnemonic(z.line.mnemonic);
   if (!m) {
-    report_error(z, msg::UnrecognizedMnemonic);
+    report_error_at(z, mnemonic_column(z), msg::UnrecognizedMnemonic);
     return;
   }
   if (m->cls == InstructionClass::Pseudo) {

@@ -76,12 +76,13 @@ static Symbol* find(const SymbolTable& t, const char* name, size_t length, size_
 
 Symbol* lookup_symbol(Context& z, const char* name, size_t length) {
   Symbol* s = find(z.symbols, name, length, hash_of(name, length));
-  if (!s && z.Pass == 2) report_error(z, msg::SymbolUndefined);
+  if (!s && z.Pass == 2)
+    report_error_f(z, operand_column(z, name), "%s: %.*s", msg::SymbolUndefined, int(length), name);
   return s;
 }
 
 static bool add_symbol(SymbolTable& t, const char* name, size_t length, size_t hash,
-                       uint16_t value) {
+                       uint16_t value, SymbolKind kind, uint32_t text, uint32_t line) {
   if (2 * t.count >= t.index_size && !grow_index(t)) return false;
   Symbol* s = static_cast<Symbol*>(take(t, sizeof(Symbol)));
   char* copy = s ? static_cast<char*>(take(t, length + 1)) : nullptr;
@@ -91,6 +92,9 @@ static bool add_symbol(SymbolTable& t, const char* name, size_t length, size_t h
   s->name = copy;
   s->length = length;
   s->value = value;
+  s->kind = kind;
+  s->text = text;
+  s->line = line;
   unsigned b = bucket_of(name, length);
   s->next = t.buckets[b];
   t.buckets[b] = s;
@@ -101,29 +105,46 @@ static bool add_symbol(SymbolTable& t, const char* name, size_t length, size_t h
   return true;
 }
 
-bool define_symbol(Context& z, const char* name, uint16_t value) {
+bool define_symbol(Context& z, const char* name, uint16_t value, SymbolKind kind) {
   char first = name[0];
   if (!(is_letter(first) || first == '_' || first == '.')) {
-    report_error(z, msg::IllegalSymbolName);
+    report_error_f(z, 1, "%s: %s", msg::IllegalSymbolName, name);
     return false;
   }
   size_t length = std::strlen(name);
   size_t hash = hash_of(name, length);
   if (Symbol* s = find(z.symbols, name, length, hash)) {
     if (z.Pass == 1) {
-      report_error(z, msg::SymbolRedefined);
+      if (s->text == 0)
+        report_error_f(z, 1, "%s: %s (first defined on the command line)", msg::SymbolRedefined,
+                       name);
+      else if (s->text <= z.src.text_names.size())
+        report_error_f(z, 1, "%s: %s (first defined at %s:%u)", msg::SymbolRedefined, name,
+                       z.src.text_names[s->text - 1].c_str(), s->line);
+      else
+        report_error_f(z, 1, "%s: %s", msg::SymbolRedefined, name);
       return false;
     }
     if (s->value == value) return true;
-    report_error(z, msg::PhasingError);
+    report_error_f(z, 1, "%s: %s", msg::PhasingError, name);
     return false;
   }
-  if (z.Pass == 2) report_error(z, msg::SymbolUndefined);
-  if (!add_symbol(z.symbols, name, length, hash, value)) {
-    report_error(z, msg::SymbolTableFull);
+  if (z.Pass == 2) report_error_f(z, 1, "%s: %s", msg::SymbolUndefined, name);
+  if (!add_symbol(z.symbols, name, length, hash, value, kind, current_text(z), z.src.LineNumber)) {
+    report_error_at(z, 1, msg::SymbolTableFull);
     return false;
   }
   return true;
+}
+
+bool define_command_line_symbol(Context& z, const char* name, uint16_t value) {
+  size_t length = std::strlen(name);
+  size_t hash = hash_of(name, length);
+  if (Symbol* s = find(z.symbols, name, length, hash)) {
+    s->value = value;  // the last -D of a name wins
+    return true;
+  }
+  return add_symbol(z.symbols, name, length, hash, value, SymbolKind::Constant, 0, 0);
 }
 
 void clear_symbols(SymbolTable& t) {

@@ -289,7 +289,7 @@ void on_death() { write_report("\n==== korval fuzz: failing input\n"); }
 unsigned long Runs = 0, LongRunsEnded = 0, WaitsEnded = 0;
 unsigned WaitTicks = 0, BusyTicks = 0, PastLimitTicks = 0;
 uint64_t ExitAskedMs = 0;  // when the watchdog asked the run to end
-uint32_t LastCycles = 0;
+uint64_t LastCycles = 0;
 uint16_t LastPc = 0, LastRecentPc = 0;
 
 [[noreturn]] void report_hang(const char* what) {

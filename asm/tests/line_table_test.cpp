@@ -118,8 +118,8 @@ TEST(PseudoOps, DataAndSpace) {
       {" equ 5\n", "", {"1: EQU requires label"}},
       {" * text\n", "", {"1: Unrecognized Mnemonic"}},
       {"XX FOO 1\nXX nop\n", "", {"1: Unrecognized Mnemonic"}},
-      {"A nop\nA nop\n", "", {"2: Symbol Redefined"}},
-      {"1abc nop\n", "", {"1: Illegal Symbol Name"}},
+      {"A nop\nA nop\n", "", {"2: Redefined Symbol: A (first defined at t.asm:1)"}},
+      {"1abc nop\n", "", {"1: Illegal Symbol Name: 1abc"}},
       {" opt L\n", "", {"1: Unrecognized OPT"}},
       {" opt nol\n nop\n", "01", {}},
       {" end\n nop\n", "01", {}},
@@ -163,7 +163,7 @@ TEST(PseudoOps, ContinuationLines) {
   EXPECT_NE(a.listing.find("0001 01 2C               fcb 1,300\r\n"), std::string::npos);
   // a line of two characters or less is never continued: this one is a label
   Assembly b = assemble("\\\n nop\n");
-  EXPECT_EQ(b.unique_messages(), std::vector<std::string>{"1: Illegal Symbol Name"});
+  EXPECT_EQ(b.unique_messages(), std::vector<std::string>{"1: Illegal Symbol Name: \\"});
   // a physical line longer than the buffer is split and its rest read as a line
   std::string longline = " fcb 1" + std::string(247, ' ') + "X nop\n";
   Assembly c = assemble(longline);

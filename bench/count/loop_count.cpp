@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
       plat::poll();
     }
   }
-  std::printf("%llu instructions, %u cycles\n", done, Machine.CycleCount);
+  std::printf("%llu instructions, %llu cycles\n", done,
+              static_cast<unsigned long long>(Machine.CycleCount));
   return 0;
 }

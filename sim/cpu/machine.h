@@ -19,7 +19,9 @@ struct MachineState {
   uint8_t CodePage = 1;  // 1 none, 2 prefix 18, 3 prefix 1A, 4 prefix CD
   uint8_t CurrentOpcode = 0;
   uint8_t BaseCycles = 2;  // 2 imm/accA, 3 dir/accB, 4 ext, 5 ind X, 6 ind Y
-  uint32_t CycleCount = 0;
+  // 64 bits, so that the count passes every 32-bit cycle limit; the panel
+  // shows its low 32 bits.
+  uint64_t CycleCount = 0;
   uint16_t RecentPc[2] = {0, 0};  // older, newer
   // Run control, set from the keyboard hook and the timer tick.
   uint8_t NmiRequest = 0;

@@ -164,8 +164,8 @@ RunResult run_instructions(uint32_t bound) {
     // it; the last few before it go one by one through the exact step,
     // which the test above guards.
     if (CycleLimit != 0) {
-      uint32_t room = (CycleLimit - Machine.CycleCount) / MostCyclesInline;
-      if (room < budget) budget = room;
+      uint64_t room = (CycleLimit - Machine.CycleCount) / MostCyclesInline;
+      if (room < budget) budget = static_cast<uint32_t>(room);
     }
     if (budget != 0 && !interrupt_due()) {
       FastEnd end = run_inline_for_cpu(budget);

@@ -122,7 +122,7 @@ void draw_register_panel() {
 
   label(2, 7, "[");
   plat::set_text_attr(7);
-  plat::print("%10lu", static_cast<unsigned long>(Machine.CycleCount));
+  plat::print("%10lu", static_cast<unsigned long>(static_cast<uint32_t>(Machine.CycleCount)));
   plat::set_text_attr(0x0B);
   plat::put_string("]mc");
 

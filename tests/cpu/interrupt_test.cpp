@@ -124,7 +124,7 @@ TEST(Interrupts, PiaIrqLine) {
   }
 }
 
-TEST(Interrupts, CycleCountCarriesAndWraps) {
+TEST(Interrupts, CycleCountCarriesPastSixteenAndThirtyTwoBits) {
   fresh_machine(Cpu6800);
   poke_hex(0x1000, "01 01");
   Machine.PC = 0x1000;
@@ -133,7 +133,7 @@ TEST(Interrupts, CycleCountCarriesAndWraps) {
   EXPECT_EQ(Machine.CycleCount, 0x10001u);
   Machine.CycleCount = 0xFFFFFFFF;
   step();
-  EXPECT_EQ(Machine.CycleCount, 1u);
+  EXPECT_EQ(Machine.CycleCount, 0x100000001u);
 }
 
 TEST(Interrupts, RecentPcHoldsTheLastTwoStepStarts) {

@@ -73,7 +73,7 @@ RunResult reference_run(uint32_t bound) {
 
 std::string differences(const Snapshot& a, const Snapshot& b) {
   std::string d;
-  auto field = [&](const char* name, unsigned x, unsigned y) {
+  auto field = [&](const char* name, uint64_t x, uint64_t y) {
     if (x != y) d += std::string(name) + " " + std::to_string(x) + "/" + std::to_string(y) + "; ";
   };
   field("stops", a.result.stops, b.result.stops);
@@ -301,6 +301,30 @@ TEST(RunDifferential, EdgesOfARun) {
       }
       CycleLimit = 0;
     }
+  }
+}
+
+// The largest limit M takes, 4294967295, is passed too: the count goes on
+// past 32 bits instead of wrapping below the limit. Both ways stop at the
+// same instruction.
+TEST(RunDifferential, TheLargestCycleLimitIsReached) {
+  std::mt19937 rng(7);
+  for (uint8_t cpu : {Cpu6800, Cpu6801, Cpu68HC11}) {
+    fresh(cpu, rng);
+    SimMemory[0x1000] = 0x20;  // BRA to itself
+    SimMemory[0x1001] = 0xFE;
+    CycleLimit = 0xFFFFFFFF;
+    Machine.CycleCount = 0xFFFFF000;
+    bool stopped = false;
+    for (int slice = 0; slice < 64 && !stopped; ++slice) {
+      RunResult got;
+      ASSERT_EQ(compare_once(4096, &got), "") << "cpu " << int(cpu) << " slice " << slice;
+      stopped = (got.stops & StopCycleLimit) != 0;
+    }
+    EXPECT_TRUE(stopped) << "cpu " << int(cpu);
+    EXPECT_GT(Machine.CycleCount, uint64_t{0xFFFFFFFF});
+    EXPECT_LE(Machine.CycleCount, uint64_t{0xFFFFFFFF} + 4);
+    CycleLimit = 0;
   }
 }
 

@@ -94,12 +94,13 @@ TEST_F(RegisterPanel, ConditionCodes) {
 TEST_F(RegisterPanel, CycleCountIsUnsignedInTenColumns) {
   run();
   const struct {
-    uint32_t count;
+    uint64_t count;
     const char* shown;
   } cases[] = {{0, "         0"},
                {0x7FFFFFFF, "2147483647"},
                {0x80000000, "2147483648"},
-               {0xFFFFFFFF, "4294967295"}};
+               {0xFFFFFFFF, "4294967295"},
+               {0x100000003, "         3"}};  // the low 32 bits of a longer count
   for (const auto& c : cases) {
     Machine.CycleCount = c.count;
     draw_register_panel();

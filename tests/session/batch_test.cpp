@@ -133,9 +133,11 @@ TEST_F(BatchTest, PopupsPrintTheirTextOnceAndLeaveTheScriptAlone) {
     const auto next = std::find(out.begin(), out.end(), "command > Y");
     ASSERT_NE(first, out.end());
     ASSERT_NE(next, out.end());  // the line after the pop-up is still a command
-    // The free memory may change between the two runs.
+    // The free memory and disk space may change between the two runs.
     auto steady = [](std::vector<std::string> rows) {
       std::erase_if(rows, [](const std::string& r) { return r.rfind(" Coreleft", 0) == 0; });
+      for (std::string& r : rows)
+        if (size_t at = r.find("Free space:"); at != std::string::npos) r.erase(at);
       return rows;
     };
     EXPECT_EQ(steady(std::vector<std::string>(first + 1, next)), steady(shown));

@@ -91,15 +91,22 @@ TEST_F(Terminal, CursorKeysAndLoneEscReachTheEditor) {
   keys("2 M-b Y Enter");  // Alt+B (Esc b) is Home, not Esc followed by b
   ASSERT_TRUE(wait_for("command >Y2 ")) << screen();
   EXPECT_EQ(rows_reading(screen(), "command >Y2"), 1) << screen();
-  // A lone Esc (no sequence follows) blanks the field; the line still runs.
-  keys("M");  // M clears the cycle count: no output
+  // A lone Esc (no sequence follows) gives up the line, which is not run;
+  // the next line is typed on the same row.
+  keys("M");
   ASSERT_TRUE(wait_for("command >M ")) << screen();
   keys("Escape");
   auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (rows_reading(screen(), "command >") < 2 && std::chrono::steady_clock::now() < end) {
+  while (rows_reading(screen(), "command >M") > 0 && std::chrono::steady_clock::now() < end) {
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
   }
-  EXPECT_EQ(rows_reading(screen(), "command >"), 2) << screen();
+  EXPECT_EQ(rows_reading(screen(), "command >"), 1) << screen();
+  keys("Y Enter");
+  end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (rows_reading(screen(), "command >Y") == 0 && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  }
+  EXPECT_EQ(rows_reading(screen(), "command >Y"), 1) << screen();
   EXPECT_EQ(rows_reading(screen(), "command >M"), 0) << screen();
 }
 
