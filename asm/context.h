@@ -65,6 +65,7 @@ struct Line {
   int mnemonic_column = 0;
   int operand_column = 0;
   uint64_t sequence = 0;  // logical lines read in this pass, this one included
+  long errors_before = 0;  // ErrorCount when the line's processing began
 };
 
 // A warning already printed in pass 1: pass 2 does not print it again.
@@ -81,6 +82,7 @@ struct Symbol {
   const char* name;  // NUL-terminated
   size_t length;
   uint16_t value;
+  int32_t wide;  // the value as defined: an EQU of -1 is -1, not 65535
   SymbolKind kind;
   uint32_t text;  // where it was defined: the text's number (0: the command line)
   uint32_t line;  // and its line
@@ -186,6 +188,7 @@ struct Context {
   // run with it.
   const char* fatal = nullptr;
   bool write_failed = false;  // an output file could not be written
+  bool strict = false;        // every warning is reported and counted as an error
 
   // the file being assembled
   char current_arg[1024] = {};  // upper-cased command-line argument
@@ -200,6 +203,9 @@ struct Context {
   // Set by a term whose value pass 1 does not know yet (a symbol not yet
   // defined): its stand-in 0 must draw no error.
   bool term_unknown = false;
+  bool term_empty = false;        // the last term read no characters
+  bool expression_empty = false;  // the last expression read no characters
+  int64_t expression_wide = 0;    // its value taken exactly (within +-2^40)
 
   SourceStack src;
   Line line;

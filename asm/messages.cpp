@@ -113,6 +113,10 @@ static bool printed_in_pass_one(Context& z, const char* text) {
 }
 
 void report_warning_at(Context& z, int column, const char* text) {
+  if (z.strict) {
+    report_error_at(z, column, text);
+    return;
+  }
   bool print = true;
   if (z.Pass == 1)
     z.printed_warnings.push_back({z.line.sequence, text});

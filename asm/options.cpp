@@ -13,7 +13,19 @@ namespace zeb {
 
 namespace {
 
-enum class Opt { Output, Listing, NoListing, Include, Define, Quiet, Symbols, Help, Version };
+enum class Opt {
+  Output,
+  Listing,
+  NoListing,
+  Include,
+  Define,
+  Quiet,
+  Symbols,
+  Strict,
+  Warnings,
+  Help,
+  Version
+};
 
 struct OptionSpec {
   char short_name;  // 0: long form only
@@ -31,6 +43,8 @@ constexpr OptionSpec Options[] = {
     {'D', "define",     true,  Opt::Define},
     {'q', "quiet",      false, Opt::Quiet},
     {'s', "symbols",    false, Opt::Symbols},
+    {0,   "strict",     false, Opt::Strict},
+    {'W', nullptr,      true,  Opt::Warnings},  // -Werror
     {0,   "help",       false, Opt::Help},
     {0,   "version",    false, Opt::Version},
 };
@@ -47,6 +61,7 @@ const OptionSpec* long_option(const std::string& name, bool& ambiguous) {
   ambiguous = false;
   const OptionSpec* found = nullptr;
   for (const OptionSpec& o : Options) {
+    if (!o.long_name) continue;
     if (name == o.long_name) return &o;
     if (std::strncmp(o.long_name, name.c_str(), name.size()) == 0) {
       if (found) ambiguous = true;
@@ -107,7 +122,7 @@ bool read_define(const char* text, Define& d, std::string& problem) {
     problem = "-D " + std::string(text) + ": the value does not fit 16 bits";
     return false;
   }
-  d.value = uint16_t(v);
+  d.value = int32_t(v);
   return true;
 }
 
@@ -135,6 +150,14 @@ static bool apply(CommandLine& c, const OptionSpec& o, const char* arg) {
     }
     case Opt::Quiet: c.quiet = true; break;
     case Opt::Symbols: c.symbols = true; break;
+    case Opt::Strict: c.strict = true; break;
+    case Opt::Warnings:
+      if (std::strcmp(arg, "error") != 0) {
+        c.problem = "-W" + std::string(arg) + ": only -Werror is known";
+        return false;
+      }
+      c.strict = true;
+      break;
     case Opt::Help:
       if (c.request == Request::Assemble) c.request = Request::Help;
       break;
@@ -228,6 +251,7 @@ void print_help(FILE* out) {
       "  -q, --quiet            no banner\n"
       "  -s, --symbols          also write NAME.SYM beside each object: the labels\n"
       "                         and the source line of every address, for a debugger\n"
+      "      --strict, -Werror  every warning is a counted error\n"
       "      --help             print this text and exit\n"
       "      --version          print the version and exit\n"
       "  --                     the arguments that follow are file names\n"

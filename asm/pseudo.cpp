@@ -34,22 +34,42 @@ char take(Context& z) {
   return c;
 }
 
+// An expression that must be there and fit 16 bits.
+uint16_t word_operand(Context& z) {
+  const char* at = z.line.OperandCursor;
+  uint16_t v = parse_expression(z);
+  if (check_present(z, at)) check_word(z, at);
+  return v;
+}
+
+// A list ends at the first character after an item that is not a comma; it
+// was taken, and must be a blank or the end of the field.
+void end_list(Context& z, char last) {
+  if (last && !is_blank(last)) check_operand_end_at(z, z.line.OperandCursor - 1);
+}
+
 void do_fcb(Context& z) {
+  char last;
   do {
     skip_blanks(z);
     const char* at = z.line.OperandCursor;
     uint16_t v = parse_expression(z);
     if (int16_t(v) > 255 && !z.ForceDirect)
       report_warning_at(z, operand_column(z, at), msg::ValueTruncatedFcb);
+    else if (check_present(z, at))
+      check_byte(z, at);
     emit_byte(z, v & 0xFF);
-  } while (take(z) == ',');
+  } while ((last = take(z)) == ',');
+  end_list(z, last);
 }
 
 void do_fdb(Context& z) {
+  char last;
   do {
     skip_blanks(z);
-    emit_word(z, parse_expression(z));
-  } while (take(z) == ',');
+    emit_word(z, word_operand(z));
+  } while ((last = take(z)) == ',');
+  end_list(z, last);
 }
 
 void do_fcc(Context& z) {
@@ -57,17 +77,23 @@ void do_fcc(Context& z) {
   if (!*p) return;
   char delimiter = *p++;
   while (*p && *p != delimiter) emit_byte(z, static_cast<unsigned char>(*p++));
-  if (*p != delimiter) report_error_at(z, operand_column(z, z.line.operand), msg::MissingDelimiter);
+  if (*p != delimiter)
+    report_error_at(z, operand_column(z, z.line.operand), msg::MissingDelimiter);
+  else
+    check_operand_end_at(z, p + 1);
 }
 
 void do_fill(Context& z) {
+  const char* at = z.line.OperandCursor;
   uint16_t value = parse_expression(z);
   if (take(z) != ',') {
     report_error(z, msg::BadFill);
     return;
   }
+  if (check_present(z, at)) check_byte(z, at);
   skip_blanks(z);
-  uint16_t count = parse_expression(z);
+  uint16_t count = word_operand(z);
+  check_operand_end(z);
   for (unsigned i = 0; i < count; ++i) emit_byte(z, value & 0xFF);
 }
 
@@ -142,14 +168,16 @@ void do_pseudo_op(Context& z, int code) {
   z.out.show_address = true;
   switch (code) {
     case Rmb:
-      z.LocationCounter = uint16_t(z.LocationCounter + parse_expression(z));
+      z.LocationCounter = uint16_t(z.LocationCounter + word_operand(z));
+      check_operand_end(z);
       flush_record(z);
       break;
     case Fcb: do_fcb(z); break;
     case Fdb: do_fdb(z); break;
     case Fcc: do_fcc(z); break;
     case Org: {
-      uint16_t v = parse_expression(z);
+      uint16_t v = word_operand(z);
+      check_operand_end(z);
       z.LocationCounter = v;
       z.line.LineAddress = v;
       flush_record(z);
@@ -161,13 +189,15 @@ void do_pseudo_op(Context& z, int code) {
         break;
       }
       {
-        uint16_t v = parse_expression(z);
+        uint16_t v = word_operand(z);
+        check_operand_end(z);
         define_symbol(z, z.line.label, v, SymbolKind::Constant);
         z.line.LineAddress = v;
       }
       break;
     case Bsz: {
-      uint16_t count = parse_expression(z);
+      uint16_t count = word_operand(z);
+      check_operand_end(z);
       for (unsigned i = 0; i < count; ++i) emit_byte(z, 0);
       break;
     }
@@ -180,6 +210,7 @@ void do_pseudo_op(Context& z, int code) {
 }
 
 void process_line(Context& z) {
+  z.line.errors_before = z.ErrorCount;
   z.line.LineAddress = z.LocationCounter;
   z.line.OperandCursor = z.line.operand;
   if (!z.line.mnemonic[0]) {

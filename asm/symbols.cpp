@@ -82,7 +82,8 @@ Symbol* lookup_symbol(Context& z, const char* name, size_t length) {
 }
 
 static bool add_symbol(SymbolTable& t, const char* name, size_t length, size_t hash,
-                       uint16_t value, SymbolKind kind, uint32_t text, uint32_t line) {
+                       uint16_t value, int32_t wide, SymbolKind kind, uint32_t text,
+                       uint32_t line) {
   if (2 * t.count >= t.index_size && !grow_index(t)) return false;
   Symbol* s = static_cast<Symbol*>(take(t, sizeof(Symbol)));
   char* copy = s ? static_cast<char*>(take(t, length + 1)) : nullptr;
@@ -92,6 +93,7 @@ static bool add_symbol(SymbolTable& t, const char* name, size_t length, size_t h
   s->name = copy;
   s->length = length;
   s->value = value;
+  s->wide = wide;
   s->kind = kind;
   s->text = text;
   s->line = line;
@@ -130,21 +132,29 @@ bool define_symbol(Context& z, const char* name, uint16_t value, SymbolKind kind
     return false;
   }
   if (z.Pass == 2) report_error_f(z, 1, "%s: %s", msg::SymbolUndefined, name);
-  if (!add_symbol(z.symbols, name, length, hash, value, kind, current_text(z), z.src.LineNumber)) {
+  // a constant keeps the sign of its expression when that fits 16 bits
+  int64_t w = z.expression_wide;
+  int32_t wide = kind == SymbolKind::Constant && w >= -32768 && w < 0 && uint16_t(w) == value
+                     ? int32_t(w)
+                     : int32_t(value);
+  if (!add_symbol(z.symbols, name, length, hash, value, wide, kind, current_text(z),
+                  z.src.LineNumber)) {
     report_error_at(z, 1, msg::SymbolTableFull);
     return false;
   }
   return true;
 }
 
-bool define_command_line_symbol(Context& z, const char* name, uint16_t value) {
+bool define_command_line_symbol(Context& z, const char* name, int32_t value) {
   size_t length = std::strlen(name);
   size_t hash = hash_of(name, length);
   if (Symbol* s = find(z.symbols, name, length, hash)) {
-    s->value = value;  // the last -D of a name wins
+    s->value = uint16_t(value);  // the last -D of a name wins
+    s->wide = value;
     return true;
   }
-  return add_symbol(z.symbols, name, length, hash, value, SymbolKind::Constant, 0, 0);
+  return add_symbol(z.symbols, name, length, hash, uint16_t(value), value, SymbolKind::Constant,
+                    0, 0);
 }
 
 void clear_symbols(SymbolTable& t) {

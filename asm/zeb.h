@@ -95,7 +95,7 @@ bool define_symbol(Context& z, const char* name, uint16_t value,
                    SymbolKind kind = SymbolKind::Address);
 // A constant given on the command line (-D), defined before pass 1; false
 // when no memory is left for it.
-bool define_command_line_symbol(Context& z, const char* name, uint16_t value);
+bool define_command_line_symbol(Context& z, const char* name, int32_t value);
 void record_forward_ref(Context& z);
 void rewind_forward_refs(Context& z);
 void match_forward_ref(Context& z);
@@ -112,6 +112,23 @@ bool note_line_bytes(Context& z);
 // `complete` is false (pass 2 did not run). False when a write failed.
 bool write_symbol_file(Context& z, bool complete);
 void free_symbol_map(SymbolFile& s);
+
+// ---- operand checks (operand_checks.cpp) ----------------------------------
+// Warnings for operands that assemble to something else than they say; the
+// bytes are not changed. `at` is where the operand's expression began.
+bool fits_byte(int64_t wide);  // -128..255
+bool fits_word(int64_t wide);  // -32768..65535
+// The last expression's exact value must fit 8 bits (unless written with
+// "<", which asks for the low byte) or 16 bits.
+void check_byte(Context& z, const char* at);
+void check_word(Context& z, const char* at);
+// The last expression must have read something; `what` names the operand
+// (nullptr: "Missing operand"). False when it was missing.
+bool check_present(Context& z, const char* at, const char* what = nullptr);
+// The operand must end at the cursor (or at `p`): a blank or the end of the
+// field, after which the rest is comment.
+void check_operand_end(Context& z);
+void check_operand_end_at(Context& z, const char* p);
 
 // ---- instruction encoding (encode.cpp) ------------------------------------
 void encode_instruction(Context& z, const Mnemonic& m);
@@ -144,7 +161,7 @@ FILE* open_use_file(const Context& z, const char* name, std::string& disk);
 enum class Request { Assemble, Help, Version, UsageError };
 struct Define {
   std::string name;
-  uint16_t value = 1;
+  int32_t value = 1;  // -32768..65535
 };
 struct CommandLine {
   Request request = Request::Assemble;
@@ -157,6 +174,7 @@ struct CommandLine {
   std::vector<Define> defines;            // -D, in order
   bool quiet = false;                     // -q: no banner
   bool symbols = false;                   // -s: write NAME.SYM beside each object
+  bool strict = false;                    // --strict, -Werror: warnings are errors
 };
 CommandLine read_command_line(int argc, char** argv);
 void print_help(FILE* out);

@@ -7,22 +7,10 @@
 #include "debugger/usage.h"
 #include "platform/terminal.h"
 
-namespace {
-
-// Whether the arguments name a program file.
-bool names_program_file(const std::vector<const char*>& args) {
-  for (size_t i = 1; i < args.size(); ++i)
-    if (!is_switch_argument(args[i])) return true;
-  return false;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   SessionOptions options;
   std::vector<const char*> args;
   std::string error = parse_session_options(argc, argv, options, args);
-  if (error.empty()) error = check_session_arguments(options, names_program_file(args));
   const int count = static_cast<int>(args.size());
   const UsageAnswer usage = answer_usage_request(count, args.data());
   if (!usage.start || !error.empty()) {

@@ -10,6 +10,7 @@ TEST(Expressions, ValuesLeftToRight) {
     const char* expr;
     const char* value;
     const char* message;
+    const char* warning = nullptr;
   };
   // clang-format off
   const Case cases[] = {
@@ -23,7 +24,8 @@ TEST(Expressions, ValuesLeftToRight) {
       {"7%-2", "00 01", nullptr},      {"'A", "00 41", nullptr},
       {"'", "00 00", nullptr},         {"'\xC1", "FF C1", nullptr},
       {"1&3|4^1", "00 04", nullptr},   {"##5", "00 05", nullptr},
-      {"$FFFF*$FFFF", "00 01", nullptr}, {"70000", "11 70", nullptr},
+      {"$FFFF*$FFFF", "00 01", nullptr, "1: Warning --- Value Truncated: $FFFE0001 to $0001"},
+      {"70000", "11 70", nullptr, "1: Warning --- Value Truncated: $11170 to $1170"},
       {"$8000/-1", "80 00", nullptr},  {"x", "00 00", nullptr},
       {"5/0", "00 00", "1: Division by zero"}, {"5%0", "00 00", "1: Division by zero"},
   };
@@ -38,6 +40,8 @@ TEST(Expressions, ValuesLeftToRight) {
     }
     if (std::string(c.expr) == "x") {
       EXPECT_EQ(a.unique_messages(), std::vector<std::string>{"1: Symbol Undefined on Pass 2: x"});
+    } else if (c.warning) {
+      EXPECT_EQ(a.messages, std::vector<std::string>{c.warning}) << c.expr;
     } else {
       EXPECT_TRUE(a.messages.empty()) << c.expr;
     }

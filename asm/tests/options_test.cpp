@@ -210,6 +210,6 @@ TEST(Options, HelpNamesEveryOption) {
   ZebRun help = run_zeb({"--help"}, dir.path);
   for (const char* option : {"-o, --output FILE", "-l, --listing FILE", "--no-listing",
                              "-I, --include DIR", "-D, --define NAME[=VALUE]", "-q, --quiet",
-                             "-s, --symbols", "--help", "--version"})
+                             "-s, --symbols", "--strict, -Werror", "--help", "--version"})
     EXPECT_NE(help.console.find(option), std::string::npos) << option;
 }

@@ -172,6 +172,9 @@ int run_main(const SessionOptions& options, int argc, const char* const* argv) {
   int status = begin_session(argc, argv);
   if (status != 0) {
     std::fprintf(stderr, "korval: not enough memory for the simulated RAM\n");
+  } else if (CommandLine.arg1.empty()) {
+    std::fputs(session_usage_error("--run needs a program file").c_str(), stderr);
+    status = RunUsage;
   } else if (!load_program()) {
     status = RunLoadFailed;
   } else {

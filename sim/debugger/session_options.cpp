@@ -89,10 +89,12 @@ std::string parse_session_options(int argc, const char* const* argv, SessionOpti
     }
     given.push_back(rule);
   }
-  int modes = 0;
-  for (const OptionRule* r : given)
-    if (r->mode == Mode::Any && r->apply != nullptr && r->needs == Needs::Nothing) ++modes;
-  if (modes > 1) return usage_error("--batch and --run cannot be used together");
+  bool batch = false, run = false;
+  for (const OptionRule* r : given) {
+    batch = batch || std::strcmp(r->name, "--batch") == 0;
+    run = run || std::strcmp(r->name, "--run") == 0;
+  }
+  if (batch && run) return usage_error("--batch and --run cannot be used together");
   for (const OptionRule* r : given) {
     if (r->mode == Mode::Batch && options.mode != SessionMode::Batch)
       return usage_error(std::string("option '") + r->name + "' needs --batch");
@@ -106,8 +108,4 @@ std::string parse_session_options(int argc, const char* const* argv, SessionOpti
   return "";
 }
 
-std::string check_session_arguments(const SessionOptions& options, bool has_program_file) {
-  if (options.mode == SessionMode::Run && !has_program_file)
-    return usage_error("--run needs a program file");
-  return "";
-}
+std::string session_usage_error(const std::string& text) { return usage_error(text); }

@@ -30,6 +30,5 @@ struct SessionOptions {
 std::string parse_session_options(int argc, const char* const* argv, SessionOptions& options,
                                   std::vector<const char*>& rest);
 
-// The usage error for what the arguments left (after the switches and the
-// program file have been told apart): "" when none.
-std::string check_session_arguments(const SessionOptions& options, bool has_program_file);
+// A usage error's text, as parse_session_options gives it.
+std::string session_usage_error(const std::string& text);

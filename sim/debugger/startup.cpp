@@ -4,6 +4,7 @@
 #include "debugger/startup.h"
 
 #include <cctype>
+#include <cstring>
 #include <string>
 
 #include "cpu/machine.h"
@@ -20,6 +21,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
+#include "platform/session_log.h"
 #include "platform/system.h"
 #include "platform/terminal.h"
 #include "platform/video.h"
@@ -49,19 +51,28 @@ const Switch Switches[] = {
 };
 // clang-format on
 
-// Each argument in order: a switch, or else the program file (a later one
-// replaces an earlier one). A file name keeps its case, and one beginning
-// with '/' is an absolute path; an argument that could be both is a switch.
-const Switch* find_switch(const char* argument) {
-  const std::string upper = upper_case(argument);
-  for (const Switch& s : Switches)
-    if (upper == s.name) return &s;
-  return nullptr;
-}
+std::string LogName;  // --log FILE: the session log to open
+constexpr char LogOption[] = "--log";
 
+// Each argument in order: a switch, --log FILE (or --log=FILE), or else the
+// program file (a later one replaces an earlier one). A file name keeps its
+// case, and one beginning with '/' is an absolute path; an argument that
+// could be both is a switch.
 void read_switches(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
-    const Switch* found = find_switch(argv[i]);
+    const std::string arg = argv[i];
+    if (arg == LogOption) {
+      if (i + 1 < argc) LogName = argv[++i];
+      continue;
+    }
+    if (arg.rfind(std::string(LogOption) + "=", 0) == 0) {
+      LogName = arg.substr(sizeof LogOption);
+      continue;
+    }
+    const std::string upper = upper_case(argv[i]);
+    const Switch* found = nullptr;
+    for (const Switch& s : Switches)
+      if (upper == s.name) found = &s;
     if (found != nullptr)
       found->apply();
     else
@@ -88,8 +99,6 @@ void reset_session_state() {
 
 }  // namespace
 
-bool is_switch_argument(const char* argument) { return find_switch(argument) != nullptr; }
-
 int begin_session(int argc, const char* const* argv) {
   reset_session_state();
 
@@ -104,7 +113,10 @@ int begin_session(int argc, const char* const* argv) {
   write_ccr(0);
   Machine.SP = 0xFFF0;
 
-  plat::set_window(1, 1, plat::ScreenCols, plat::ScreenRows);
+  start_screen_layout();
+  forget_scrollback();
+  LogName.clear();
+  plat::set_window(1, 1, plat::screen_cols(), plat::screen_rows());
   plat::set_text_attr(7);
   plat::clear_window();
   if (allocate_ram(plat::largest_free_block()) < 0) {
@@ -128,6 +140,7 @@ int begin_session(int argc, const char* const* argv) {
 }
 
 void end_session() {
+  plat::set_resize_handler(nullptr);
   plat::set_break_handler(nullptr);
   plat::set_critical_error_handler(nullptr);
   plat::set_timer_hook(nullptr);
@@ -137,6 +150,13 @@ void end_session() {
 int korval_main(int argc, const char* const* argv) {
   const int status = begin_session(argc, argv);
   if (status != 0) return status;
+  if (!LogName.empty()) {
+    const int error = plat::open_session_log(LogName.c_str());
+    if (error != 0) {
+      plat::note_error();
+      plat::print("Can't open the log %s: %s\r\n", LogName.c_str(), std::strerror(error));
+    }
+  }
 
   if (!CommandLine.arg1.empty()) {
     if (plat::file_exists(CommandLine.arg1)) {
@@ -150,6 +170,8 @@ int korval_main(int argc, const char* const* argv) {
   run_command_loop();
   emit_open_rows();
   print_register_line();
+  plat::close_session_log();
+  plat::set_resize_handler(nullptr);
 
   if (CommandLine.letter == 'Q' && !plat::exit_requested()) {
     exit_handler();

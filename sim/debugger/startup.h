@@ -10,7 +10,3 @@ int korval_main(int argc, const char* const* argv);
 // simulated RAM. end_session() takes the handlers down again.
 int begin_session(int argc, const char* const* argv);
 void end_session();
-
-// True for a start-up switch (/I-, /ISHC11 ...; any case), false for what
-// korval takes as the program file.
-bool is_switch_argument(const char* argument);

@@ -52,7 +52,7 @@ void print_overlay(const Overlay& o) {
   };
   while (last >= o.top && blank(last)) --last;
   for (int row = o.top; row <= last; ++row) {
-    uint8_t text[ScreenCols];
+    uint8_t text[MaxCols];
     int len = 0;
     for (int col = o.left; col <= o.right; ++col) {
       const uint8_t c = *cell(col, row);
