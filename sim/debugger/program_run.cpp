@@ -14,6 +14,7 @@
 #include "cpu/waits.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/execution_counts.h"
 #include "debugger/sessions.h"
 #include "debugger/startup.h"
 #include "files/srecord.h"
@@ -106,8 +107,13 @@ int report(int status, const char* what, uint16_t at) {
 }
 
 int run_to_end(const SessionOptions& options) {
+  // While the executions are counted, one instruction at a time.
+  const bool counting = recording_executions();
+  const uint32_t bound = counting ? 1 : UINT32_MAX;
   for (;;) {
-    const RunResult run = run_instructions(UINT32_MAX);
+    const uint32_t cycles_before = Machine.CycleCount;
+    const RunResult run = run_instructions(bound);
+    if (counting && run.executed != 0) record_instruction(run.last, Machine.CycleCount - cycles_before);
     const unsigned stops = run.stops;
     if (stops & StopDisplay) display_text();
     if (stops & StopInkey) {

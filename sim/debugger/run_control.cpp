@@ -7,6 +7,7 @@
 #include "cpu/stack_watch.h"
 #include "cpu/waits.h"
 #include "debugger/commands.h"
+#include "debugger/execution_counts.h"
 #include "debugger/exec_state.h"
 #include "debugger/observers.h"
 #include "debugger/pia_panel.h"
@@ -152,11 +153,16 @@ void serve_stops(unsigned stops) {
 
 uint16_t run_until_stop() {
   uint16_t last = Machine.PC;
+  // While the executions are counted, one instruction at a time, each with
+  // its cycles (those of the services it asked for included).
+  const bool counting = recording_executions();
   while (Machine.StopRequest == 0 && !cycle_limit_passed()) {
-    uint32_t bound = InstructionDelay != 0 ? 1 : plat::PollCountdown;
+    uint32_t bound = InstructionDelay != 0 || counting ? 1 : plat::PollCountdown;
+    const uint32_t cycles_before = Machine.CycleCount;
     RunResult run = run_instructions(bound);
     if (run.executed != 0) last = run.last;
     serve_stops(run.stops);
+    if (counting && run.executed != 0) record_instruction(run.last, Machine.CycleCount - cycles_before);
     if (InstructionDelay != 0) {
       draw_live_state();
       plat::delay_ms(InstructionDelay);
@@ -176,7 +182,9 @@ uint16_t run_until_stop() {
 
 uint16_t trace_instruction() {
   uint16_t at = 0;
+  const uint32_t cycles_before = Machine.CycleCount;
   serve_stops(step_instruction(&at));
+  if (recording_executions()) record_instruction(at, Machine.CycleCount - cycles_before);
   draw_live_state();
   return at;
 }
