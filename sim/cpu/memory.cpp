@@ -6,11 +6,9 @@
 
 #include "cpu/interrupt_line.h"
 #include "cpu/memory_access.h"
-#include "cpu/pia.h"
 
 alignas(64) uint8_t SimMemory[RamBlockBytes + 256];
 uint16_t TopOfRam = 0xFFFF;
-uint16_t PiaPhysicalBase = 0x8004;
 
 namespace {
 
@@ -118,12 +116,6 @@ void tell_write_watches(uint16_t reduced, uint8_t value) {
     if (w.fn && in_watch(reduced, w)) w.fn(reduced, reduced, value);
 }
 
-void place_pia(uint16_t base, uint16_t physical) {
-  PiaBase = base;
-  PiaPhysicalBase = physical;
-  attach_pia();
-}
-
 uint8_t read_memory(uint16_t address) { return mem_read(address); }
 void write_memory(uint16_t address, uint8_t value) { mem_write(address, value); }
 
@@ -132,7 +124,7 @@ void write_memory(uint16_t address, uint8_t value) { mem_write(address, value); 
 static constexpr uint32_t ReservedBytes = 8111;
 static constexpr uint32_t LeastFreeBytes = 10159;
 
-int allocate_ram(uint32_t free_bytes) {
+int allocate_ram_block(uint32_t free_bytes) {
   free_ram();
   if (free_bytes < LeastFreeBytes) return -1;
   uint32_t size = (free_bytes - ReservedBytes) / 1024 * 1024;
@@ -143,9 +135,6 @@ int allocate_ram(uint32_t free_bytes) {
   // there and goes to the exact test.
   std::memset(SimMemory, 0, size);
   std::memset(SimMemory + size, 0xFF, RamBlockBytes - size);
-  if (static_cast<uint32_t>(PiaPhysicalBase) + 3 > TopOfRam)
-    PiaPhysicalBase = static_cast<uint16_t>(PiaPhysicalBase % (TopOfRam + 1u));
-  attach_pia();
   return 1;
 }
 

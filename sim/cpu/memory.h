@@ -14,18 +14,9 @@ inline constexpr uint32_t RamBlockBytes = 0x10000 + 4;
 // base address serves both in the run loop.
 extern uint8_t SimMemory[RamBlockBytes + 256];
 extern uint16_t TopOfRam;
-// The PIA's base address as set (default 8004); PiaPhysicalBase is where
-// its registers are after the address wrap.
-extern uint16_t PiaBase;
-extern uint16_t PiaPhysicalBase;
-
 inline uint16_t reduce_address(uint16_t a) {
   return a > TopOfRam ? static_cast<uint16_t>(a % (TopOfRam + 1u)) : a;
 }
-
-// Moves the PIA: its base address as set and where its four registers lie
-// in RAM (the caller has checked that they fit below the top).
-void place_pia(uint16_t base, uint16_t physical);
 
 uint8_t read_memory(uint16_t address);
 void write_memory(uint16_t address, uint8_t value);
@@ -34,10 +25,9 @@ void write_memory(uint16_t address, uint8_t value);
 inline uint8_t peek_memory(uint16_t address) { return SimMemory[reduce_address(address)]; }
 
 // Fixes TopOfRam from the free-memory figure (bytes; 74 KB or more gives
-// the full 64 KB) and clears the RAM. Returns -1 when the figure is too
-// small for the least RAM (the caller reports it and ends the program with
-// status 1), 1 on success.
-int allocate_ram(uint32_t free_bytes = 0x20000);
+// the full 64 KB) and clears the RAM; no device is attached afterwards.
+// Returns -1 when the figure is too small for the least RAM, 1 on success.
+int allocate_ram_block(uint32_t free_bytes);
 void free_ram();
 
 // Devices: a range of registers at reduced addresses (counted after the RAM

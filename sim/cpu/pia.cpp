@@ -103,6 +103,8 @@ uint8_t pia_switch_levels(int port) {
   return levels;
 }
 
+uint16_t PiaPhysicalBase = 0x8004;
+
 void pia_power_on() { Pia = PiaState{}; }
 
 void attach_pia() {
@@ -112,6 +114,12 @@ void attach_pia() {
   d.read = pia_read;
   d.write = pia_write;
   set_memory_device(0, &d);
+}
+
+void place_pia(uint16_t base, uint16_t physical) {
+  PiaBase = base;
+  PiaPhysicalBase = physical;
+  attach_pia();
 }
 
 uint8_t pia_read(uint16_t reduced) {

@@ -6,7 +6,7 @@
 // 68HC11 page prefixes, the simulator's own instructions, WAI and STOP,
 // illegal opcodes, and an opcode fetched from a page that is folded or holds
 // device registers. (Where the loop hands an instruction to the step, the
-// step sets CurrentOpcode, CodePage and BaseCycles anew.)
+// step sets CurrentOpcode and CodePage anew.)
 #include "cpu/run.h"
 
 #include <cstdint>
@@ -93,20 +93,20 @@ FastEnd run_inline(uint32_t budget) {
 
   KORVAL_FETCH(s.CurrentOpcode)
 
-#define KORVAL_OPCODE(c)                        \
-  op_##c : if constexpr (runs_inline(V, c)) {   \
-    recent = recent << 16 | s.PC;               \
-    s.PC = static_cast<uint16_t>(s.PC + 1);     \
-    unsigned r = execute<loop_form(FormOf<V, 1, c>)>(s);   \
-    if (--left == 0 || r != 0) [[unlikely]] {   \
-      s.CurrentOpcode = c;                      \
-      stops = r != 0 ? r : unsigned{StopCount}; \
-      goto done;                                \
-    }                                           \
-    KORVAL_FETCH(c)                             \
-  }                                             \
-  else {                                        \
-    goto single_step;                           \
+#define KORVAL_OPCODE(c)                                 \
+  op_##c : if constexpr (runs_inline(V, c)) {            \
+    recent = recent << 16 | s.PC;                        \
+    s.PC = static_cast<uint16_t>(s.PC + 1);              \
+    unsigned r = execute<loop_form(FormOf<V, 1, c>)>(s); \
+    if (--left == 0 || r != 0) [[unlikely]] {            \
+      s.CurrentOpcode = c;                               \
+      stops = r != 0 ? r : unsigned{StopCount};          \
+      goto done;                                         \
+    }                                                    \
+    KORVAL_FETCH(c)                                      \
+  }                                                      \
+  else {                                                 \
+    goto single_step;                                    \
   }
   KORVAL_EACH_OPCODE(KORVAL_OPCODE)
 #undef KORVAL_OPCODE
@@ -131,7 +131,6 @@ done:
     m.RecentPc[1] = static_cast<uint16_t>(recent);
     m.CurrentOpcode = s.CurrentOpcode;
     m.CodePage = 1;
-    m.BaseCycles = base_cycles_of(s.CurrentOpcode, 1, V == Cpu68HC11);
   }
   return {stops, executed};
 }

@@ -9,6 +9,7 @@
 
 #include "cpu/machine.h"
 #include "cpu/memory.h"
+#include "cpu/pia.h"
 #include "debugger/command.h"
 #include "debugger/command_loop.h"
 #include "debugger/commands.h"

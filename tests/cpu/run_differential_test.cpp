@@ -91,7 +91,6 @@ std::string differences(const Snapshot& a, const Snapshot& b) {
   field("recent1", a.m.RecentPc[1], b.m.RecentPc[1]);
   field("opcode", a.m.CurrentOpcode, b.m.CurrentOpcode);
   field("page", a.m.CodePage, b.m.CodePage);
-  field("base", a.m.BaseCycles, b.m.BaseCycles);
   field("nmi", a.m.NmiRequest, b.m.NmiRequest);
   field("waiting", a.m.Waiting, b.m.Waiting);
   field("stack reports", a.stack_pending, b.stack_pending);

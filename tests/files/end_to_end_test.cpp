@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cpu/pia.h"
 #include "debugger/commands.h"
 #include "debugger/startup.h"
 #include "files_support.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "debugger/korval_run.h"
+#include "debugger/screens/help_file.h"
 #include "platform/headless.h"
-#include "screens/help_file.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ class ShippedHelpFile : public KorvalTest {
  protected:
   void SetUp() override {
     KorvalTest::SetUp();
-    std::ifstream in(std::string(KORVAL_SOURCE_DIR) + "/sim/screens/KORVAL.HLP", std::ios::binary);
+    std::ifstream in(std::string(KORVAL_SOURCE_DIR) + "/sim/debugger/screens/KORVAL.HLP", std::ios::binary);
     ASSERT_TRUE(in);
     text_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     std::string line;

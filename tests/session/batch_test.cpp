@@ -108,7 +108,7 @@ std::vector<std::string> popup_rows_on_screen(const std::string& before, const s
 TEST_F(BatchTest, PopupsPrintTheirTextOnceAndLeaveTheScriptAlone) {
   write_bytes("prog.m68", {});
   write_file("notes.txt", "some text\n");
-  write_file("KORVAL.HLP", read_file(KORVAL_SOURCE_DIR "/sim/screens/KORVAL.HLP"));
+  write_file("KORVAL.HLP", read_file(KORVAL_SOURCE_DIR "/sim/debugger/screens/KORVAL.HLP"));
   struct Case {
     const char* command;
     const char* close;  // the key that closes it in the full screen

@@ -2,7 +2,7 @@
 // small stacks, counting the pending operators of each open parenthesis
 // level, and a reduction that applies a group's operators one priority level
 // at a time, left to right within a level.
-#include "screens/expression.h"
+#include "expression/expression.h"
 
 namespace {
 
