@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "platform/backend.h"
@@ -119,7 +120,7 @@ bool stream_key_wanted() {
 // No interpreter is started without a terminal.
 bool no_shell(const char* message) {
   if (message != nullptr && Setup.transcript) write_text(message, std::strlen(message));
-  return false;
+  return detail::refuse_shell(ENOTTY);
 }
 
 int stream_program_key(bool (*give_up)()) {

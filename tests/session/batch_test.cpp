@@ -220,6 +220,7 @@ TEST_F(BatchTest, ExitStatusesAndWhereTheScriptStops) {
       {"an error inside a prompt", "A 0\nFOO\nNOP\n\nD 0 1\n", false, 1, " Invalid mnemonic.", "command > D 0 1"},
       {"a run the cycle limit ends", "A 0\nBRA 0\n\nM 1000\nG 0\nD 0 1\n", false, 0,
        "Machine Cycle limit exceeded.", ""},
+      {"E starts no shell", "E\nD 0 1\n", false, 1, "  Can't start ", "command > D 0 1"},
       {"a wait nothing can end", "A 0\nWAI\n\nG 0\nD 0 1\n", false, 0,
        "No interrupt can end the wait: the run stops", ""},
   };
