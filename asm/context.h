@@ -21,6 +21,11 @@ inline constexpr int MnemonicMax = 9;
 inline constexpr int UseNameMax = 79;
 inline constexpr int SymbolBuckets = 100;
 
+// The target CPU. Default: the whole 68HC11 set, every instruction accepted,
+// the cycle column from the instruction table; a chosen CPU refuses what it
+// lacks and counts its own cycles.
+enum class Cpu : uint8_t { Default, M6800, M6801, M68HC11 };
+
 // A source or USE file, read whole at open, with its line ends made '\n' and
 // cut at a Ctrl-Z (see stream_adopt).
 struct SourceStream {
@@ -46,25 +51,29 @@ struct SourceStack {
   // found on disk, then each USE file at its first use (one number however
   // often it is used). Both passes open the same texts in the same order.
   std::vector<std::string> text_names;
-  uint32_t use_text = 0;  // the number of the open USE file's text
+  uint32_t use_text = 0;                  // the number of the open USE file's text
   std::vector<std::string> include_dirs;  // where USE looks last (-I)
 };
 
 // The current logical line and its fields.
 struct Line {
   char text[LineRoom + 8] = {};
-  int length = 0;  // of text, up to and including the newline
+  int length = 0;             // of text, up to and including the newline
   uint32_t first_number = 0;  // line number of its first physical line
   char label[LabelMax + 1] = {};
   char mnemonic[MnemonicMax + 1] = {};
   char operand[LineRoom + 8] = {};
   const char* OperandCursor = operand;
   uint16_t LineAddress = 0;
-  // 1-based columns of the mnemonic and the operand field in text (0 while
-  // the line is not split), for the columns of messages
-  int mnemonic_column = 0;
-  int operand_column = 0;
-  uint64_t sequence = 0;  // logical lines read in this pass, this one included
+  // the opcode the instruction line generated (0 prefix: page 1)
+  bool has_opcode = false;
+  uint8_t prefix = 0;
+  uint8_t opcode = 0;
+  // where the mnemonic and the operand field begin in text (null while the
+  // line is not split), for the columns of messages
+  const char* mnemonic_at = nullptr;
+  const char* operand_at = nullptr;
+  uint64_t sequence = 0;   // logical lines read in this pass, this one included
   long errors_before = 0;  // ErrorCount when the line's processing began
 };
 
@@ -143,10 +152,9 @@ struct Output {
   uint16_t line_cycles = 0;
   uint32_t total_cycles = 0;
   bool show_address = false;
-  // bytes of the current line that reached the object, and the address of
-  // the first of them
+  // bytes of the current line that reached the object (in pass 2); they
+  // end at the location counter
   uint32_t line_emitted = 0;
-  uint16_t line_first = 0;
 };
 
 // The bytes one source line put into the object, from `address` on.
@@ -195,6 +203,8 @@ struct Context {
   char source_path[1024] = {};  // upper-cased name for messages
   int Pass = 1;
   long ErrorCount = 0;
+  Cpu cpu_option = Cpu::Default;  // from the command line
+  Cpu cpu = Cpu::Default;         // now: the option, then each CPU line
   uint16_t LocationCounter = 0;
 
   // expression marks
@@ -203,9 +213,7 @@ struct Context {
   // Set by a term whose value pass 1 does not know yet (a symbol not yet
   // defined): its stand-in 0 must draw no error.
   bool term_unknown = false;
-  bool term_empty = false;        // the last term read no characters
-  bool expression_empty = false;  // the last expression read no characters
-  int64_t expression_wide = 0;    // its value taken exactly (within +-2^40)
+  int64_t expression_wide = 0;  // its value taken exactly (within +-2^40)
 
   SourceStack src;
   Line line;

@@ -57,11 +57,13 @@ void console_printf(Context& z, const char* fmt, ...) {
 
 int operand_column(const Context& z, const char* p) {
   const char* base = z.line.operand;
-  if (!z.line.operand_column || p < base || p > base + LineRoom) return 1;
-  return z.line.operand_column + int(p - base);
+  if (!z.line.operand_at || p < base || p > base + LineRoom) return 1;
+  return int(z.line.operand_at - z.line.text) + 1 + int(p - base);
 }
 
-int mnemonic_column(const Context& z) { return z.line.mnemonic_column ? z.line.mnemonic_column : 1; }
+int mnemonic_column(const Context& z) {
+  return z.line.mnemonic_at ? int(z.line.mnemonic_at - z.line.text) + 1 : 1;
+}
 
 static void print_file_prefix(Context& z) {
   if (z.file_count > 1) console_printf(z, "%s,", z.current_arg);
@@ -132,26 +134,28 @@ void report_warning_at(Context& z, int column, const char* text) {
 
 void report_warning(Context& z, const char* text) { report_warning_at(z, default_column(z), text); }
 
-static void vformat(char* buf, size_t size, const char* fmt, va_list ap) {
-  if (std::vsnprintf(buf, size, fmt, ap) < 0) buf[0] = 0;
+using Reporter = void (*)(Context&, int, const char*);
+
+// Formats the text (a symbol's name in it, say) and reports it.
+static void report_formatted(Context& z, int column, Reporter report, const char* fmt,
+                             va_list ap) {
+  char buf[LineRoom + 400];
+  if (std::vsnprintf(buf, sizeof buf, fmt, ap) < 0) buf[0] = 0;
+  report(z, column, buf);
 }
 
 void report_error_f(Context& z, int column, const char* fmt, ...) {
-  char buf[LineRoom + 400];
   va_list ap;
   va_start(ap, fmt);
-  vformat(buf, sizeof buf, fmt, ap);
+  report_formatted(z, column, report_error_at, fmt, ap);
   va_end(ap);
-  report_error_at(z, column, buf);
 }
 
 void report_warning_f(Context& z, int column, const char* fmt, ...) {
-  char buf[LineRoom + 400];
   va_list ap;
   va_start(ap, fmt);
-  vformat(buf, sizeof buf, fmt, ap);
+  report_formatted(z, column, report_warning_at, fmt, ap);
   va_end(ap);
-  report_warning_at(z, column, buf);
 }
 
 void fatal_error(Context& z, const char* text) {

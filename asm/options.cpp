@@ -23,6 +23,7 @@ enum class Opt {
   Symbols,
   Strict,
   Warnings,
+  Target,
   Help,
   Version
 };
@@ -44,6 +45,7 @@ constexpr OptionSpec Options[] = {
     {'q', "quiet",      false, Opt::Quiet},
     {'s', "symbols",    false, Opt::Symbols},
     {0,   "strict",     false, Opt::Strict},
+    {'m', "cpu",        true,  Opt::Target},
     {'W', nullptr,      true,  Opt::Warnings},  // -Werror
     {0,   "help",       false, Opt::Help},
     {0,   "version",    false, Opt::Version},
@@ -80,9 +82,12 @@ bool read_number(const char* p, long& value) {
   bool negative = *p == '-';
   if (negative) ++p;
   int base = 10;
-  if (*p == '$') base = 16, ++p;
-  else if (*p == '@') base = 8, ++p;
-  else if (*p == '%') base = 2, ++p;
+  if (*p == '$')
+    base = 16, ++p;
+  else if (*p == '@')
+    base = 8, ++p;
+  else if (*p == '%')
+    base = 2, ++p;
   long v = 0;
   if (base == 10 && *p == '\'') {
     if (!p[1] || p[2]) return false;
@@ -90,10 +95,10 @@ bool read_number(const char* p, long& value) {
   } else {
     if (!*p) return false;
     for (; *p; ++p) {
-      int d = is_digit(*p) ? *p - '0'
+      int d = is_digit(*p)               ? *p - '0'
               : (*p >= 'a' && *p <= 'f') ? *p - 'a' + 10
               : (*p >= 'A' && *p <= 'F') ? *p - 'A' + 10
-                                          : 99;
+                                         : 99;
       if (d >= base) return false;
       v = std::min(v * base + d, 0x1000000L);  // far out of range, and no overflow
     }
@@ -151,6 +156,12 @@ static bool apply(CommandLine& c, const OptionSpec& o, const char* arg) {
     case Opt::Quiet: c.quiet = true; break;
     case Opt::Symbols: c.symbols = true; break;
     case Opt::Strict: c.strict = true; break;
+    case Opt::Target:
+      if (!find_cpu(arg, std::strlen(arg), c.cpu)) {
+        c.problem = "--cpu " + std::string(arg) + ": the CPU is 6800, 6801 or 68hc11";
+        return false;
+      }
+      break;
     case Opt::Warnings:
       if (std::strcmp(arg, "error") != 0) {
         c.problem = "-W" + std::string(arg) + ": only -Werror is known";
@@ -202,7 +213,8 @@ CommandLine read_command_line(int argc, char** argv) {
           arg = eq + 1;
         else if (i + 1 < argc)
           arg = argv[++i];
-        if (!arg || !*arg) return refused(c, "option --" + std::string(o->long_name) + " needs an argument");
+        if (!arg || !*arg)
+          return refused(c, "option --" + std::string(o->long_name) + " needs an argument");
       } else if (eq) {
         return refused(c, "option --" + std::string(o->long_name) + " takes no argument");
       }
@@ -226,7 +238,8 @@ CommandLine read_command_line(int argc, char** argv) {
     }
   }
   if (c.request == Request::Assemble && c.files.size() > 2) {
-    if (!c.object_path.empty()) return refused(c, "-o names one object file: give one source with it");
+    if (!c.object_path.empty())
+      return refused(c, "-o names one object file: give one source with it");
     if (!c.listing_path.empty()) return refused(c, "-l names one listing: give one source with it");
   }
   return c;
@@ -252,6 +265,9 @@ void print_help(FILE* out) {
       "  -s, --symbols          also write NAME.SYM beside each object: the labels\n"
       "                         and the source line of every address, for a debugger\n"
       "      --strict, -Werror  every warning is a counted error\n"
+      "  -m, --cpu CPU          6800, 6801 (6803) or 68hc11: refuse what that CPU\n"
+      "                         lacks and count its cycles (default: every 68HC11\n"
+      "                         instruction); a CPU line in the source wins\n"
       "      --help             print this text and exit\n"
       "      --version          print the version and exit\n"
       "  --                     the arguments that follow are file names\n"

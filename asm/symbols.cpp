@@ -74,16 +74,19 @@ static Symbol* find(const SymbolTable& t, const char* name, size_t length, size_
   return nullptr;
 }
 
+[[gnu::cold, gnu::noinline]] static void report_undefined(Context& z, const char* name,
+                                                          size_t length) {
+  report_error_f(z, operand_column(z, name), "%s: %.*s", msg::SymbolUndefined, int(length), name);
+}
+
 Symbol* lookup_symbol(Context& z, const char* name, size_t length) {
   Symbol* s = find(z.symbols, name, length, hash_of(name, length));
-  if (!s && z.Pass == 2)
-    report_error_f(z, operand_column(z, name), "%s: %.*s", msg::SymbolUndefined, int(length), name);
+  if (!s && z.Pass == 2) report_undefined(z, name, length);
   return s;
 }
 
-static bool add_symbol(SymbolTable& t, const char* name, size_t length, size_t hash,
-                       uint16_t value, int32_t wide, SymbolKind kind, uint32_t text,
-                       uint32_t line) {
+static bool add_symbol(SymbolTable& t, const char* name, size_t length, size_t hash, uint16_t value,
+                       int32_t wide, SymbolKind kind, uint32_t text, uint32_t line) {
   if (2 * t.count >= t.index_size && !grow_index(t)) return false;
   Symbol* s = static_cast<Symbol*>(take(t, sizeof(Symbol)));
   char* copy = s ? static_cast<char*>(take(t, length + 1)) : nullptr;
@@ -153,8 +156,8 @@ bool define_command_line_symbol(Context& z, const char* name, int32_t value) {
     s->wide = value;
     return true;
   }
-  return add_symbol(z.symbols, name, length, hash, uint16_t(value), value, SymbolKind::Constant,
-                    0, 0);
+  return add_symbol(z.symbols, name, length, hash, uint16_t(value), value, SymbolKind::Constant, 0,
+                    0);
 }
 
 void clear_symbols(SymbolTable& t) {

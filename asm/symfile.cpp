@@ -29,12 +29,12 @@ static bool append_entry(SymbolFile& s, const LineMapEntry& e) {
   return true;
 }
 
-bool note_line_bytes(Context& z) {
+bool record_line_bytes(Context& z) {
   uint32_t n = z.out.line_emitted;
-  if (!z.sym.wanted || n == 0) return true;
   uint32_t text = current_text(z);
   uint32_t line = z.line.first_number;
-  uint32_t first = z.out.line_first;
+  // a line's bytes are consecutive and leave the location counter after them
+  uint32_t first = uint16_t(z.LocationCounter - n);
   // the bytes of a line that runs past $FFFF go on at $0000: two ranges
   uint32_t before_wrap = std::min(n, 0x10000u - first);
   if (!append_entry(z.sym, {uint16_t(first), uint16_t(before_wrap), text, line})) return false;
@@ -59,7 +59,8 @@ bool write_symbol_file(Context& z, bool complete) {
   if (!f) return true;
   std::fputs("ZEB-SYMBOLS 1\n", f);
   const std::vector<std::string>& names = z.src.text_names;
-  for (size_t i = 0; i < names.size(); ++i) std::fprintf(f, "FILE %zu %s\n", i + 1, names[i].c_str());
+  for (size_t i = 0; i < names.size(); ++i)
+    std::fprintf(f, "FILE %zu %s\n", i + 1, names[i].c_str());
   // after errors in pass 1 the object holds no bytes, and the labels may be wrong
   if (!complete) return !std::ferror(f);
   std::vector<const Symbol*> symbols;

@@ -51,6 +51,5 @@ void machine_reset_state() {
   PiaBase = 0x8004;
   pia_power_on();
   attach_pia();
-  build_6800_table();
-  install_trap_opcodes();
+  build_opcode_tables(Cpu6800);
 }

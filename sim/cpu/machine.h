@@ -33,6 +33,8 @@ struct MachineState {
   uint8_t Waiting = 0;
   bool WaitIrqAllowed = false;
 
+  bool operator==(const MachineState&) const = default;
+
   uint16_t D() const { return static_cast<uint16_t>(A << 8 | B); }
   void set_D(uint16_t d) {
     A = static_cast<uint8_t>(d >> 8);
@@ -59,7 +61,6 @@ extern bool IllegalOpcodeHalt;  // default on
 void write_ccr(uint8_t value);
 
 // The variant switch.
-void install_trap_opcodes();
 // Sets CpuVariant and CpuName and reconfigures the OpcodeTable. from_parameters
 // selects the Parameters screen's form (6800 also turns the 68HC11 layer off
 // and sets CCR bits 6 and 7).
@@ -73,5 +74,5 @@ void select_cpu_variant(uint8_t variant, bool from_parameters);
 int allocate_ram(uint32_t free_bytes = 0x20000);
 
 // Puts the machine state and the opcode table back to their start-up values
-// (registers, flags, counts, 6800 layer with the traps). Used at start-up.
+// (registers, flags, counts, the 6800's tables). Used at start-up.
 void machine_reset_state();

@@ -87,7 +87,6 @@ void place_pia(uint16_t base, uint16_t physical);
 // wrap: a group that runs past TopOfRam goes on at 0000, so the PIA never
 // touches a byte outside the simulated RAM.
 uint16_t pia_register_address(int reg);
-uint8_t pia_control(int port);
 
 // The program's accesses (reduced addresses, one of the four registers).
 uint8_t pia_read(uint16_t reduced);

@@ -29,7 +29,6 @@ const uint8_t Prefix[5] = {0, 0, 0x18, 0x1A, 0xCD};
 // compares the PC with the disassembler's length.
 void expect_step_moves_by_length(uint8_t variant, int page, uint8_t op) {
   machine_reset_state();
-  install_trap_opcodes();
   select_cpu_variant(variant, false);
   use_test_ram();
   if (page == 1)
@@ -85,8 +84,7 @@ TEST(DisassemblerLength, NamesWhatTheCpuRuns) {
   const std::set<int> traps = {0x00, 0x41, 0x51};
   for (uint8_t variant : {Cpu6800, Cpu6801, Cpu68HC11}) {
     machine_reset_state();
-    install_trap_opcodes();
-    select_cpu_variant(variant, false);
+      select_cpu_variant(variant, false);
     use_test_ram();
     const int last_page = variant == Cpu68HC11 ? 4 : 1;
     for (int page = 1; page <= last_page; ++page) {
