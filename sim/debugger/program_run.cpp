@@ -75,7 +75,7 @@ bool load_program() {
 // Where the run starts without --start: the start address of the S9 record
 // when it is not 0, else the lowest address loaded.
 uint16_t default_start() {
-  if (SRecordState.start_address != 0) return SRecordState.start_address;
+  if (SRecordState.has_start) return SRecordState.start_address;
   if (SRecordState.lowest < 0x10000) return static_cast<uint16_t>(SRecordState.lowest);
   return 0;
 }
