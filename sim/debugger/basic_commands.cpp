@@ -32,10 +32,10 @@ void quit_command() {
 
 void print_register_line() {
   char line[96];
-  std::snprintf(line, sizeof line, "A=%02X B=%02X X=%04X Y=%04X SP=%04X PC=%04X CCR=%02X cycles=%lu",
-                Machine.A, Machine.B, Machine.X, Machine.Y, Machine.SP, Machine.PC,
-                static_cast<unsigned>(Machine.CCR & 0xFF),
-                static_cast<unsigned long>(Machine.CycleCount));
+  std::snprintf(
+      line, sizeof line, "A=%02X B=%02X X=%04X Y=%04X SP=%04X PC=%04X CCR=%02X cycles=%lu",
+      Machine.A, Machine.B, Machine.X, Machine.Y, Machine.SP, Machine.PC,
+      static_cast<unsigned>(Machine.CCR & 0xFF), static_cast<unsigned long>(Machine.CycleCount));
   plat::transcript_line(line);
 }
 

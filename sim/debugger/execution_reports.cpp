@@ -113,7 +113,8 @@ std::string profile_report(const SymbolTable& table, const ExecutionCounts& coun
   out += "      cycles   share  instructions  range\n";
   for (const Range& r : label_ranges(table, counts)) {
     std::snprintf(row, sizeof row, "%12llu  %s  %12llu  %-16s %04X-%04X\n",
-                  static_cast<unsigned long long>(r.cycles), share(r.cycles, counts.total_cycles).c_str(),
+                  static_cast<unsigned long long>(r.cycles),
+                  share(r.cycles, counts.total_cycles).c_str(),
                   static_cast<unsigned long long>(r.instructions),
                   r.name.empty() ? "(no label)" : r.name.c_str(), r.first, r.last);
     out += row;
@@ -129,7 +130,8 @@ std::string profile_report(const SymbolTable& table, const ExecutionCounts& coun
   out += "address  label                   cycles   share  instructions  source line\n";
   for (uint16_t a : hot) {
     std::string source;
-    if (const LineRecord* line = line_for(table, a); line != nullptr && line->file < table.files.size()) {
+    if (const LineRecord* line = line_for(table, a);
+        line != nullptr && line->file < table.files.size()) {
       source = table.files[line->file].path + ":" + std::to_string(line->line);
       if (const std::string* text = source_line(table, line->file, line->line)) {
         std::string t = *text;
@@ -137,8 +139,8 @@ std::string profile_report(const SymbolTable& table, const ExecutionCounts& coun
         source += "  " + t;
       }
     }
-    std::snprintf(row, sizeof row, "%04X     %-20s %9llu  %s  %12u  ", a, label_text(table, a).c_str(),
-                  static_cast<unsigned long long>(counts.cycles[a]),
+    std::snprintf(row, sizeof row, "%04X     %-20s %9llu  %s  %12u  ", a,
+                  label_text(table, a).c_str(), static_cast<unsigned long long>(counts.cycles[a]),
                   share(counts.cycles[a], counts.total_cycles).c_str(), counts.count[a]);
     out += row + source;
     out.erase(out.find_last_not_of(' ') + 1);

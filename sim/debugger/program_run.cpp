@@ -42,8 +42,10 @@ bool hex_value(const std::string& text, uint16_t& value) {
   if (text.empty() || text.size() > 4) return false;
   unsigned v = 0;
   for (char c : text) {
-    int d = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                          : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    int d = c >= '0' && c <= '9'   ? c - '0'
+            : c >= 'A' && c <= 'F' ? c - 'A' + 10
+            : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                   : -1;
     if (d < 0) return false;
     v = v * 16 + static_cast<unsigned>(d);
   }
@@ -113,7 +115,8 @@ int run_to_end(const SessionOptions& options) {
   for (;;) {
     const uint32_t cycles_before = Machine.CycleCount;
     const RunResult run = run_instructions(bound);
-    if (counting && run.executed != 0) record_instruction(run.last, Machine.CycleCount - cycles_before);
+    if (counting && run.executed != 0)
+      record_instruction(run.last, Machine.CycleCount - cycles_before);
     const unsigned stops = run.stops;
     if (stops & StopDisplay) display_text();
     if (stops & StopInkey) {
@@ -141,8 +144,7 @@ int run_to_end(const SessionOptions& options) {
       return options.status_a ? static_cast<int>(Machine.A) : static_cast<int>(RunStopped);
     }
     if (stops & StopWait) {
-      if (!wait_may_end())
-        return report(RunCycleLimit, "no interrupt can end the wait", run.last);
+      if (!wait_may_end()) return report(RunCycleLimit, "no interrupt can end the wait", run.last);
       if (finish_wait() & StopStackLimit)
         return report(RunStackLimit, "stack limit passed", run.last);
     }

@@ -7,8 +7,8 @@
 #include "cpu/stack_watch.h"
 #include "cpu/waits.h"
 #include "debugger/commands.h"
-#include "debugger/execution_counts.h"
 #include "debugger/exec_state.h"
+#include "debugger/execution_counts.h"
 #include "debugger/observers.h"
 #include "debugger/pia_panel.h"
 #include "debugger/screen.h"
@@ -162,7 +162,8 @@ uint16_t run_until_stop() {
     RunResult run = run_instructions(bound);
     if (run.executed != 0) last = run.last;
     serve_stops(run.stops);
-    if (counting && run.executed != 0) record_instruction(run.last, Machine.CycleCount - cycles_before);
+    if (counting && run.executed != 0)
+      record_instruction(run.last, Machine.CycleCount - cycles_before);
     if (InstructionDelay != 0) {
       draw_live_state();
       plat::delay_ms(InstructionDelay);

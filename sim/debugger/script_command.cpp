@@ -10,7 +10,9 @@ namespace {
 
 constexpr size_t CommandLineLength = 29;
 
-bool typable(char c) { return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) <= 0x7E; }
+bool typable(char c) {
+  return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) <= 0x7E;
+}
 
 bool typable(const std::string& line) {
   for (char c : line)

@@ -12,15 +12,15 @@ enum class SessionMode { Screen, Batch, Run };
 
 struct SessionOptions {
   SessionMode mode = SessionMode::Screen;
-  std::string script;    // --script FILE ("" : standard input)
-  std::string input;     // --input FILE ("-" : standard input; "" : none given)
+  std::string script;  // --script FILE ("" : standard input)
+  std::string input;   // --input FILE ("-" : standard input; "" : none given)
   bool keep_going = false;
-  std::string start;     // --start ADDR (an address or a symbol; "" : the default)
-  uint32_t cycles = 0;   // --cycles N (0: no limit)
+  std::string start;    // --start ADDR (an address or a symbol; "" : the default)
+  uint32_t cycles = 0;  // --cycles N (0: no limit)
   bool status_a = false;
-  std::string stack_limit;  // --stack-limit ADDR ("" : none)
-  std::string coverage;  // --coverage FILE
-  std::string profile;   // --profile FILE
+  std::string stack_limit;   // --stack-limit ADDR ("" : none)
+  std::string coverage;      // --coverage FILE
+  std::string profile;       // --profile FILE
   std::FILE* out = nullptr;  // where the text goes (standard output when null)
 };
 

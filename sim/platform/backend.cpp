@@ -25,8 +25,9 @@ bool no_keys() {
 bool no_shell(const char*) { return false; }
 void no_transcript(const char*) {}
 
-constexpr ConsoleBackend Silent{detail::monotonic_us, no_input, no_render, sleep_ms,
-                                no_keys,              no_shell, get_key_unless, no_transcript, true};
+constexpr ConsoleBackend Silent{
+    detail::monotonic_us, no_input,      no_render, sleep_ms, no_keys, no_shell,
+    get_key_unless,       no_transcript, true};
 const ConsoleBackend* Current = &Silent;
 
 }  // namespace

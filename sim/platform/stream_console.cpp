@@ -136,7 +136,7 @@ void stream_transcript(const char* line) {
   write_text("\n", 1);
 }
 
-constexpr ConsoleBackend StreamConsole{virtual_us,         one_ms_passes, nothing_drawn,
+constexpr ConsoleBackend StreamConsole{virtual_us,         one_ms_passes,     nothing_drawn,
                                        time_passes,        stream_key_wanted, no_shell,
                                        stream_program_key, stream_transcript, false};
 

@@ -262,7 +262,8 @@ void emit_open_row() {
 }
 
 void open_overlay(int left, int top, int right, int bottom, int dismiss) {
-  if (OverlayDepth < MaxOverlays) Overlays[OverlayDepth] = Overlay{left, top, right, bottom, dismiss, false};
+  if (OverlayDepth < MaxOverlays)
+    Overlays[OverlayDepth] = Overlay{left, top, right, bottom, dismiss, false};
   ++OverlayDepth;
 }
 

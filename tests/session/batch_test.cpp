@@ -95,8 +95,7 @@ std::vector<std::string> popup_rows_on_screen(const std::string& before, const s
   plat::script_bytes(after);
   const char* argv[] = {"korval"};
   korval_main(1, argv);
-  std::vector<std::string> rows =
-      StreamSession::lines(plat::snapshot_text(0, 6, 6, 73, 21) + "\n");
+  std::vector<std::string> rows = StreamSession::lines(plat::snapshot_text(0, 6, 6, 73, 21) + "\n");
   for (std::string& row : rows) {
     row.erase(row.find_last_not_of(std::string(" \0", 2)) + 1);
     row = StreamSession::utf8(row);
@@ -141,10 +140,9 @@ TEST_F(BatchTest, PopupsPrintTheirTextOnceAndLeaveTheScriptAlone) {
       return rows;
     };
     EXPECT_EQ(steady(std::vector<std::string>(first + 1, next)), steady(shown));
-    EXPECT_EQ(std::count_if(out.begin(), out.end(),
-                            [&](const std::string& l) {
-                              return l.find(c.first_row) != std::string::npos;
-                            }),
+    EXPECT_EQ(std::count_if(
+                  out.begin(), out.end(),
+                  [&](const std::string& l) { return l.find(c.first_row) != std::string::npos; }),
               1);
     EXPECT_EQ(run.status, 0);
   }
@@ -159,21 +157,31 @@ TEST_F(BatchTest, PromptsTakeTheNextScriptLine) {
     std::vector<std::string> expected;  // lines of the transcript
   };
   const Case cases[] = {
-      {"the start-up offset", {"prog.bin"}, "100\nD 100 101\n",
+      {"the start-up offset",
+       {"prog.bin"},
+       "100\nD 100 101\n",
        {" Offset: 100", "Loading: prog.bin (B) at offset 0100",
         "0100  86 41 C6 42 00 11 22 33 00 00 00 00 00 00 00 00   .A.B..\"3........"}},
-      {"L's file name", {}, "L\nprog.bin\n", {"  filename: prog.bin", "Loading: prog.bin (B) at offset 0000"}},
-      {"F's values", {}, "F 300 303\n41 'B'\nD 300 301\n",
+      {"L's file name",
+       {},
+       "L\nprog.bin\n",
+       {"  filename: prog.bin", "Loading: prog.bin (B) at offset 0000"}},
+      {"F's values",
+       {},
+       "F 300 303\n41 'B'\nD 300 301\n",
        {"  fill value(s): 41 'B'",
         "0300  41 42 41 42 00 00 00 00 00 00 00 00 00 00 00 00   ABAB............"}},
       {"R's register and value", {}, "R\nB\n7F\n", {"  register/flag: B", "  new value: 7F"}},
-      {"U's question and file", {"prog.bin"}, "\nU 0 1\nY\nlist.txt\n",
+      {"U's question and file",
+       {"prog.bin"},
+       "\nU 0 1\nY\nlist.txt\n",
        {"Output to a file? (Y/N): Y", "File: list.txt"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Result run = batch(c.script, c.args);
-    for (const std::string& line : c.expected) EXPECT_TRUE(has_line(run.out, line)) << line << "\n" << run.out;
+    for (const std::string& line : c.expected)
+      EXPECT_TRUE(has_line(run.out, line)) << line << "\n" << run.out;
     EXPECT_EQ(run.status, 0) << run.out;
   }
   EXPECT_NE(read_file("list.txt").find("0000  86 41    LDAA  #$41"), std::string::npos)
@@ -249,8 +257,8 @@ TEST_F(BatchTest, RegisterLineAfterEachRunCommand) {
   for (const std::string& l : lines(run.out))
     if (is_register_line(l)) registers.push_back(l);
   const std::vector<std::string> expected = {
-      "A=41 B=00 X=1234 Y=0000 SP=FFF0 PC=0005 CCR=C0 cycles=5",  // T 2
-      "A=41 B=00 X=1234 Y=0000 SP=FFF0 PC=0006 CCR=C0 cycles=7",  // TS 1 (NOP)
+      "A=41 B=00 X=1234 Y=0000 SP=FFF0 PC=0005 CCR=C0 cycles=5",   // T 2
+      "A=41 B=00 X=1234 Y=0000 SP=FFF0 PC=0006 CCR=C0 cycles=7",   // TS 1 (NOP)
       "A=41 B=00 X=1234 Y=0000 SP=FFF0 PC=0007 CCR=C0 cycles=14",  // G 0 to the stop
       "A=41 B=00 X=1234 Y=0000 SP=FFF0 PC=0007 CCR=C0 cycles=14",  // the end
   };
@@ -266,10 +274,10 @@ TEST_F(BatchTest, QuitStatusInTheFullScreen) {
 
 TEST_F(BatchTest, UsageErrors) {
   const char* const cases[] = {
-      "--batch --run",         "--script s",         "--batch --start 100",
-      "--batch --input -",     "--run",              "--run --cycles 1x p.bin",
-      "--run --cycles",        "--batch --bogus",    "--keep-going",
-      "--batch --script=",     "--run=1 p.bin",
+      "--batch --run",     "--script s",      "--batch --start 100",
+      "--batch --input -", "--run",           "--run --cycles 1x p.bin",
+      "--run --cycles",    "--batch --bogus", "--keep-going",
+      "--batch --script=", "--run=1 p.bin",
   };
   for (const char* args : cases) {
     SCOPED_TRACE(args);

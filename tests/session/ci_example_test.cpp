@@ -21,7 +21,8 @@ TEST_F(CiExampleTest, AWrongProductFailsTheRun) {
     ASSERT_EQ(std::system(ZEB_BINARY " -q mul8_test.asm >/dev/null 2>&1"), 0);
     const Result r = korval("--run --status-a --cycles 100000 mul8_test.m68");
     EXPECT_EQ(r.status, status);
-    EXPECT_EQ(r.out, status == 0 ? "mul8: every case passes\r\n" : "mul8: a case gives a wrong product\r\n");
+    EXPECT_EQ(r.out, status == 0 ? "mul8: every case passes\r\n"
+                                 : "mul8: a case gives a wrong product\r\n");
     EXPECT_EQ(r.err, "");
   }
 }

@@ -19,8 +19,8 @@ namespace {
 std::vector<std::string> Recorded;
 
 void record_row(const uint8_t* chars, int len) {
-  Recorded.push_back(StreamSession::utf8(std::string(reinterpret_cast<const char*>(chars),
-                                                     static_cast<size_t>(len))));
+  Recorded.push_back(StreamSession::utf8(
+      std::string(reinterpret_cast<const char*>(chars), static_cast<size_t>(len))));
 }
 
 std::string quote(const std::string& s) { return "'" + s + "'"; }

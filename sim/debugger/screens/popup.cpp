@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int SaveLeft = 5, SaveTop = 5, SaveRight = 75, SaveBottom = 22;
-constexpr int TextLeft = 6, TextTop = 6, TextRight = 73, TextBottom = 21;  // region 6
+constexpr int TextLeft = 6, TextTop = 6, TextRight = 73, TextBottom = 21;           // region 6
 constexpr int SaveCells = (SaveRight - SaveLeft + 1) * (SaveBottom - SaveTop + 1);  // 1278
 
 struct PopupText {
