@@ -49,6 +49,10 @@ static Term symbol_term(Context& z) {
     record_forward_ref(z);
     if (!z.ForceDirect) z.ForceExtended = true;
     z.term_unknown = true;
+    if (!z.unknown_name) {
+      z.unknown_name = name;
+      z.unknown_length = n;
+    }
   }
   if (z.Pass == 2) match_forward_ref(z);
   return t;

@@ -144,8 +144,9 @@ int run_to_end(const SessionOptions& options) {
       return options.status_a ? static_cast<int>(Machine.A) : static_cast<int>(RunStopped);
     }
     if (stops & StopWait) {
-      if (!wait_may_end()) return report(RunCycleLimit, "no interrupt can end the wait", run.last);
-      if (finish_wait() & StopStackLimit)
+      if (!wait_may_end(false))
+        return report(RunCycleLimit, "no interrupt can end the wait", run.last);
+      if (finish_wait(false) & StopStackLimit)
         return report(RunStackLimit, "stack limit passed", run.last);
     }
     if (stops & StopCycleLimit) {
