@@ -32,9 +32,36 @@ void flag_pages(uint16_t first, uint32_t length, uint8_t flag) {
 
 }  // namespace
 
+uint8_t BreakAddressBits[0x10000 / 8];
+static unsigned BreakAddressCount = 0;
+
+// A page holds a break address when any of its 32 bytes of bits is set.
+static bool page_has_break(unsigned page) {
+  for (unsigned i = 0; i < 32; ++i)
+    if (BreakAddressBits[page * 32 + i]) return true;
+  return false;
+}
+
+void set_break_address(uint16_t address) {
+  const uint16_t a = reduce_address(address);
+  BreakAddressBits[a >> 3] |= uint8_t(1u << (a & 7));
+  ++BreakAddressCount;
+  PageFlags[a >> 8] |= PageBreak;
+}
+
+void clear_break_addresses() {
+  if (BreakAddressCount == 0) return;
+  std::memset(BreakAddressBits, 0, sizeof BreakAddressBits);
+  BreakAddressCount = 0;
+  for (unsigned page = 0; page < 256; ++page) PageFlags[page] &= uint8_t(~PageBreak);
+}
+
 void rebuild_page_flags() {
   std::memset(PageFlags, 0, 256);
   for (unsigned page = (TopOfRam + 1u) >> 8; page < 256; ++page) PageFlags[page] |= PageFold;
+  if (BreakAddressCount != 0)
+    for (unsigned page = 0; page < 256; ++page)
+      if (page_has_break(page)) PageFlags[page] |= PageBreak;
   for (const MemoryDevice& d : Devices) {
     if (d.count == 0) continue;
     if (d.read) flag_pages(d.first, d.count, PageDeviceRead);

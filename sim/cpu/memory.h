@@ -45,8 +45,23 @@ void set_memory_device(int slot, const MemoryDevice* device);
 // The page flags that send an access to the exact path: one byte for each
 // 256-byte page of the requested address. Pages above TopOfRam are folded;
 // pages that hold device registers are looked at closely.
-enum PageFlag : uint8_t { PageFold = 1, PageDeviceRead = 2, PageDeviceWrite = 4 };
+// A page holding a break address sends every fetch from it to the exact
+// path (its data reads and writes stay plain).
+enum PageFlag : uint8_t { PageFold = 1, PageDeviceRead = 2, PageDeviceWrite = 4, PageBreak = 8 };
 inline constexpr uint8_t PageReadSlow = PageFold | PageDeviceRead;
+inline constexpr uint8_t PageFetchSlow = PageReadSlow | PageBreak;
 inline uint8_t* const PageFlags = SimMemory + RamBlockBytes;
-// Recomputes PageFlags from TopOfRam and the devices.
+// Recomputes PageFlags from TopOfRam, the devices and the break addresses.
 void rebuild_page_flags();
+
+// Break addresses (counted after the RAM wrap): an instruction fetched from
+// one gets the stop opcode 00 instead of the byte in memory, which stays as
+// the program wrote it, so the program's reads and every display see its
+// own bytes. The debugger's breakpoints set them while they are armed.
+void set_break_address(uint16_t address);
+void clear_break_addresses();
+extern uint8_t BreakAddressBits[0x10000 / 8];
+inline bool is_break_address(uint16_t address) {
+  const uint16_t a = reduce_address(address);
+  return (BreakAddressBits[a >> 3] >> (a & 7)) & 1;
+}

@@ -90,7 +90,7 @@ FastEnd run_inline(uint32_t budget) {
 
 // The fetch of the next opcode; `c` is the opcode just run (for the exit).
 #define KORVAL_FETCH(c)                              \
-  if (page_flag(s.PC) & PageReadSlow) [[unlikely]] { \
+  if (page_flag(s.PC) & PageFetchSlow) [[unlikely]] { \
     s.CurrentOpcode = c;                             \
     goto single_step;                                \
   }                                                  \

@@ -6,6 +6,7 @@
 #include "cpu/memory.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/symbol_display.h"
 #include "platform/system.h"
 #include "platform/video.h"
 
@@ -79,9 +80,12 @@ static void list_breakpoints() {
     return;
   }
   plat::print("  BP address \xB3 pass count \xB3 passes so far\r\n");
-  for (const Breakpoint* bp = BreakpointList; bp; bp = bp->next)
-    plat::print("    %04X     \xB3   %3d      \xB3    %3d\r\n", bp->address, bp->pass_count,
+  for (const Breakpoint* bp = BreakpointList; bp; bp = bp->next) {
+    plat::print("    %04X     \xB3   %3d      \xB3    %3d", bp->address, bp->pass_count,
                 bp->passes_so_far);
+    print_in_room(label_suffix(bp->address));
+    plat::put_string("\r\n");
+  }
 }
 
 // B [address [pass count]]: the pass count is taken modulo 256.

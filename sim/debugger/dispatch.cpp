@@ -61,6 +61,7 @@ const CommandEntry CommandTable[] = {
     {'L', nullptr, nullptr, nullptr, load_command},  // asks "  filename: " itself
     {'M', "L", nullptr, nullptr, show_cycle_limit},
     {'M', nullptr, nullptr, nullptr, cycle_command},
+    {'N', nullptr, nullptr, nullptr, next_command, true},
     {'O', nullptr, nullptr, nullptr, observer_command},
     {'P', nullptr, nullptr, nullptr, parameters_command},
     {'Q', nullptr, nullptr, nullptr, quit_command},
@@ -68,8 +69,10 @@ const CommandEntry CommandTable[] = {
     {'R', nullptr, nullptr, nullptr, register_command},
     {'S', nullptr, "  address: ", nullptr, set_memory},
     {'T', "S", nullptr, nullptr, trace_last, true},
+    {'T', "R", nullptr, nullptr, return_command, true},
     {'T', nullptr, nullptr, nullptr, trace_each, true},
     {'U', nullptr, nullptr, nullptr, unassemble_command},
+    {'V', nullptr, nullptr, nullptr, symbols_command},
     {'W', nullptr, "  start address: ", "  end   address: ", write_memory_image},
     {'Y', nullptr, nullptr, nullptr, show_iy},
 };

@@ -17,6 +17,7 @@
 #include "debugger/exec_state.h"
 #include "debugger/history.h"
 #include "debugger/observers.h"
+#include "debugger/program_symbols.h"
 #include "debugger/register_fields.h"
 #include "debugger/screen.h"
 #include "debugger/switches.h"
@@ -71,6 +72,7 @@ void reset_session_state() {
   reset_memory_display();
   reset_memory_setting();
   reset_quit_status();
+  reset_program_symbols();
 }
 
 }  // namespace

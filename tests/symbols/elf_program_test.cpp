@@ -34,8 +34,8 @@ class ElfProgramTest : public ScratchDir {
     if (!symtest::have_tool("m68hc11-as") || !symtest::have_tool("m68hc11-ld"))
       GTEST_SKIP() << "m68hc11-as / m68hc11-ld (Debian package binutils-m68hc1x) not installed";
     symtest::write_file("prog.s", Source);
-    ASSERT_TRUE(symtest::run("m68hc11-as -g -o prog.o prog.s"));
-    ASSERT_TRUE(symtest::run("m68hc11-ld -o prog.elf prog.o"));
+    ASSERT_TRUE(symtest::run_tool("m68hc11-as -g -o prog.o prog.s"));
+    ASSERT_TRUE(symtest::run_tool("m68hc11-ld -o prog.elf prog.o"));
     elf_ = symtest::read_file("prog.elf");
   }
   std::string elf_;
@@ -92,7 +92,7 @@ TEST_F(ElfProgramTest, SegmentsEntrySymbolsAndLines) {
 }
 
 TEST_F(ElfProgramTest, WithoutDebugInformationNoLineTable) {
-  ASSERT_TRUE(symtest::run("m68hc11-as -o plain.o prog.s && m68hc11-ld -o plain.elf plain.o"));
+  ASSERT_TRUE(symtest::run_tool("m68hc11-as -o plain.o prog.s && m68hc11-ld -o plain.elf plain.o"));
   ElfProgram p;
   ASSERT_EQ(read_elf_program(symtest::read_file("plain.elf"), p).status, ElfStatus::Read);
   EXPECT_FALSE(p.has_line_table);

@@ -4,8 +4,11 @@
 #include <string>
 
 #include "cpu/machine.h"
+#include "cpu/memory.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/program_symbols.h"
+#include "debugger/screen.h"
 #include "files/binary_loader.h"
 #include "files/load_kind.h"
 #include "files/load_messages.h"
@@ -14,6 +17,27 @@
 #include "platform/files.h"
 #include "platform/system.h"
 #include "platform/video.h"
+#include "symbols/elf_program.h"
+
+// An ELF executable: checked whole before a byte is stored, so a refused
+// file changes nothing. Its segments go to their physical addresses plus the
+// offset, its entry point into PC; its symbols replace the ones held.
+static void load_elf_program(const std::string& name, const std::string& bytes, uint16_t offset) {
+  ElfProgram program;
+  const ElfResult result = read_elf_program(bytes, program);
+  if (result.status != ElfStatus::Read) {
+    plat::note_error();
+    plat::print("%s\r\n", elf_error_text(result, name).c_str());
+    return;
+  }
+  plat::print("Loading: %s (E) with offset %04X\n\r\n", name.c_str(), offset);
+  for (const ElfSegment& segment : program.segments)
+    for (size_t i = 0; i < segment.bytes.size(); ++i)
+      write_memory(uint16_t(segment.address + offset + i), uint8_t(segment.bytes[i]));
+  Machine.PC = uint16_t(program.entry + offset);
+  refresh_register_field(FieldPC);
+  take_program_symbols(std::move(program.symbols), name, offset);
+}
 
 void load_object_file() {
   uint16_t offset = 0;
@@ -47,6 +71,10 @@ void load_object_file() {
     case plat::ReadStatus::Interrupted: return;
   }
 
+  if (FileLoadType == LoadAutomatic && is_elf_file(bytes)) {
+    load_elf_program(name, bytes, offset);
+    return;
+  }
   const LoadKind kind = load_kind(bytes, FileLoadType);
   if (kind == LoadKind::Empty) {
     plat::note_error();
@@ -65,20 +93,21 @@ void load_object_file() {
     load_binary_image(bytes, offset);
     if (kind == LoadKind::TextAsBinary)
       plat::put_string("loaded as binary: the file looks like text\n\r\n");
-    return;
+  } else {
+    LoadNotes notes;
+    read_s_records(bytes, offset, notes);
+    if (!notes.empty()) plat::note_error();
+    for (const LoadNote& note : notes) plat::put_string(load_message_text(note).c_str());
+    // The start address of the end record, when it is not 0, is where the
+    // program begins: PC is set to it (the register panel shows it when it is
+    // redrawn after the command, or after the start-up load). This is news,
+    // not one of the reader's warnings or errors.
+    if (SRecordState.has_start) {
+      Machine.PC = SRecordState.start_address;
+      plat::put_string(load_message_text({LoadMessage::StartAddress, 0, Machine.PC}).c_str());
+    }
   }
-  LoadNotes notes;
-  read_s_records(bytes, offset, notes);
-  if (!notes.empty()) plat::note_error();
-  for (const LoadNote& note : notes) plat::put_string(load_message_text(note).c_str());
-  // The start address of the end record, when it is not 0, is where the
-  // program begins: PC is set to it (the register panel shows it when it is
-  // redrawn after the command, or after the start-up load). This is news,
-  // not one of the reader's warnings or errors.
-  if (SRecordState.has_start) {
-    Machine.PC = SRecordState.start_address;
-    plat::put_string(load_message_text({LoadMessage::StartAddress, 0, Machine.PC}).c_str());
-  }
+  load_symbols_beside(name, offset);
 }
 
 void load_command() {

@@ -11,6 +11,7 @@
 #include "debugger/commands/listing_output.h"
 #include "debugger/cpu_bytes.h"
 #include "debugger/line_editor.h"
+#include "debugger/program_symbols.h"
 #include "debugger/run_control.h"
 #include "debugger/screen.h"
 #include "platform/clock.h"
@@ -96,6 +97,14 @@ void close_listing_file() {
   }
 }
 
+// "LABEL:" on a line of its own before a labelled address.
+bool list_label() {
+  const ProgramSymbol* label = label_at(ProgramSymbols, UnassembleAddress);
+  if (!label) return false;
+  listing_print(ListingToFile ? "%s:\n" : "%s:\r\n", label->name.c_str());
+  return true;
+}
+
 int list_one_line() {
   listing_print("%04X  ", UnassembleAddress);
   char text[InstructionTextMax + 1];
@@ -135,10 +144,22 @@ void unassemble_command() {
     // A 32-bit position, so that a listing running past FFFF ends instead of
     // starting again at the bottom of memory.
     uint32_t position = UnassembleAddress;
-    while (position <= end && !listing_stopped()) position += list_one_line();
+    while (position <= end && !listing_stopped()) {
+      list_label();
+      position += list_one_line();
+    }
   } else {
+    // A label's line counts: the listing keeps to the window. A label with
+    // no room left for its instruction waits for the next U.
     int lines = OpenObserverCount > 0 ? 6 : 10;
-    for (int i = 0; i < lines && !listing_stopped(); ++i) list_one_line();
+    for (int i = 0; i < lines && !listing_stopped(); ++i) {
+      if (label_at(ProgramSymbols, UnassembleAddress)) {
+        if (i + 1 == lines) break;
+        list_label();
+        ++i;
+      }
+      list_one_line();
+    }
   }
 
   if (ListingToFile) close_listing_file();
