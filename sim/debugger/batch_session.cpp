@@ -5,6 +5,8 @@
 #include "debugger/basic_commands.h"
 #include "debugger/command.h"
 #include "debugger/command_loop.h"
+#include "debugger/program_symbols.h"
+#include "debugger/session_reports.h"
 #include "debugger/sessions.h"
 #include "debugger/startup.h"
 #include "platform/stream_console.h"
@@ -29,8 +31,11 @@ int batch_main(const SessionOptions& options, int argc, const char* const* argv)
   setup.keep_going = options.keep_going;
   plat::start_stream_console(setup);
   set_command_reader(read_script_command);
+  begin_session_reports(options);
 
   int status = korval_main(argc, argv);
+  plat::flush_output();
+  finish_session_reports(options, ProgramSymbols);
   // Q without a number after errors that the script went on past.
   if (status == 0 && !QuitStatusGiven && plat::errors_noted() != 0) status = 1;
 

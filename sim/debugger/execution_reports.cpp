@@ -84,9 +84,12 @@ std::string coverage_tracefile(const SymbolTable& table, const ExecutionCounts& 
   // file -> line -> count (a line with bytes in several places: the most)
   std::map<uint16_t, std::map<uint32_t, uint32_t>> lines;
   for (const LineRecord& record : table.lines) {
-    if (record.file >= table.files.size() || !holds_code(table, record)) continue;
+    if (record.file >= table.files.size()) continue;
+    const uint32_t count = line_count(record, counts);
+    // Data that ran is code too (the trap opcodes are written with FCB).
+    if (count == 0 && !holds_code(table, record)) continue;
     uint32_t& n = lines[record.file][record.line];
-    n = std::max(n, line_count(record, counts));
+    n = std::max(n, count);
   }
   std::string out = "TN:\n";
   for (const auto& [file, file_lines] : lines) {

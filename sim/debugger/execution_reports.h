@@ -14,7 +14,8 @@ bool has_line_map(const SymbolTable& table);
 // the map gives it), DA:line,count for every line that holds code (the most
 // instructions begun at one of its addresses), then LF, LH and
 // end_of_record. A line holds code unless its source text shows one of
-// zeb's data operations (FCB, FDB, FCC, BSZ, ZMB, FILL).
+// zeb's data operations (FCB, FDB, FCC, BSZ, ZMB, FILL) and none of its
+// bytes ran (the simulator's trap opcodes are written with FCB).
 std::string coverage_tracefile(const SymbolTable& table, const ExecutionCounts& counts);
 
 // The profile: the totals; each label range (from an address label to the

@@ -15,13 +15,17 @@
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "debugger/execution_counts.h"
+#include "debugger/program_symbols.h"
+#include "debugger/session_reports.h"
 #include "debugger/sessions.h"
 #include "debugger/startup.h"
 #include "files/srecord.h"
+#include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/stream_console.h"
 #include "platform/system.h"
 #include "platform/video.h"
+#include "symbols/elf_program.h"
 
 namespace {
 
@@ -31,10 +35,12 @@ void keep_row(const uint8_t* chars, int len) {
   LoadRows.emplace_back(reinterpret_cast<const char*>(chars), static_cast<size_t>(len));
 }
 
+// LABEL+n (the address) with the program's symbols, else the address.
 std::string address_text(uint16_t address) {
   char text[8];
   std::snprintf(text, sizeof text, "%04X", address);
-  return text;
+  const std::string label = label_text(ProgramSymbols, address);
+  return label.empty() ? std::string(text) : label + " (" + text + ")";
 }
 
 // A whole field of hexadecimal digits.
@@ -51,6 +57,13 @@ bool hex_value(const std::string& text, uint16_t& value) {
   }
   value = static_cast<uint16_t>(v);
   return true;
+}
+
+// --start: a field that reads whole as a hexadecimal number is that
+// address; otherwise a symbol of the program (NAME, NAME+hex, NAME-hex).
+bool start_address(const std::string& text, uint16_t& address) {
+  if (is_whole_hex(text)) return hex_value(text, address);
+  return resolve_symbol_argument(text, address);
 }
 
 // Loads the program file at offset 0 as L loads it; false (with the reason
@@ -74,9 +87,21 @@ bool load_program() {
   return false;
 }
 
-// Where the run starts without --start: the start address of the S9 record
-// when it is not 0, else the lowest address loaded.
-uint16_t default_start() {
+// The program file as L finds it is an ELF executable (its load has put
+// the entry point into PC).
+bool loaded_elf(const std::string& typed) {
+  std::string bytes;
+  if (plat::read_file(typed, bytes) != plat::ReadStatus::Read &&
+      (!plat::path_extension(typed).empty() ||
+       plat::read_file(typed + ".M68", bytes) != plat::ReadStatus::Read))
+    return false;
+  return is_elf_file(bytes);
+}
+
+// Where the run starts without --start: the entry point of an ELF, the start
+// address of the S9 record when it is not 0, else the lowest address loaded.
+uint16_t default_start(bool elf) {
+  if (elf) return Machine.PC;
   if (SRecordState.has_start) return SRecordState.start_address;
   if (SRecordState.lowest < 0x10000) return static_cast<uint16_t>(SRecordState.lowest);
   return 0;
@@ -187,15 +212,18 @@ int run_main(const SessionOptions& options, int argc, const char* const* argv) {
   } else if (!load_program()) {
     status = RunLoadFailed;
   } else {
-    uint16_t start = default_start();
-    if (!options.start.empty() && !hex_value(options.start, start)) {
-      std::fprintf(stderr, "korval: --start needs an address, not '%s'\n", options.start.c_str());
+    uint16_t start = default_start(loaded_elf(CommandLine.arg1));
+    if (!options.start.empty() && !start_address(options.start, start)) {
+      std::fprintf(stderr, "korval: --start needs an address or a symbol, not '%s'\n",
+                   options.start.c_str());
       status = RunUsage;
     } else {
       Machine.PC = start;
       StackLimit = stack_limit;
       CycleLimit = options.cycles;
+      begin_session_reports(options);
       status = run_to_end(options);
+      finish_session_reports(options, ProgramSymbols);
     }
   }
   end_session();

@@ -33,6 +33,7 @@ constexpr char UsageText[] =
     "                stop (--status-a: A), 1 not loaded, 3 illegal, 4 cycle limit\n"
     "                (--cycles N), 5 --stack-limit ADDR, 6 INKEY at input's end\n"
     "  --input FILE  the bytes INKEY reads (-: standard input, --run's default)\n"
+    "  --coverage FILE  an lcov tracefile at the end; --profile FILE: a profile\n"
     "  --help        print this text and exit\n"
     "  --version     print the version and exit\n"
     "\n"
