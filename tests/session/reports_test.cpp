@@ -130,3 +130,28 @@ TEST_F(ReportsTest, SymbolsInTheRunsReportAndItsStart) {
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err, "korval: --start needs an address or a symbol, not 'NOSUCH'\n");
 }
+
+// An ELF executable of the GNU binutils runs from its entry point, and its
+// DWARF line table gives the coverage its lines.
+TEST_F(ReportsTest, ElfRunsFromItsEntryWithItsLineTable) {
+  if (std::system("command -v m68hc11-as >/dev/null && command -v m68hc11-ld >/dev/null") != 0)
+    GTEST_SKIP() << "the GNU binutils for the 68HC11 (Debian package binutils-m68hc1x) are not installed";
+  write_file("prog.s",
+             "        .sect .text\n"
+             "        .globl _start\n"
+             "skip:   ldaa #1\n"          // 3: before the entry, never run
+             "_start: ldaa #3\n"          // 4
+             "loop:   deca\n"             // 5
+             "        bne loop\n"         // 6
+             "        ldaa #42\n"         // 7
+             "        .byte 0\n");        // 8: the stop
+  // At E000: the linker's default, 8000, puts the code under the PIA (8004).
+  ASSERT_EQ(std::system("m68hc11-as -g -o prog.o prog.s && "
+                        "m68hc11-ld -e _start -Ttext 0xE000 -o prog.elf prog.o"),
+            0);
+  const Result r = korval("--run --status-a --coverage prog.info /ISHC11 prog.elf");
+  EXPECT_EQ(r.status, 42) << r.err;
+  const std::string info = read_file("prog.info");
+  for (const char* line : {"DA:3,0\n", "DA:4,1\n", "DA:5,3\n", "DA:6,3\n", "DA:7,1\n"})
+    EXPECT_NE(info.find(line), std::string::npos) << line << info;
+}
