@@ -57,12 +57,15 @@ TEST_F(ReportsTest, CoverageCountsEveryLineThatHoldsCode) {
     return s;
   }();
   EXPECT_EQ(summary.status, 0) << summary.out;
-  EXPECT_NE(summary.out.find("lines......: 87.5% (7 of 8 lines)"), std::string::npos) << summary.out;
-  ASSERT_EQ(std::system("genhtml -q -o html count.info >genhtml.out 2>&1"), 0) << read_file("genhtml.out");
+  EXPECT_NE(summary.out.find("lines......: 87.5% (7 of 8 lines)"), std::string::npos)
+      << summary.out;
+  ASSERT_EQ(std::system("genhtml -q -o html count.info >genhtml.out 2>&1"), 0)
+      << read_file("genhtml.out");
   std::string page;  // genhtml puts it in a folder named after the source's
   for (const auto& entry : std::filesystem::recursive_directory_iterator("html"))
     if (entry.path().filename() == "count.asm.gcov.html") page = read_file(entry.path().string());
-  EXPECT_NE(page.find("<span class=\"lineCov\">          5 : LOOP    DECB</span>"), std::string::npos)
+  EXPECT_NE(page.find("<span class=\"lineCov\">          5 : LOOP    DECB</span>"),
+            std::string::npos)
       << page;
   EXPECT_NE(page.find("<span class=\"lineNoCov\">          0 : NEVER   LDAA #1</span>"),
             std::string::npos);
@@ -96,13 +99,16 @@ TEST_F(ReportsTest, ProfileOfLabelRangesAndHottestAddresses) {
       "",
       "The hottest addresses:",
       "address  label                   cycles   share  instructions  source line",
-      "0103     LOOP+1                      20   41.7%             5  count.asm:5          BNE  LOOP",
+      "0103     LOOP+1                      20   41.7%             5  count.asm:5          BNE  "
+      "LOOP",
       "0102     LOOP                        10   20.8%             5  count.asm:4  LOOP    DECB",
-      "0105     LOOP+3                       9   18.8%             1  count.asm:6          JSR  SUB",
+      "0105     LOOP+3                       9   18.8%             1  count.asm:6          JSR  "
+      "SUB",
       "010C     SUB+1                        5   10.4%             1  count.asm:10          RTS",
       "0100     START                        2    4.2%             1  count.asm:3  START   LDAB #5",
       "010B     SUB                          2    4.2%             1  count.asm:9  SUB     NOP",
-      "0108     LOOP+6                       0    0.0%             1  count.asm:7          FCB  $00",
+      "0108     LOOP+6                       0    0.0%             1  count.asm:7          FCB  "
+      "$00",
   };
   EXPECT_EQ(rows, expected);
 }
@@ -135,16 +141,17 @@ TEST_F(ReportsTest, SymbolsInTheRunsReportAndItsStart) {
 // DWARF line table gives the coverage its lines.
 TEST_F(ReportsTest, ElfRunsFromItsEntryWithItsLineTable) {
   if (std::system("command -v m68hc11-as >/dev/null && command -v m68hc11-ld >/dev/null") != 0)
-    GTEST_SKIP() << "the GNU binutils for the 68HC11 (Debian package binutils-m68hc1x) are not installed";
+    GTEST_SKIP()
+        << "the GNU binutils for the 68HC11 (Debian package binutils-m68hc1x) are not installed";
   write_file("prog.s",
              "        .sect .text\n"
              "        .globl _start\n"
-             "skip:   ldaa #1\n"          // 3: before the entry, never run
-             "_start: ldaa #3\n"          // 4
-             "loop:   deca\n"             // 5
-             "        bne loop\n"         // 6
-             "        ldaa #42\n"         // 7
-             "        .byte 0\n");        // 8: the stop
+             "skip:   ldaa #1\n"    // 3: before the entry, never run
+             "_start: ldaa #3\n"    // 4
+             "loop:   deca\n"       // 5
+             "        bne loop\n"   // 6
+             "        ldaa #42\n"   // 7
+             "        .byte 0\n");  // 8: the stop
   // At E000: the linker's default, 8000, puts the code under the PIA (8004).
   ASSERT_EQ(std::system("m68hc11-as -g -o prog.o prog.s && "
                         "m68hc11-ld -e _start -Ttext 0xE000 -o prog.elf prog.o"),
