@@ -6,6 +6,7 @@
 #include "cpu/run.h"
 #include "cpu/stack_watch.h"
 #include "cpu/waits.h"
+#include "debugger/breakpoint.h"
 #include "debugger/commands.h"
 #include "debugger/exec_state.h"
 #include "debugger/execution_counts.h"
@@ -174,7 +175,8 @@ uint16_t run_until_stop() {
     RunResult run = run_instructions(bound);
     if (run.executed != 0) last = run.last;
     serve_stops(run.stops);
-    if (counting && run.executed != 0)
+    // N's stop at the return is made before the instruction there runs.
+    if (counting && run.executed != 0 && !(ReturnStop.active && ReturnStop.reached))
       record_instruction(run.last, Machine.CycleCount - cycles_before);
     if (InstructionDelay != 0) {
       draw_live_state();

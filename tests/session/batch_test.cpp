@@ -265,6 +265,22 @@ TEST_F(BatchTest, RegisterLineAfterEachRunCommand) {
   EXPECT_EQ(registers, expected) << run.out;
 }
 
+TEST_F(BatchTest, RegisterLineAfterNextAndReturn) {
+  const Result run = batch(
+      "A 0\nLDS #$1FF\nJSR $100\nSSTOP\n\nA 100\nINCA\nRTS\n\nT\nN\nR PC 0\nT 2\nTR\n");
+  std::vector<std::string> registers;
+  for (const std::string& l : lines(run.out))
+    if (is_register_line(l)) registers.push_back(l);
+  const std::vector<std::string> expected = {
+      "A=00 B=00 X=0000 Y=0000 SP=01FF PC=0003 CCR=C0 cycles=3",   // T: LDS
+      "A=01 B=00 X=0000 Y=0000 SP=01FF PC=0006 CCR=C0 cycles=19",  // N over the JSR
+      "A=01 B=00 X=0000 Y=0000 SP=01FD PC=0100 CCR=C0 cycles=31",  // T 2: into the subroutine
+      "A=02 B=00 X=0000 Y=0000 SP=01FF PC=0006 CCR=C0 cycles=38",  // TR: back after the JSR
+      "A=02 B=00 X=0000 Y=0000 SP=01FF PC=0006 CCR=C0 cycles=38",  // the end
+  };
+  EXPECT_EQ(registers, expected) << run.out;
+}
+
 TEST_F(BatchTest, QuitStatusInTheFullScreen) {
   plat::headless_reset();
   plat::script_bytes("Q 300\rQ 5\r");

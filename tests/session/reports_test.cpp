@@ -117,10 +117,14 @@ TEST_F(ReportsTest, BatchCountsTracesAndRunsAsTheRunDoes) {
   write_file("count.asm", Source);
   ASSERT_EQ(std::system(ZEB_BINARY " -q -s count.asm >/dev/null 2>&1"), 0);
   ASSERT_EQ(korval("--run --start 100 --coverage run.info count.m68").status, 0);
-  write_file("script", "\nR PC START\nT 3\nTS 2\nG\n");
-  const Result r = korval("--batch --script script --coverage batch.info count.m68");
-  ASSERT_EQ(r.status, 0) << r.out;
-  EXPECT_EQ(read_file("batch.info"), read_file("run.info"));
+  // T, TS, G; and N, whose step over the JSR runs SUB at full speed.
+  for (const char* script : {"\nR PC START\nT 3\nTS 2\nG\n", "\nR PC START\nT 1\nN 11\nG\n"}) {
+    SCOPED_TRACE(script);
+    write_file("script", script);
+    const Result r = korval("--batch --script script --coverage batch.info count.m68");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(read_file("batch.info"), read_file("run.info"));
+  }
 }
 
 TEST_F(ReportsTest, SymbolsInTheRunsReportAndItsStart) {
