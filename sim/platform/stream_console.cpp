@@ -44,24 +44,13 @@ void write_utf8_row(const uint8_t* chars, int len) {
   write_text("\n", 1);
 }
 
+// The overlay's rows, the blank ones at its bottom left out.
 void print_overlay(const Overlay& o) {
+  uint8_t text[MaxCols];
   int last = o.bottom;
-  auto blank = [&](int row) {
-    for (int col = o.left; col <= o.right; ++col)
-      if (uint8_t c = *cell(col, row); c != ' ' && c != 0) return false;
-    return true;
-  };
-  while (last >= o.top && blank(last)) --last;
-  for (int row = o.top; row <= last; ++row) {
-    uint8_t text[MaxCols];
-    int len = 0;
-    for (int col = o.left; col <= o.right; ++col) {
-      const uint8_t c = *cell(col, row);
-      text[len++] = c == 0 ? ' ' : c;
-    }
-    while (len > 0 && text[len - 1] == ' ') --len;
-    write_utf8_row(text, len);
-  }
+  while (last >= o.top && row_chars(o.left, o.right, last, text) == 0) --last;
+  for (int row = o.top; row <= last; ++row)
+    write_utf8_row(text, row_chars(o.left, o.right, row, text));
 }
 
 // The session ends: at the end of the script, or at an error unless told to

@@ -42,15 +42,9 @@ int width() { return Win.right - Win.left + 1; }
 
 void emit_row() {
   uint8_t text[MaxCols];
-  int len = 0;
-  const int row = Win.top + Win.y - 1;
-  for (int col = Win.left; col <= Win.right; ++col) {
-    const uint8_t c = *cell(col, row);
-    text[len++] = c == 0 ? ' ' : c;
-  }
-  while (len > 0 && text[len - 1] == ' ') --len;
-  Sink(text, len);
+  Sink(text, row_chars(Win.left, Win.right, Win.top + Win.y - 1, text));
 }
+
 int height() { return Win.bottom - Win.top + 1; }
 
 void blank_row(int row, int left, int right, uint8_t attr) {
@@ -254,6 +248,16 @@ void set_cursor_visible(bool visible) { CursorVisible = visible; }
 bool cursor_visible() { return CursorVisible; }
 
 unsigned bell_count() { return Bells; }
+
+int row_chars(int left, int right, int row, uint8_t* out) {
+  int len = 0;
+  for (int col = left; col <= right; ++col) {
+    const uint8_t c = *cell(col, row);
+    out[len++] = c == 0 ? ' ' : c;  // a cell never written shows as a blank
+  }
+  while (len > 0 && out[len - 1] == ' ') --len;
+  return len;
+}
 
 void set_row_sink(RowSink sink) { Sink = sink; }
 

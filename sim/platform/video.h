@@ -103,6 +103,9 @@ bool cursor_visible();
 // by a line feed (or by wrapping) is handed to it: the window's characters
 // on that row, trailing blanks removed. Rows of an open overlay are not.
 using RowSink = void (*)(const uint8_t* chars, int len);
+// The characters of screen row `row` from column `left` to `right` into
+// `out` (room for MaxCols), trailing blanks removed; returns their number.
+int row_chars(int left, int right, int row, uint8_t* out);
 void set_row_sink(RowSink sink);
 // Hands the cursor's row to the sink when text stands on it that no line
 // feed has ended yet (at the end of a session); the screen is not changed.
