@@ -43,26 +43,15 @@ std::string address_text(uint16_t address) {
   return label.empty() ? std::string(text) : label + " (" + text + ")";
 }
 
-// A whole field of hexadecimal digits.
+// A whole field of hexadecimal digits (at most four).
 bool hex_value(const std::string& text, uint16_t& value) {
-  if (text.empty() || text.size() > 4) return false;
-  unsigned v = 0;
-  for (char c : text) {
-    int d = c >= '0' && c <= '9'   ? c - '0'
-            : c >= 'A' && c <= 'F' ? c - 'A' + 10
-            : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                                   : -1;
-    if (d < 0) return false;
-    v = v * 16 + static_cast<unsigned>(d);
-  }
-  value = static_cast<uint16_t>(v);
-  return true;
+  return text.size() <= 4 && is_whole_hex(text) && parse_hex_argument(text, value, -1) > 0;
 }
 
 // --start: a field that reads whole as a hexadecimal number is that
 // address; otherwise a symbol of the program (NAME, NAME+hex, NAME-hex).
 bool start_address(const std::string& text, uint16_t& address) {
-  if (is_whole_hex(text)) return hex_value(text, address);
+  if (is_whole_hex(text)) return hex_value(text, address);  // more than 4 digits: refused
   return resolve_symbol_argument(text, address);
 }
 
