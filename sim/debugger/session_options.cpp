@@ -12,8 +12,10 @@ enum class Mode { Any, Batch, Run };
 struct OptionRule {
   const char* name;
   Needs needs;
-  Mode mode;  // the mode the option belongs to
-  void (*apply)(SessionOptions&, const std::string& value);
+  Mode mode;  // the mode the option belongs to (Any: both, or it names one)
+  // Takes the value into the options; false for a value it cannot take.
+  bool (*apply)(SessionOptions&, const std::string& value);
+  const char* value_wanted;  // what a refused value should have been
 };
 
 bool parse_decimal(const std::string& text, uint32_t& value) {
@@ -28,19 +30,22 @@ bool parse_decimal(const std::string& text, uint32_t& value) {
   return true;
 }
 
+using O = SessionOptions;
+using V = const std::string&;
 // clang-format off
 const OptionRule Rules[] = {
-    {"--batch", Needs::Nothing, Mode::Any, [](SessionOptions& o, const std::string&) { o.mode = SessionMode::Batch; }},
-    {"--run", Needs::Nothing, Mode::Any, [](SessionOptions& o, const std::string&) { o.mode = SessionMode::Run; }},
-    {"--script", Needs::Value, Mode::Batch, [](SessionOptions& o, const std::string& v) { o.script = v; }},
-    {"--keep-going", Needs::Nothing, Mode::Batch, [](SessionOptions& o, const std::string&) { o.keep_going = true; }},
-    {"--input", Needs::Value, Mode::Any, [](SessionOptions& o, const std::string& v) { o.input = v; }},
-    {"--start", Needs::Value, Mode::Run, [](SessionOptions& o, const std::string& v) { o.start = v; }},
-    {"--cycles", Needs::Value, Mode::Run, nullptr},  // checked where it is read
-    {"--status-a", Needs::Nothing, Mode::Run, [](SessionOptions& o, const std::string&) { o.status_a = true; }},
-    {"--stack-limit", Needs::Value, Mode::Run, [](SessionOptions& o, const std::string& v) { o.stack_limit = v; }},
-    {"--coverage", Needs::Value, Mode::Any, [](SessionOptions& o, const std::string& v) { o.coverage = v; }},
-    {"--profile", Needs::Value, Mode::Any, [](SessionOptions& o, const std::string& v) { o.profile = v; }},
+    {"--batch", Needs::Nothing, Mode::Any, [](O& o, V) { o.mode = SessionMode::Batch; return true; }, ""},
+    {"--run", Needs::Nothing, Mode::Any, [](O& o, V) { o.mode = SessionMode::Run; return true; }, ""},
+    {"--script", Needs::Value, Mode::Batch, [](O& o, V v) { o.script = v; return true; }, ""},
+    {"--keep-going", Needs::Nothing, Mode::Batch, [](O& o, V) { o.keep_going = true; return true; }, ""},
+    {"--input", Needs::Value, Mode::Any, [](O& o, V v) { o.input = v; return true; }, ""},
+    {"--start", Needs::Value, Mode::Run, [](O& o, V v) { o.start = v; return true; }, ""},
+    {"--cycles", Needs::Value, Mode::Run, [](O& o, V v) { return parse_decimal(v, o.cycles); },
+     "a decimal number up to 4294967295"},
+    {"--status-a", Needs::Nothing, Mode::Run, [](O& o, V) { o.status_a = true; return true; }, ""},
+    {"--stack-limit", Needs::Value, Mode::Run, [](O& o, V v) { o.stack_limit = v; return true; }, ""},
+    {"--coverage", Needs::Value, Mode::Any, [](O& o, V v) { o.coverage = v; return true; }, ""},
+    {"--profile", Needs::Value, Mode::Any, [](O& o, V v) { o.profile = v; return true; }, ""},
 };
 // clang-format on
 
@@ -70,7 +75,7 @@ std::string parse_session_options(int argc, const char* const* argv, SessionOpti
     }
     std::string value;
     if (rule->needs == Needs::Value) {
-      if (eq != nullptr && name.size() < std::strlen(arg)) {
+      if (eq != nullptr) {
         value = eq + 1;
       } else if (i + 1 < argc) {
         value = argv[++i];
@@ -81,12 +86,8 @@ std::string parse_session_options(int argc, const char* const* argv, SessionOpti
     } else if (eq != nullptr) {
       return usage_error("option '" + name + "' takes no value");
     }
-    if (std::strcmp(rule->name, "--cycles") == 0) {
-      if (!parse_decimal(value, options.cycles))
-        return usage_error("--cycles needs a decimal number up to 4294967295, not '" + value + "'");
-    } else {
-      rule->apply(options, value);
-    }
+    if (!rule->apply(options, value))
+      return usage_error(name + " needs " + rule->value_wanted + ", not '" + value + "'");
     given.push_back(rule);
   }
   bool batch = false, run = false;
