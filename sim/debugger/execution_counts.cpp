@@ -16,7 +16,7 @@ void start_recording() {
 void stop_recording() { Recording = false; }
 bool recording_executions() { return Recording; }
 
-void record_instruction(uint16_t address, uint32_t cycles) {
+void record_instruction(uint16_t address, uint64_t cycles) {
   ++Counts.count[address];
   Counts.cycles[address] += cycles;
   ++Counts.instructions;

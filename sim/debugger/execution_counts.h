@@ -18,5 +18,5 @@ void start_recording();
 void stop_recording();
 bool recording_executions();
 // One instruction that began at `address` and took `cycles`.
-void record_instruction(uint16_t address, uint32_t cycles);
+void record_instruction(uint16_t address, uint64_t cycles);
 const ExecutionCounts& execution_counts();

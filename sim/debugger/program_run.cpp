@@ -127,7 +127,7 @@ int run_to_end(const SessionOptions& options) {
   const bool counting = recording_executions();
   const uint32_t bound = counting ? 1 : UINT32_MAX;
   for (;;) {
-    const uint32_t cycles_before = Machine.CycleCount;
+    const uint64_t cycles_before = Machine.CycleCount;
     const RunResult run = run_instructions(bound);
     if (counting && run.executed != 0)
       record_instruction(run.last, Machine.CycleCount - cycles_before);

@@ -171,7 +171,7 @@ uint16_t run_until_stop() {
   const bool counting = recording_executions();
   while (StopRequest == 0 && !cycle_limit_passed()) {
     uint32_t bound = InstructionDelay != 0 || counting ? 1 : plat::PollCountdown;
-    const uint32_t cycles_before = Machine.CycleCount;
+    const uint64_t cycles_before = Machine.CycleCount;
     RunResult run = run_instructions(bound);
     if (run.executed != 0) last = run.last;
     serve_stops(run.stops);
@@ -197,7 +197,7 @@ uint16_t run_until_stop() {
 
 uint16_t trace_instruction() {
   uint16_t at = 0;
-  const uint32_t cycles_before = Machine.CycleCount;
+  const uint64_t cycles_before = Machine.CycleCount;
   serve_stops(step_instruction(&at));
   if (recording_executions()) record_instruction(at, Machine.CycleCount - cycles_before);
   draw_live_state();
