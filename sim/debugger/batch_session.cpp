@@ -15,12 +15,12 @@
 int batch_main(const SessionOptions& options, int argc, const char* const* argv) {
   std::FILE* script = options.script.empty() ? stdin : plat::open_stream(options.script);
   if (script == nullptr) {
-    std::fprintf(stderr, "korval: cannot read the script %s\n", options.script.c_str());
+    plat::error_line("cannot read the script %s", options.script.c_str());
     return 2;
   }
   std::FILE* input = nullptr;
   if (!options.input.empty() && (input = plat::open_stream(options.input)) == nullptr) {
-    std::fprintf(stderr, "korval: cannot read the input %s\n", options.input.c_str());
+    plat::error_line("cannot read the input %s", options.input.c_str());
     if (script != stdin) std::fclose(script);
     return 2;
   }

@@ -72,7 +72,7 @@ bool load_program() {
     if (!reason.empty()) reason += "; ";
     reason += row.substr(first);
   }
-  std::fprintf(stderr, "korval: %s\n", reason.c_str());
+  plat::error_line("%s", reason.c_str());
   return false;
 }
 
@@ -117,8 +117,7 @@ void display_text() {
 }
 
 int report(int status, const char* what, uint16_t at) {
-  plat::flush_output();
-  std::fprintf(stderr, "korval: %s at %s\n", what, address_text(at).c_str());
+  plat::error_line("%s at %s", what, address_text(at).c_str());
   return status;
 }
 
@@ -177,13 +176,13 @@ int run_to_end(const SessionOptions& options) {
 int run_main(const SessionOptions& options, int argc, const char* const* argv) {
   uint16_t stack_limit = 0;
   if (!options.stack_limit.empty() && !hex_value(options.stack_limit, stack_limit)) {
-    std::fprintf(stderr, "korval: --stack-limit needs a hexadecimal address, not '%s'\n",
-                 options.stack_limit.c_str());
+    plat::error_line("--stack-limit needs a hexadecimal address, not '%s'",
+                     options.stack_limit.c_str());
     return RunUsage;
   }
   std::FILE* input = plat::open_stream(options.input.empty() ? "-" : options.input);
   if (input == nullptr) {
-    std::fprintf(stderr, "korval: cannot read the input %s\n", options.input.c_str());
+    plat::error_line("cannot read the input %s", options.input.c_str());
     return RunUsage;
   }
   plat::StreamConsoleSetup setup;
@@ -194,17 +193,16 @@ int run_main(const SessionOptions& options, int argc, const char* const* argv) {
 
   int status = begin_session(argc, argv);
   if (status != 0) {
-    std::fprintf(stderr, "korval: not enough memory for the simulated RAM\n");
+    plat::error_line("not enough memory for the simulated RAM");
   } else if (CommandLine.arg1.empty()) {
-    std::fputs(session_usage_error("--run needs a program file").c_str(), stderr);
+    plat::error_line("--run needs a program file\nTry 'korval --help' for more information.");
     status = RunUsage;
   } else if (!load_program()) {
     status = RunLoadFailed;
   } else {
     uint16_t start = default_start(loaded_elf(CommandLine.arg1));
     if (!options.start.empty() && !start_address(options.start, start)) {
-      std::fprintf(stderr, "korval: --start needs an address or a symbol, not '%s'\n",
-                   options.start.c_str());
+      plat::error_line("--start needs an address or a symbol, not '%s'", options.start.c_str());
       status = RunUsage;
     } else {
       Machine.PC = start;

@@ -108,5 +108,3 @@ std::string parse_session_options(int argc, const char* const* argv, SessionOpti
     return usage_error("--input - needs --script: standard input holds the script");
   return "";
 }
-
-std::string session_usage_error(const std::string& text) { return usage_error(text); }

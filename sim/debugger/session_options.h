@@ -29,6 +29,3 @@ struct SessionOptions {
 // error (for standard error, ending with a line end).
 std::string parse_session_options(int argc, const char* const* argv, SessionOptions& options,
                                   std::vector<const char*>& rest);
-
-// A usage error's text, as parse_session_options gives it.
-std::string session_usage_error(const std::string& text);

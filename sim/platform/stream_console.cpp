@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstring>
 
 #include "platform/backend.h"
@@ -187,6 +188,16 @@ void write_cp437(const uint8_t* bytes, size_t len) {
 
 void flush_output() {
   if (Setup.out != nullptr) std::fflush(Setup.out);
+}
+
+void error_line(const char* fmt, ...) {
+  flush_output();
+  std::fputs("korval: ", stderr);
+  va_list args;
+  va_start(args, fmt);
+  std::vfprintf(stderr, fmt, args);
+  va_end(args);
+  std::fputs("\n", stderr);
 }
 
 }  // namespace plat

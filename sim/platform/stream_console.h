@@ -41,4 +41,8 @@ bool next_script_line(std::string& line);
 void write_cp437(const uint8_t* bytes, size_t len);
 void flush_output();
 
+// A line on standard error, "korval: " and the text (after what the output
+// holds so far, so that the two read in order on one terminal).
+void error_line(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
 }  // namespace plat
