@@ -30,8 +30,8 @@ unsigned sample_interrupts() {
 }
 }  // namespace
 
-// A byte of the instruction stream: the stop opcode 00 at a break address,
-// else the byte in memory.
+// A byte of the instruction stream: the stop opcode 00 at a break address
+// (read_memory gives the program's byte there), else the byte in memory.
 static uint8_t fetch_byte(MachineState& m) {
   if ((page_flag(m.PC) & (PageBreak | PageFold)) && is_break_address(m.PC)) [[unlikely]] {
     m.PC = static_cast<uint16_t>(m.PC + 1);

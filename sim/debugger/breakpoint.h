@@ -1,7 +1,8 @@
 // The breakpoint list: one entry per address, in the order the breakpoints
 // were set. While a run is under way every breakpoint address is a break
 // address of the core (an instruction fetched there is the stop opcode 00);
-// memory keeps the program's bytes.
+// every read and write of the address, the program's and the displays',
+// sees the program's byte.
 #pragma once
 #include <cstdint>
 

@@ -1,7 +1,7 @@
-// Arming makes every breakpoint address a break address of the core: an
-// instruction fetched there gets the stop opcode 00, while memory keeps the
-// program's own bytes (its reads, D, U, W and the observers see them).
-// Disarming clears the break addresses.
+// Arming makes every breakpoint address a break address of the core: the
+// CPU fetches the stop opcode 00 there, while the program's reads and
+// writes, D, U, W and the observers see the program's own byte. Disarming
+// clears the break addresses and puts the bytes back.
 #include "cpu/memory.h"
 #include "debugger/breakpoint.h"
 #include "debugger/commands.h"

@@ -10,34 +10,18 @@
 #include "cpu/machine.h"
 #include "cpu/memory.h"
 #include "debugger/program_symbols.h"
+#include "elf_build.h"
 #include "zeb_session.h"
 
 namespace {
-
-const char* const ElfSource =
-    "        .sect .text\n"    // 1
-    "        .globl _start\n"  // 2
-    "_start: lds #0x01ff\n"    // 3
-    "        ldx #table\n"     // 4
-    "loop:   ldaa 0,x\n"       // 5
-    "        jsr sub\n"        // 6
-    "        bra loop\n"       // 7
-    "sub:    inx\n"            // 8
-    "        rts\n"            // 9
-    "        .sect .data\n"    // 10
-    "table:  .byte 1,2,3\n";   // 11
 
 class ElfLoad : public symtest::ZebSession {
  protected:
   void SetUp() override {
     ZebSession::SetUp();
-    if (!symtest::have_tool("m68hc11-as") || !symtest::have_tool("m68hc11-ld") ||
-        !symtest::have_tool("m68hc11-objdump"))
-      GTEST_SKIP()
-          << "the GNU binutils for the 68HC11 (Debian package binutils-m68hc1x) are not installed";
-    symtest::write_file("prog.s", ElfSource);
-    ASSERT_TRUE(
-        symtest::run_tool("m68hc11-as -g -o prog.o prog.s && m68hc11-ld -o prog.elf prog.o"));
+    if (const std::string missing = symtest::missing_binutils(); !missing.empty())
+      GTEST_SKIP() << missing;
+    ASSERT_TRUE(symtest::build_elf());
   }
 };
 
@@ -82,6 +66,27 @@ TEST_F(ElfLoad, BytesWhereObjdumpShowsThemAndPcAtTheEntry) {
   EXPECT_EQ(Machine.PC, 0x8100);
   run("P PF000\rL prog.elf 100\rR PC sub\r");
   EXPECT_EQ(Machine.PC, 0x810D);
+}
+
+TEST_F(ElfLoad, UShowsItsLabelsAndTheBreakReportItsSourceLines) {
+  run("P PF000\rL prog.elf\rU _start sub\rN");
+  const std::string listing =
+      "_start:\n"
+      "8000  8E 01 FF LDS   #$01FF\n"
+      "8003  CE 11 00 LDX   #table\n"
+      "loop:\n"
+      "8006  A6 00    LDAA  X\n"
+      "8008  BD 80 0D JSR   sub\n"
+      "800B  20 F9    BRA   loop\n"
+      "sub:\n"
+      "800D  08       INX\n";
+  EXPECT_NE(output_window().find(listing), std::string::npos) << output_window();
+  run("P PF000\rL prog.elf\rB sub\rG\r");
+  EXPECT_NE(command_window().find(" \xAF\xAF BREAK POINT \xAE\xAE  @ 800D  sub\n"
+                                  "  prog.s:8  sub:    inx\n"),
+            std::string::npos)
+      << command_window();
+  EXPECT_NE(output_window().find(" prog.s:8  sub:    inx\n"), std::string::npos) << output_window();
 }
 
 // Big-endian fields of the 32-bit ELF header and the first program header.

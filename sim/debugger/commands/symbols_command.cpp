@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "cpu/machine.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "debugger/program_symbols.h"
