@@ -75,7 +75,7 @@ int store_record(std::string_view text, const RecordType& type, uint16_t offset,
     return -1;
   }
   if (type.kind == RecordKind::Data) {
-    if (!SRecordState.s9_seen) SRecordState.no_data = false;
+    SRecordState.no_data = false;
     ++SRecordState.data_records;
     SRecordState.counted = false;
   }
