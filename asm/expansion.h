@@ -47,6 +47,7 @@ struct Conditionals {
 // the body-line table.
 struct Macro {
   char name[LabelMaxLong + 1];  // as written in the definition
+  char key[LabelMaxLong + 1];   // the name in lower case, as calls are matched
   uint8_t length;
   uint32_t first;
   uint32_t count;

@@ -135,13 +135,13 @@ int allocate_ram_block(Core& core, uint32_t free_bytes) {
   uint32_t size = (free_bytes - ReservedBytes) / 1024 * 1024;
   if (size > 0x10000) size = 0x10000;
   core.top_of_ram = static_cast<uint16_t>(size - 1);
-  forget_break_addresses(core);
   std::memset(core.memory, 0, RamBlockBytes);
   return 1;
 }
 
 void free_ram(Core& core) {
   core.top_of_ram = 0xFFFF;
+  forget_break_addresses(core);
   for (MemoryDevice& d : core.devices) d = MemoryDevice{};
   rebuild_page_flags(core);
 }

@@ -3,6 +3,7 @@
 #include "debugger/command.h"
 #include "debugger/program_symbols.h"
 #include "platform/line_input.h"
+#include "platform/system.h"
 #include "platform/video.h"
 
 CommandLineFields CommandLine;
@@ -44,6 +45,7 @@ int hex_digit(char c) {
 
 void print_command_message(int index) {
   if (index < 0 || index >= MessageCount) return;
+  plat::note_error();
   plat::print("%s\r\n", CommandMessages[index]);
 }
 

@@ -7,6 +7,7 @@
 #include "debugger/commands.h"
 #include "debugger/korval_core.h"
 #include "debugger/symbol_display.h"
+#include "platform/system.h"
 #include "platform/video.h"
 
 Breakpoint* BreakpointList = nullptr;
@@ -30,6 +31,7 @@ bool set_breakpoint(uint16_t address, uint8_t pass_count) {
   if (!bp) {
     bp = new (std::nothrow) Breakpoint;
     if (!bp) {
+      plat::note_error();
       plat::print(" Not enough memory.");
       plat::print("\r\n");
       return false;
@@ -70,6 +72,7 @@ static void free_all_breakpoints() {
 void clear_breakpoint_list() {
   free_all_breakpoints();
   BreakpointsArmed = false;
+  ReturnStop = ReturnStopState{};
 }
 
 static void list_breakpoints() {

@@ -2,6 +2,7 @@
 #include "debugger/program_symbols.h"
 
 #include "platform/files.h"
+#include "platform/system.h"
 #include "platform/video.h"
 #include "symbols/elf_program.h"
 #include "symbols/listing_symbols.h"
@@ -70,6 +71,7 @@ void load_symbols_beside(const std::string& program, uint16_t offset) {
       take_program_symbols(std::move(t), sym, offset);
       return;
     }
+    plat::note_error();
     plat::print("%s\r\n", symbol_file_error_text(r, sym).c_str());
   }
   const std::string lst = beside(program, ".LST");

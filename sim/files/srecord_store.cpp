@@ -91,7 +91,11 @@ int store_record(Core& core, std::string_view text, const RecordType& type, uint
       return -1;
     }
     const uint8_t value = byte_at(text, first + 2 * i);
-    if (stores) write_memory(core, static_cast<uint16_t>(at + offset), value);
+    if (stores) {
+      const uint16_t to = static_cast<uint16_t>(at + offset);
+      write_memory(core, to, value);
+      if (to < SRecordState.lowest) SRecordState.lowest = to;
+    }
     at = static_cast<uint16_t>(at + 1);
     sum += value;
   }
@@ -115,5 +119,6 @@ int store_record(Core& core, std::string_view text, const RecordType& type, uint
 }
 
 int store_s_record(Core& core, std::string_view text, uint16_t offset, LoadNotes& notes) {
-  return store_record(core, text, *find_record_type(SRecordState.s9_seen ? '9' : '1'), offset, notes);
+  return store_record(core, text, *find_record_type(SRecordState.s9_seen ? '9' : '1'), offset,
+                      notes);
 }

@@ -25,6 +25,7 @@ static void load_elf_program(const std::string& name, const std::string& bytes, 
   ElfProgram program;
   const ElfResult result = read_elf_program(bytes, program);
   if (result.status != ElfStatus::Read) {
+    plat::note_error();
     plat::print("%s\r\n", elf_error_text(result, name).c_str());
     return;
   }
@@ -42,7 +43,8 @@ void load_object_file() {
   if (parse_hex_argument(CommandLine.arg2, offset, MsgOffset) < 0) return;
   const std::string typed = CommandLine.arg1;
   if (typed.empty()) {
-    plat::put_string("No file loaded\r\n");
+    plat::note_error();
+    plat::print("No file loaded\r\n");
     return;
   }
 
@@ -57,8 +59,14 @@ void load_object_file() {
   }
   switch (status) {
     case plat::ReadStatus::Read: break;
-    case plat::ReadStatus::CannotOpen: plat::print("Can't open %s\n\r\n", typed.c_str()); return;
-    case plat::ReadStatus::ReadError: plat::print("Error reading %s\n\r\n", name.c_str()); return;
+    case plat::ReadStatus::CannotOpen:
+      plat::note_error();
+      plat::print("Can't open %s\n\r\n", typed.c_str());
+      return;
+    case plat::ReadStatus::ReadError:
+      plat::note_error();
+      plat::print("Error reading %s\n\r\n", name.c_str());
+      return;
     case plat::ReadStatus::Interrupted: return;
   }
 
@@ -68,10 +76,12 @@ void load_object_file() {
   }
   const LoadKind kind = load_kind(bytes, FileLoadType);
   if (kind == LoadKind::Empty) {
+    plat::note_error();
     plat::print("%s is empty.\n\r\n", name.c_str());
     return;
   }
   if (kind == LoadKind::NotSRecords) {
+    plat::note_error();
     plat::print(" %s is not an S1-record file\r\n", name.c_str());
     return;
   }
@@ -85,6 +95,7 @@ void load_object_file() {
   } else {
     LoadNotes notes;
     read_s_records(KorvalCore, bytes, offset, notes);
+    if (!notes.empty()) plat::note_error();
     for (const LoadNote& note : notes) plat::put_string(load_message_text(note).c_str());
     // The start address of the end record, when it is not 0, is where the
     // program begins: PC is set to it (the register panel shows it when it is
@@ -110,6 +121,7 @@ void startup_load() {
   const std::string& name = CommandLine.arg1;
   if (!plat::regular_file_exists(name) &&
       !(plat::path_extension(name).empty() && plat::regular_file_exists(name + ".M68"))) {
+    plat::note_error();
     plat::print("Can't access %s\r\n", name.c_str());
     return;
   }

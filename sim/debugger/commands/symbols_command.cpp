@@ -88,14 +88,21 @@ void load_symbol_file_alone() {
   if (parse_hex_argument(CommandLine.arg2, offset, MsgOffset) < 0) return;
   const std::string& name = CommandLine.arg1;
   if (name.empty()) {
+    plat::note_error();
     plat::put_string("No file loaded\r\n");
     return;
   }
   std::string bytes;
   switch (plat::read_file(name, bytes)) {
     case plat::ReadStatus::Read: break;
-    case plat::ReadStatus::CannotOpen: plat::print("Can't open %s\n\r\n", name.c_str()); return;
-    case plat::ReadStatus::ReadError: plat::print("Error reading %s\n\r\n", name.c_str()); return;
+    case plat::ReadStatus::CannotOpen:
+      plat::note_error();
+      plat::print("Can't open %s\n\r\n", name.c_str());
+      return;
+    case plat::ReadStatus::ReadError:
+      plat::note_error();
+      plat::print("Error reading %s\n\r\n", name.c_str());
+      return;
     case plat::ReadStatus::Interrupted: return;
   }
   SymbolTable t;
@@ -103,6 +110,7 @@ void load_symbol_file_alone() {
     ElfProgram program;
     const ElfResult r = read_elf_program(bytes, program);
     if (r.status != ElfStatus::Read) {
+      plat::note_error();
       plat::print("%s\r\n", elf_error_text(r, name).c_str());
       return;
     }
@@ -110,10 +118,12 @@ void load_symbol_file_alone() {
   } else if (bytes.compare(0, 11, "ZEB-SYMBOLS") == 0) {
     const SymbolFileResult r = read_symbol_file(bytes, t);
     if (r.status != SymbolFileStatus::Read) {
+      plat::note_error();
       plat::print("%s\r\n", symbol_file_error_text(r, name).c_str());
       return;
     }
   } else if (!read_listing_symbols(bytes, t)) {
+    plat::note_error();
     plat::print("%s holds no symbols\r\n", name.c_str());
     return;
   }

@@ -16,6 +16,7 @@
 #include "debugger/screen.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/keyboard.h"
 #include "platform/system.h"
 #include "platform/video.h"
 
@@ -46,7 +47,8 @@ bool listing_stopped() {
 char ask_yes_no() {
   plat::put_string("Output to a file? (Y/N): ");
   for (;;) {
-    int key = read_key();
+    int key = plat::get_answer_key();
+    if (key == 0) key = 256 + plat::get_key();  // an extended key answers nothing
     if (listing_stopped()) return 0;
     if (key == KeyEsc) {
       plat::put_string("\r\n");
@@ -70,6 +72,7 @@ bool open_listing_file() {
   if (name.empty()) return true;
   std::FILE* f = plat::open_file(name, "a");
   if (!f) {
+    plat::note_error();
     plat::put_string("Can't open that file.\r\n");
     return true;
   }
@@ -89,6 +92,7 @@ void close_listing_file() {
   ListingWriteFailed = false;
   if (failed && !plat::exit_requested()) {
     select_region(RegionCommand);
+    plat::note_error();
     plat::print("  Error writing %s\r\n", ListingName.c_str());
   }
 }

@@ -40,6 +40,7 @@ void show_answers(uint16_t value) {
 void show_syntax_error(std::size_t stop) {
   plat::goto_xy(static_cast<int>(stop) + TextColumn, plat::where_y());
   plat::high_video();
+  plat::note_error();
   plat::put_string("^");
   plat::put_string("\r\n Expression syntax error\r\n\n");
   plat::low_video();

@@ -111,6 +111,7 @@ bool type_number(Field f, bool hex, uint16_t shown, uint16_t& value) {
 void refuse_pia_base() {
   plat::goto_xy(5, MessageRow);
   plat::high_video();
+  plat::note_error();
   plat::print("PIA base address must be less than $%04X ", static_cast<uint16_t>(TopOfRam - 2));
   if (TopOfRam < 0xFFFC) plat::print("or greater than $%04X\r\n", TopOfRam);
   plat::low_video();
@@ -227,13 +228,18 @@ void apply_parameter_text(const std::string& text) {
       case 'D': InstructionDelay = read_number(text, i, false); break;
       case 'T': StackLimit = read_number(text, i, true); break;
       case 'P':
-        if (!set_pia_base(read_number(text, i, true)))
+        if (!set_pia_base(read_number(text, i, true))) {
+          plat::note_error();
           plat::put_string("  Error in PIA base address parameter\r\n");
+        }
         break;
       case 'I': step_instruction_set(); break;
       case 'H': toggle_illegal_halt(); break;
       case 'L': step_file_load_type(); break;
-      default: plat::put_string("  Invalid paramter\r\n"); return;
+      default:
+        plat::note_error();
+        plat::put_string("  Invalid paramter\r\n");
+        return;
     }
   }
 }
