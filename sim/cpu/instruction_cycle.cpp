@@ -30,6 +30,16 @@ unsigned sample_interrupts() {
 }
 }  // namespace
 
+// A byte of the instruction stream: the stop opcode 00 at a break address
+// (read_memory gives the program's byte there), else the byte in memory.
+static uint8_t fetch_byte(MachineState& m) {
+  if ((page_flag(m.PC) & (PageBreak | PageFold)) && is_break_address(m.PC)) [[unlikely]] {
+    m.PC = static_cast<uint16_t>(m.PC + 1);
+    return 0x00;
+  }
+  return next_byte(m);
+}
+
 // RecentPc takes the PC before any interrupt entry; the instruction's
 // address is where PC stands after it.
 uint16_t fetch_instruction() {
@@ -39,12 +49,12 @@ uint16_t fetch_instruction() {
   FetchStops = 0;
   if (m.NmiRequest || (!(m.CCR & ccr::I) && pia_irq_line())) FetchStops = sample_interrupts();
   uint16_t address = m.PC;
-  uint8_t op = next_byte(m);
+  uint8_t op = fetch_byte(m);
   // A prefix selects the page of the next byte, which is the opcode; a
   // second prefix is an opcode of that page (and illegal there).
   if (uint8_t page = prefix_page(CpuVariant, op); page != 1) {
     m.CodePage = page;
-    m.CurrentOpcode = next_byte(m);
+    m.CurrentOpcode = fetch_byte(m);
   } else {
     m.CodePage = 1;
     m.CurrentOpcode = op;

@@ -32,9 +32,58 @@ void flag_pages(uint16_t first, uint32_t length, uint8_t flag) {
 
 }  // namespace
 
+uint8_t BreakAddressBits[0x10000 / 8];
+uint8_t BreakKeptBytes[0x10000];
+static unsigned BreakAddressCount = 0;
+
+// A page holds a break address when any of its 32 bytes of bits is set.
+static bool page_has_break(unsigned page) {
+  for (unsigned i = 0; i < 32; ++i)
+    if (BreakAddressBits[page * 32 + i]) return true;
+  return false;
+}
+
+void set_break_address(uint16_t address) {
+  if (is_break_address(address)) return;
+  const uint16_t a = reduce_address(address);
+  BreakAddressBits[a >> 3] |= uint8_t(1u << (a & 7));
+  ++BreakAddressCount;
+  BreakKeptBytes[a] = SimMemory[a];
+  SimMemory[a] = 0x00;
+  PageFlags[a >> 8] |= PageBreak;
+}
+
+void clear_break_addresses() {
+  if (BreakAddressCount == 0) return;
+  for (uint32_t a = 0; a < 0x10000; a += 8) {
+    const uint8_t bits = BreakAddressBits[a >> 3];
+    if (bits == 0) continue;
+    for (uint32_t i = 0; i < 8; ++i)
+      if ((bits >> i) & 1) SimMemory[a + i] = BreakKeptBytes[a + i];
+    BreakAddressBits[a >> 3] = 0;
+  }
+  BreakAddressCount = 0;
+  for (unsigned page = 0; page < 256; ++page) PageFlags[page] &= uint8_t(~PageBreak);
+}
+
+// A new RAM has no break addresses (nothing kept is put back).
+static void forget_break_addresses() {
+  std::memset(BreakAddressBits, 0, sizeof BreakAddressBits);
+  BreakAddressCount = 0;
+}
+
+uint8_t peek_memory(uint16_t address) {
+  const uint16_t a = reduce_address(address);
+  if ((PageFlags[a >> 8] & PageBreak) && is_break_address(a)) return BreakKeptBytes[a];
+  return SimMemory[a];
+}
+
 void rebuild_page_flags() {
   std::memset(PageFlags, 0, 256);
   for (unsigned page = (TopOfRam + 1u) >> 8; page < 256; ++page) PageFlags[page] |= PageFold;
+  if (BreakAddressCount != 0)
+    for (unsigned page = 0; page < 256; ++page)
+      if (page_has_break(page)) PageFlags[page] |= PageBreak;
   for (const MemoryDevice& d : Devices) {
     if (d.count == 0) continue;
     if (d.read) flag_pages(d.first, d.count, PageDeviceRead);
@@ -50,6 +99,7 @@ void set_memory_device(int slot, const MemoryDevice* device) {
 
 uint8_t mem_read_slow(uint16_t address) {
   uint16_t a = reduce_address(address);
+  if (is_break_address(a)) return BreakKeptBytes[a];
   for (const MemoryDevice& d : Devices)
     if (d.read && in_range(a, d.first, d.count)) return d.read(a);
   return SimMemory[a];
@@ -57,6 +107,10 @@ uint8_t mem_read_slow(uint16_t address) {
 
 unsigned mem_write_slow(uint16_t address, uint8_t value) {
   uint16_t a = reduce_address(address);
+  if (is_break_address(a)) {
+    BreakKeptBytes[a] = value;
+    return 0;
+  }
   unsigned stops = 0;
   bool taken = false;
   for (const MemoryDevice& d : Devices) {
@@ -90,6 +144,7 @@ int allocate_ram_block(uint32_t free_bytes) {
 
 void free_ram() {
   TopOfRam = 0xFFFF;
+  forget_break_addresses();
   for (MemoryDevice& d : Devices) d = MemoryDevice{};
   rebuild_page_flags();
 }

@@ -19,8 +19,8 @@ inline uint16_t reduce_address(uint16_t a) {
 uint8_t read_memory(uint16_t address);
 void write_memory(uint16_t address, uint8_t value);
 // Reads a stored byte without any device side effect (for displays that
-// must not act as a CPU read).
-inline uint8_t peek_memory(uint16_t address) { return SimMemory[reduce_address(address)]; }
+// must not act as a CPU read); at a break address the program's byte.
+uint8_t peek_memory(uint16_t address);
 
 // Fixes TopOfRam from the free-memory figure (bytes; 74 KB or more gives
 // the full 64 KB) and clears the RAM; no device is attached afterwards.
@@ -44,9 +44,27 @@ void set_memory_device(int slot, const MemoryDevice* device);
 
 // The page flags that send an access to the exact path: one byte for each
 // 256-byte page of the requested address. Pages above TopOfRam are folded;
-// pages that hold device registers are looked at closely.
-enum PageFlag : uint8_t { PageFold = 1, PageDeviceRead = 2, PageDeviceWrite = 4 };
-inline constexpr uint8_t PageReadSlow = PageFold | PageDeviceRead;
+// pages that hold device registers are looked at closely, and so are the
+// data reads and writes of a page that holds a break address (its fetches
+// stay plain).
+enum PageFlag : uint8_t { PageFold = 1, PageDeviceRead = 2, PageDeviceWrite = 4, PageBreak = 8 };
+inline constexpr uint8_t PageFetchSlow = PageFold | PageDeviceRead;
+inline constexpr uint8_t PageReadSlow = PageFetchSlow | PageBreak;
 inline uint8_t* const PageFlags = SimMemory + RamBlockBytes;
-// Recomputes PageFlags from TopOfRam and the devices.
+// Recomputes PageFlags from TopOfRam, the devices and the break addresses.
 void rebuild_page_flags();
+
+// Break addresses (counted after the RAM wrap): the byte in the RAM block
+// is the stop opcode 00, which the CPU fetches there, while the program's
+// own byte is kept aside: the program's reads and writes of it, read_memory,
+// write_memory and peek_memory all see the kept byte, so neither the
+// program nor a display can tell. The debugger's breakpoints set them while
+// they are armed; clearing puts the kept bytes back.
+void set_break_address(uint16_t address);
+void clear_break_addresses();
+extern uint8_t BreakAddressBits[0x10000 / 8];
+extern uint8_t BreakKeptBytes[0x10000];
+inline bool is_break_address(uint16_t address) {
+  const uint16_t a = reduce_address(address);
+  return (BreakAddressBits[a >> 3] >> (a & 7)) & 1;
+}

@@ -89,11 +89,13 @@ FastEnd run_inline(uint32_t budget) {
   unsigned stops = StopNone;
 
 // The fetch of the next opcode; `c` is the opcode just run (for the exit).
-#define KORVAL_FETCH(c)                              \
-  if (page_flag(s.PC) & PageReadSlow) [[unlikely]] { \
-    s.CurrentOpcode = c;                             \
-    goto single_step;                                \
-  }                                                  \
+// A break address holds the stop opcode, which leaves the loop as every
+// trap does.
+#define KORVAL_FETCH(c)                               \
+  if (page_flag(s.PC) & PageFetchSlow) [[unlikely]] { \
+    s.CurrentOpcode = c;                              \
+    goto single_step;                                 \
+  }                                                   \
   goto* Dispatch[SimMemory[s.PC]];
 
   KORVAL_FETCH(s.CurrentOpcode)

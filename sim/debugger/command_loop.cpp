@@ -56,10 +56,16 @@ void read_command() {
   recall_from_end();
 }
 
+namespace {
+CommandReader Reader = read_command;
+}
+
+void set_command_reader(CommandReader reader) { Reader = reader; }
+
 void run_command_loop() {
   while (CommandLine.letter != 'Q' && !plat::exit_requested()) {
     disarm_breakpoints();
-    read_command();
+    Reader();
     if (plat::exit_requested()) break;
     AbortFlag = 0;
     dispatch_command();

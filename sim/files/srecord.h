@@ -34,6 +34,7 @@ struct SRecordFlags {
   bool counted = false;       // a count record matched, and no S1 came after it
   bool has_start = false;      // the end record gave a start address not 0
   uint16_t start_address = 0;  // that address, the offset added
+  uint32_t lowest = 0x10000;   // the lowest address a byte was stored at (10000h: none)
 };
 extern SRecordFlags SRecordState;
 

@@ -91,7 +91,11 @@ int store_record(std::string_view text, const RecordType& type, uint16_t offset,
       return -1;
     }
     const uint8_t value = byte_at(text, first + 2 * i);
-    if (stores) write_memory(static_cast<uint16_t>(at + offset), value);
+    if (stores) {
+      const uint16_t to = static_cast<uint16_t>(at + offset);
+      write_memory(to, value);
+      if (to < SRecordState.lowest) SRecordState.lowest = to;
+    }
     at = static_cast<uint16_t>(at + 1);
     sum += value;
   }

@@ -18,6 +18,7 @@ std::deque<KeyEvent> Queue;
 bool ScanPending = false;
 uint8_t PendingScan = 0;
 bool ScrollLock = false;
+bool AnswerWanted = false;
 KeyboardHook Hook = nullptr;
 BreakHandler OnBreak = nullptr;
 
@@ -34,6 +35,7 @@ void reset_keyboard() {
   ScanPending = false;
   PendingScan = 0;
   ScrollLock = false;
+  AnswerWanted = false;
   Hook = nullptr;
   OnBreak = nullptr;
 }
@@ -96,6 +98,17 @@ int get_key_unless(bool (*give_up)()) {
     if (queue_empty()) detail::idle_wait();
   }
 }
+
+int get_answer_key() {
+  AnswerWanted = true;
+  const int key = get_key();
+  AnswerWanted = false;
+  return key;
+}
+
+bool answer_key_wanted() { return AnswerWanted; }
+
+int get_program_key(bool (*give_up)()) { return console_backend().program_key(give_up); }
 
 void flush_keys() {
   Queue.clear();

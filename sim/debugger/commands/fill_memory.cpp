@@ -71,6 +71,7 @@ void fill_memory() {
   if (line.arg2.empty() && !prompt_argument("    end address: 0\b", line.arg2)) return;
   if (parse_hex_argument(line.arg2, end, MsgAddress) < 0) return;
   if (end < start) {
+    plat::note_error();
     plat::print("  end address must be >= start address\n\r");
     return;
   }
@@ -81,6 +82,7 @@ void fill_memory() {
     case PatternResult::Ok: break;
     case PatternResult::BadValue: return;
     case PatternResult::TooLong:
+      plat::note_error();
       plat::print("  too many fill values (at most %d)\r\n", MaxFillValues);
       return;
   }

@@ -11,10 +11,12 @@
 #include "debugger/commands/listing_output.h"
 #include "debugger/cpu_bytes.h"
 #include "debugger/line_editor.h"
+#include "debugger/program_symbols.h"
 #include "debugger/run_control.h"
 #include "debugger/screen.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/keyboard.h"
 #include "platform/system.h"
 #include "platform/video.h"
 
@@ -45,7 +47,8 @@ bool listing_stopped() {
 char ask_yes_no() {
   plat::put_string("Output to a file? (Y/N): ");
   for (;;) {
-    int key = read_key();
+    int key = plat::get_answer_key();
+    if (key == 0) key = 256 + plat::get_key();  // an extended key answers nothing
     if (listing_stopped()) return 0;
     if (key == KeyEsc) {
       plat::put_string("\r\n");
@@ -69,6 +72,7 @@ bool open_listing_file() {
   if (name.empty()) return true;
   std::FILE* f = plat::open_file(name, "a");
   if (!f) {
+    plat::note_error();
     plat::put_string("Can't open that file.\r\n");
     return true;
   }
@@ -88,8 +92,17 @@ void close_listing_file() {
   ListingWriteFailed = false;
   if (failed && !plat::exit_requested()) {
     select_region(RegionCommand);
+    plat::note_error();
     plat::print("  Error writing %s\r\n", ListingName.c_str());
   }
+}
+
+// "LABEL:" on a line of its own before a labelled address.
+bool list_label() {
+  const ProgramSymbol* label = label_at(ProgramSymbols, UnassembleAddress);
+  if (!label) return false;
+  listing_print(ListingToFile ? "%s:\n" : "%s:\r\n", label->name.c_str());
+  return true;
 }
 
 int list_one_line() {
@@ -131,10 +144,22 @@ void unassemble_command() {
     // A 32-bit position, so that a listing running past FFFF ends instead of
     // starting again at the bottom of memory.
     uint32_t position = UnassembleAddress;
-    while (position <= end && !listing_stopped()) position += list_one_line();
+    while (position <= end && !listing_stopped()) {
+      list_label();
+      position += list_one_line();
+    }
   } else {
+    // A label's line counts: the listing keeps to the window. A label with
+    // no room left for its instruction waits for the next U.
     int lines = OpenObserverCount > 0 ? 6 : 10;
-    for (int i = 0; i < lines && !listing_stopped(); ++i) list_one_line();
+    for (int i = 0; i < lines && !listing_stopped(); ++i) {
+      if (label_at(ProgramSymbols, UnassembleAddress)) {
+        if (i + 1 == lines) break;
+        list_label();
+        ++i;
+      }
+      list_one_line();
+    }
   }
 
   if (ListingToFile) close_listing_file();

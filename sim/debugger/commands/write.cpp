@@ -30,11 +30,13 @@ void write_memory_image() {
   std::string name;
   if (!prompt_file_name("  filename: ", name)) return;
   if (name.empty()) {
+    plat::note_error();
     plat::put_string("No file written\r\n");
     return;
   }
   std::FILE* f = plat::open_file(name, "wb");
   if (!f) {
+    plat::note_error();
     plat::print("  Can't create %s\r\n", name.c_str());
     return;
   }
@@ -55,5 +57,8 @@ void write_memory_image() {
   }
   // Buffered bytes that cannot be written show up when the file is closed.
   if (std::fclose(f) != 0) failed = true;
-  if (failed && !plat::exit_requested()) plat::print("  Error writing %s\r\n", name.c_str());
+  if (failed && !plat::exit_requested()) {
+    plat::note_error();
+    plat::print("  Error writing %s\r\n", name.c_str());
+  }
 }
