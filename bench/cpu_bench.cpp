@@ -10,10 +10,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "cpu/instruction_cycle.h"
-#include "cpu/machine.h"
-#include "cpu/memory.h"
-#include "cpu/run.h"
+#include "debugger/korval_core.h"
 #include "debugger/observers.h"
 #include "debugger/register_fields.h"
 #include "debugger/run_control.h"

@@ -50,7 +50,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cpu/machine.h"
+#include "debugger/korval_core.h"
 #include "debugger/startup.h"
 #include "platform/headless.h"
 #include "platform/system.h"

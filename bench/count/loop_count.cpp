@@ -12,9 +12,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "cpu/machine.h"
-#include "cpu/memory.h"
-#include "cpu/run.h"
+#include "debugger/korval_core.h"
 #include "debugger/run_control.h"
 #include "platform/clock.h"
 #include "platform/headless.h"

@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "cpu/machine.h"
 #include "debugger/command.h"
+#include "debugger/korval_core.h"
 #include "platform/backend.h"
 #include "platform/video.h"
 

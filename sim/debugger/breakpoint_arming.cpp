@@ -2,9 +2,9 @@
 // CPU fetches the stop opcode 00 there, while the program's reads and
 // writes, D, U, W and the observers see the program's own byte. Disarming
 // clears the break addresses and puts the bytes back.
-#include "cpu/memory.h"
 #include "debugger/breakpoint.h"
 #include "debugger/commands.h"
+#include "debugger/korval_core.h"
 
 void arm_breakpoints() {
   if (BreakpointsArmed) return;

@@ -3,9 +3,9 @@
 
 #include <new>
 
-#include "cpu/memory.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/korval_core.h"
 #include "debugger/symbol_display.h"
 #include "platform/system.h"
 #include "platform/video.h"

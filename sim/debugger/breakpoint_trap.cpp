@@ -1,10 +1,8 @@
 // The breakpoint steps of the stop opcode 00: pass counting with its report,
 // the stopping report, and the program's own instruction at the breakpoint.
-#include "cpu/instruction_cycle.h"
-#include "cpu/machine.h"
-#include "cpu/memory.h"
 #include "debugger/breakpoint.h"
 #include "debugger/commands.h"
+#include "debugger/korval_core.h"
 #include "debugger/run_control.h"
 #include "debugger/symbol_display.h"
 #include "platform/video.h"

@@ -1,10 +1,10 @@
 // The command loop and the reading of one command line at the prompt.
 #include "debugger/command_loop.h"
 
-#include "cpu/machine.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "debugger/history.h"
+#include "debugger/korval_core.h"
 #include "debugger/line_editor.h"
 #include "debugger/run_control.h"
 #include "platform/system.h"

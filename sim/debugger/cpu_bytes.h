@@ -3,8 +3,7 @@
 // selected now.
 #pragma once
 #include "asmlang/disassembler.h"
-#include "cpu/machine.h"
-#include "cpu/memory.h"
+#include "debugger/korval_core.h"
 #include "debugger/program_symbols.h"
 
 inline ByteReader cpu_bytes() {

@@ -1,8 +1,9 @@
 // The after-instruction display of the run commands and the I command. Both
 // format the instruction from memory as it is at the moment of the display.
-#include "cpu/machine.h"
+#include "debugger/breakpoint.h"
 #include "debugger/commands.h"
 #include "debugger/cpu_bytes.h"
+#include "debugger/korval_core.h"
 #include "debugger/screen.h"
 #include "debugger/symbol_display.h"
 #include "platform/video.h"

@@ -1,9 +1,9 @@
 // R register value: changes one register or condition-code flag.
 #include "debugger/exec_register.h"
 
-#include "cpu/machine.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/korval_core.h"
 #include "platform/system.h"
 #include "platform/video.h"
 

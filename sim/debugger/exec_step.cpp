@@ -1,12 +1,11 @@
 // N [count] and TR: stepping over a subroutine call, and running until the
 // current subroutine returns.
-#include "cpu/machine.h"
-#include "cpu/memory.h"
 #include "cpu/opcode_grid.h"
 #include "debugger/breakpoint.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "debugger/exec_state.h"
+#include "debugger/korval_core.h"
 #include "debugger/run_control.h"
 #include "debugger/screen.h"
 #include "platform/clock.h"

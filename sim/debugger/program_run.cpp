@@ -7,14 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "cpu/machine.h"
-#include "cpu/memory.h"
-#include "cpu/run.h"
-#include "cpu/stack_watch.h"
-#include "cpu/waits.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "debugger/execution_counts.h"
+#include "debugger/korval_core.h"
 #include "debugger/program_symbols.h"
 #include "debugger/session_reports.h"
 #include "debugger/sessions.h"

@@ -1,15 +1,10 @@
 #include "debugger/run_control.h"
 
-#include "cpu/instruction_cycle.h"
-#include "cpu/machine.h"
-#include "cpu/memory.h"
-#include "cpu/run.h"
-#include "cpu/stack_watch.h"
-#include "cpu/waits.h"
 #include "debugger/breakpoint.h"
 #include "debugger/commands.h"
 #include "debugger/exec_state.h"
 #include "debugger/execution_counts.h"
+#include "debugger/korval_core.h"
 #include "debugger/observers.h"
 #include "debugger/pia_panel.h"
 #include "debugger/screen.h"
@@ -150,8 +145,8 @@ void serve_stops(unsigned stops) {
   if ((stops & StopServices & ~StopCycleLimit) == 0) return;
   draw_live_state();
   if (stops & StopStackLimit) {
-    for (unsigned n = stack_watch::Pending; n != 0; --n) report_stack_limit();
-    stack_watch::Pending = 0;
+    for (unsigned n = KorvalCore.stack.pending; n != 0; --n) report_stack_limit();
+    KorvalCore.stack.pending = 0;
   }
   if (stops & StopTrap) {
     // $00: stops the run; a breakpoint at this byte runs its own steps.

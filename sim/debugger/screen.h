@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "cpu/stack_watch.h"
+#include "debugger/korval_core.h"
 #include "debugger/register_fields.h"
 
 enum ScreenRegion : int {

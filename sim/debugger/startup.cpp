@@ -7,15 +7,13 @@
 #include <cstring>
 #include <string>
 
-#include "cpu/machine.h"
-#include "cpu/memory.h"
-#include "cpu/pia.h"
 #include "debugger/basic_commands.h"
 #include "debugger/command.h"
 #include "debugger/command_loop.h"
 #include "debugger/commands.h"
 #include "debugger/exec_state.h"
 #include "debugger/history.h"
+#include "debugger/korval_core.h"
 #include "debugger/observers.h"
 #include "debugger/program_symbols.h"
 #include "debugger/register_fields.h"

@@ -5,10 +5,8 @@
 #include <cctype>
 #include <cstdio>
 
-#include "cpu/machine.h"
-#include "cpu/pia.h"
-#include "cpu/stack_watch.h"
 #include "debugger/commands.h"
+#include "debugger/korval_core.h"
 #include "debugger/layout.h"
 #include "debugger/pia_panel.h"
 #include "debugger/run_control.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "asmlang/disassembler.h"
-#include "cpu/machine.h"
+#include "debugger/korval_core.h"
 #include "symbols/symbol_table.h"
 
 namespace {

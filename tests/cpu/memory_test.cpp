@@ -4,13 +4,10 @@
 
 #include <cstdlib>
 
-#include "cpu/instruction_cycle.h"
-#include "cpu/memory.h"
 #include "cpu/memory_access.h"
-#include "cpu/pia.h"
-#include "cpu/run.h"
 #include "cpu/stop_reason.h"
 #include "cpu_fixture.h"
+#include "debugger/korval_core.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
 #include "platform/system.h"
@@ -139,12 +136,12 @@ TEST(Memory, Devices) {
   MemoryDevice d;
   d.first = 0x4004;
   d.count = 2;
-  d.read = [](uint16_t a) -> uint8_t {
+  d.read = [](Core&, uint16_t a) -> uint8_t {
     ++DeviceReads;
     LastDeviceRead = a;
     return 0x77;
   };
-  d.write = [](uint16_t a, uint8_t) {
+  d.write = [](Core&, uint16_t a, uint8_t) {
     ++DeviceWrites;
     LastDeviceWrite = a;
     return a == 0x4005;
@@ -162,8 +159,8 @@ TEST(Memory, Devices) {
   EXPECT_EQ(SimMemory[0x4003], 0x99);
   EXPECT_EQ(SimMemory[0x4004], 0x00);
   EXPECT_EQ(SimMemory[0x4009], 0x99);
-  EXPECT_EQ(mem_write(0x4005, 1), StopAttention);  // the device asked for it
-  EXPECT_EQ(mem_write(0x4004, 1), 0u);
+  EXPECT_EQ(mem_write(KorvalCore, 0x4005, 1), StopAttention);  // the device asked for it
+  EXPECT_EQ(mem_write(KorvalCore, 0x4004, 1), 0u);
   write_memory(0xC007, 1);  // wraps to 4007, plain RAM
   EXPECT_EQ(SimMemory[0x4007], 1);
   set_memory_device(1, nullptr);

@@ -1,9 +1,8 @@
 // The keyboard and timer hooks, ABORT with its banner, RESET and NMI from
 // the keyboard, and the hooks' installation and removal.
-#include "cpu/machine.h"
-#include "cpu/memory.h"
 #include "debugger/commands.h"
 #include "debugger/history.h"
+#include "debugger/korval_core.h"
 #include "debugger/run_control.h"
 #include "korval_run.h"
 #include "platform/clock.h"

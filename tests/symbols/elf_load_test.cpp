@@ -7,8 +7,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "cpu/machine.h"
-#include "cpu/memory.h"
+#include "debugger/korval_core.h"
 #include "debugger/program_symbols.h"
 #include "elf_build.h"
 #include "zeb_session.h"

@@ -4,8 +4,7 @@
 
 #include <string>
 
-#include "cpu/machine.h"
-#include "cpu/memory.h"
+#include "debugger/korval_core.h"
 #include "zeb_session.h"
 
 namespace {

@@ -4,10 +4,7 @@
 
 #include <string>
 
-#include "cpu/machine.h"
-#include "cpu/memory.h"
-#include "cpu/pia.h"
-#include "cpu/stack_watch.h"
+#include "debugger/korval_core.h"
 #include "debugger/program_symbols.h"
 #include "platform/headless.h"
 #include "zeb_session.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cpu/machine.h"
+#include "debugger/korval_core.h"
 #include "platform/headless.h"
 #include "zeb_session.h"
 

@@ -3,10 +3,9 @@
 #include <string>
 
 #include "asmlang/line_assembler.h"
-#include "cpu/machine.h"
-#include "cpu/memory.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/korval_core.h"
 #include "debugger/program_symbols.h"
 #include "platform/line_input.h"
 #include "platform/system.h"

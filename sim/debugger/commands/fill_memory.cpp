@@ -2,10 +2,9 @@
 // again from the start address up to and including the end address.
 #include <string>
 
-#include "cpu/machine.h"
-#include "cpu/memory.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/korval_core.h"
 #include "debugger/run_control.h"
 #include "platform/clock.h"
 #include "platform/system.h"

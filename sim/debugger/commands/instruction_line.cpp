@@ -5,11 +5,11 @@
 #include <string>
 
 #include "asmlang/disassembler.h"
-#include "cpu/machine.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "debugger/commands/listing_output.h"
 #include "debugger/cpu_bytes.h"
+#include "debugger/korval_core.h"
 #include "debugger/symbol_display.h"
 #include "platform/video.h"
 

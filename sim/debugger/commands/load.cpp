@@ -3,10 +3,9 @@
 // shows what the loader had to say.
 #include <string>
 
-#include "cpu/machine.h"
-#include "cpu/memory.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/korval_core.h"
 #include "debugger/program_symbols.h"
 #include "debugger/screen.h"
 #include "files/binary_loader.h"
@@ -90,12 +89,12 @@ void load_object_file() {
   plat::print("Loading: %s (%c) %s offset %04X\n\r\n", name.c_str(), srecords ? 'S' : 'B',
               srecords ? "with" : "at", offset);
   if (!srecords) {
-    load_binary_image(bytes, offset);
+    load_binary_image(KorvalCore, bytes, offset);
     if (kind == LoadKind::TextAsBinary)
       plat::put_string("loaded as binary: the file looks like text\n\r\n");
   } else {
     LoadNotes notes;
-    read_s_records(bytes, offset, notes);
+    read_s_records(KorvalCore, bytes, offset, notes);
     if (!notes.empty()) plat::note_error();
     for (const LoadNote& note : notes) plat::put_string(load_message_text(note).c_str());
     // The start address of the end record, when it is not 0, is where the

@@ -1,8 +1,8 @@
 // O [address | IX | IY | SP]: opens an observer line on a fixed address or
 // on a register's address; O alone closes the most recently opened one.
-#include "cpu/machine.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/korval_core.h"
 #include "debugger/observers.h"
 #include "debugger/screen.h"
 #include "platform/system.h"

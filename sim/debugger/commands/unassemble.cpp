@@ -5,11 +5,11 @@
 #include <string>
 
 #include "asmlang/disassembler.h"
-#include "cpu/machine.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "debugger/commands/listing_output.h"
 #include "debugger/cpu_bytes.h"
+#include "debugger/korval_core.h"
 #include "debugger/line_editor.h"
 #include "debugger/program_symbols.h"
 #include "debugger/run_control.h"

@@ -7,6 +7,7 @@
 
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/korval_core.h"
 #include "files/memory_image.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -41,7 +42,7 @@ void write_memory_image() {
     return;
   }
   plat::print("  Witing from %04X to %04X to %s\r\n", start, end, name.c_str());
-  const std::string bytes = memory_image(start, end);
+  const std::string bytes = memory_image(KorvalCore, start, end);
   bool failed = false;
   for (size_t at = 0; at < bytes.size() && !failed; at += Piece) {
     plat::poll();

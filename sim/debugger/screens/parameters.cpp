@@ -4,12 +4,10 @@
 #include <cctype>
 #include <string>
 
-#include "cpu/machine.h"
-#include "cpu/memory.h"
-#include "cpu/pia.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "debugger/exec_state.h"
+#include "debugger/korval_core.h"
 #include "debugger/program_symbols.h"
 #include "debugger/screen.h"
 #include "debugger/screens/parameter_rules.h"
