@@ -176,6 +176,14 @@ TEST(Conditionals, CommandLineDefinesDriveThem) {
       " ifeq LEVEL-3\n fcb 3\n endc\n";
   EXPECT_EQ(assemble_with({"-D", "FAST", "-DLEVEL=3"}, source).hex(), "01 03");
   EXPECT_EQ(assemble_with({"-D", "LEVEL=$4"}, source).hex(), "02");
+  // a name over 15 characters only with --long-labels, wherever it stands
+  const std::string long_source = " ifdef ABCDEFGHIJKLMNOP\n fcb 1\n endc\n";
+  EXPECT_EQ(assemble_with({"-D", "ABCDEFGHIJKLMNOP", "--long-labels"}, long_source).hex(), "01");
+  Assembly refused = assemble_with({"-D", "ABCDEFGHIJKLMNOP"}, long_source);
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(
+      refused.errors,
+      "zeb: -D ABCDEFGHIJKLMNOP: 'ABCDEFGHIJKLMNOP' is not a symbol name\nTry 'zeb --help'.\n");
   // without -D the value is unknown to the IF: a counted error naming it
   Assembly none = assemble_with({}, source);
   EXPECT_EQ(none.unique_messages(),
