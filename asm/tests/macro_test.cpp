@@ -80,6 +80,8 @@ TEST(Macros, NestingAndRecursion) {
     Assembly rec = assemble(std::string("REC macro\n") + r.body + " endm\n REC\n nop\n");
     ASSERT_EQ(rec.messages.size(), 1u) << r.body;
     EXPECT_EQ(rec.messages[0].rfind(r.message_start, 0), 0u) << rec.messages[0];
+    // the listing holds the whole message, however long the chain of calls, on a line of its own
+    EXPECT_NE(rec.listing.find("\n" + rec.messages[0] + "\r\n"), std::string::npos) << rec.listing;
     EXPECT_EQ(rec.status, 2);
   }
 }
