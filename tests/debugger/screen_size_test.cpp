@@ -139,8 +139,8 @@ TEST_F(ScreenSize, UnassembleKeepsToTheOutputWindow) {
   struct Case {
     int rows, observers, lines;
   };
-  for (const Case& c : {Case{25, 0, 10}, Case{24, 0, 9}, Case{25, 1, 6}, Case{24, 1, 5},
-                        Case{40, 0, 10}}) {
+  for (const Case& c :
+       {Case{25, 0, 10}, Case{24, 0, 9}, Case{25, 1, 6}, Case{24, 1, 5}, Case{40, 0, 10}}) {
     SCOPED_TRACE(testing::Message() << "80x" << c.rows << ", observers " << c.observers);
     fresh();
     plat::set_screen_size(80, c.rows);
