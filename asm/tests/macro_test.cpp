@@ -144,6 +144,20 @@ TEST(Macros, DefinitionErrors) {
     EXPECT_EQ(a.unique_messages(), row.messages) << row.source;
     EXPECT_EQ(a.status, 2) << row.source;
   }
+  // the editor's line points at the directive, or at the label it may not have
+  struct Located {
+    const char* source;
+    const char* line;
+  };
+  for (const Located& l :
+       {Located{" nop\nM macro\n nop\n", "t.asm:2:1: error: MACRO without ENDM"},
+        Located{"   endm\n", "t.asm:1:4: error: ENDM without MACRO"},
+        Located{"  mexit\n", "t.asm:1:3: error: MEXIT outside a macro"},
+        Located{"X ifeq 0\n endc\n", "t.asm:1:1: error: Label not allowed on this line"},
+        Located{"M macro\nX endm\n", "t.asm:2:1: error: Label not allowed on this line"}}) {
+    Assembly a = assemble(l.source);
+    EXPECT_NE(a.errors.find(l.line), std::string::npos) << l.source << a.errors;
+  }
 }
 
 TEST(Macros, ForwardReferencesInsideExpansionsKeepTheirSize) {
