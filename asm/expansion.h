@@ -35,6 +35,7 @@ struct Conditional {
   TextPlace place;  // of the IF line
   IfState state;
   bool else_seen;
+  int column;  // of the IF's mnemonic, for a message about it at the end
 };
 
 struct Conditionals {

@@ -209,7 +209,7 @@ void record_macro_line(Context& z) {
       --s.record_nesting;
     } else if (code == DirEndm) {
       s.recording = false;
-      if (!is_blank(z.line.text[0])) report_error(z, msg::LabelNotAllowed);
+      if (!is_blank(z.line.text[0])) report_error_at(z, 1, msg::LabelNotAllowed);
       if (!s.pending_valid) return;
       if (!grow_array(&s.macros, &s.cap, size_t(s.count) + 1)) {
         report_error(z, msg::NoMemoryForMacros);
@@ -246,7 +246,7 @@ void abandon_macro_definition(Context& z) {
   Expansion* e = s.depth ? &s.stack[s.depth - 1] : nullptr;
   uint32_t macro_line = e ? e->next : 0;
   if (e) e->next = place.macro_line;
-  report_error(z, msg::MacroWithoutEndm);
+  report_error_at(z, 1, msg::MacroWithoutEndm);  // at the macro's name
   if (e) e->next = macro_line;
   z.src.LineNumber = line;
 }
@@ -275,7 +275,7 @@ void expand_macro(Context& z, int macro) {
 
 void exit_expansion(Context& z) {
   if (!z.mac.depth) {
-    report_error(z, msg::MexitOutsideMacro);
+    report_error_at(z, mnemonic_column(z), msg::MexitOutsideMacro);
     return;
   }
   close_conditionals(z, current_place(z), true);

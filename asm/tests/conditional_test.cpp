@@ -127,6 +127,11 @@ TEST(Conditionals, UnbalancedAndUnknownAreCountedErrors) {
   Assembly u = assemble_in(dir, "t.asm", "t");
   EXPECT_EQ(u.unique_messages(),
             (std::vector<std::string>{"(I)inc.asm 2: IF without ENDC", "3: ENDC without IF"}));
+  // the editor's line points at the IF itself, not at the file's last line
+  EXPECT_NE(u.errors.find("inc.asm:2:2: error: IF without ENDC"), std::string::npos) << u.errors;
+  EXPECT_NE(u.errors.find("t.asm:3:2: error: ENDC without IF"), std::string::npos) << u.errors;
+  Assembly m = assemble(" nop\n   ifne 1\n nop\n lsra\n");
+  EXPECT_NE(m.errors.find("t.asm:2:4: error: IF without ENDC"), std::string::npos) << m.errors;
 }
 
 TEST(Conditionals, SkippedLinesInTheListing) {

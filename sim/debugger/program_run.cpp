@@ -61,12 +61,25 @@ bool load_program() {
   load_object_file();
   plat::set_row_sink(nullptr);
   if (plat::errors_noted() == errors) return true;
+  // A message ends with an empty row; its further rows (a line it breaks
+  // itself begins with a blank, a row cut at the window's edge does not)
+  // join its first one, and the messages are separated by "; ".
+  // The "Loading: " line is no part of the reason.
   std::string reason;
+  bool message_open = false, loading_line = false;
   for (const std::string& row : LoadRows) {
-    if (row.empty() || row.rfind("Loading: ", 0) == 0) continue;
+    if (row.empty()) {
+      message_open = loading_line = false;
+      continue;
+    }
+    if (!message_open && row.rfind("Loading: ", 0) == 0) loading_line = true;
+    if (loading_line) continue;
     const size_t first = row.find_first_not_of(' ');
-    if (!reason.empty()) reason += "; ";
-    reason += row.substr(first);
+    if (message_open)
+      reason += (first > 0 ? " " : "") + row.substr(first);
+    else
+      reason += (reason.empty() ? "" : "; ") + row.substr(first);
+    message_open = true;
   }
   plat::error_line("%s", reason.c_str());
   return false;

@@ -231,8 +231,13 @@ TEST_F(BatchTest, ExitStatusesAndWhereTheScriptStops) {
       {"E starts no shell", "E\nD 0 1\n", false, 1, "  Can't start ", "command > D 0 1"},
       {"a wait nothing can end", "A 0\nWAI\n\nG 0\nD 0 1\n", false, 0,
        "No interrupt can end the wait: the run stops", ""},
+      {"U's question answered by neither Y nor N", "U 0 1\nD 0 1\nN\nD 0 2\n", false, 1,
+       "  Answer Y or N.", "command > D 0 2"},
+      {"a load with a warning only", "L warn.m68\nD 100 101\n", false, 0,
+       "WARNING: S9 not found", ""},
   };
   // clang-format on
+  write_file("warn.m68", "S10601008607006B\r\n");  // no end record
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Result run = batch(c.script, c.keep_going ? std::vector<std::string>{"--keep-going"}

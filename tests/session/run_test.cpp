@@ -60,6 +60,35 @@ TEST_F(RunTest, LoadFailuresAndUsageErrors) {
   }
 }
 
+TEST_F(RunTest, LoadMessagesAsOneLineAndWarningsRunOn) {
+  struct Case {
+    const char* name;
+    const char* file;  // prog.m68
+    int status;        // with --status-a: A is 7 when the program ran
+    const char* report;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"an S2 record",
+       "S00600004844521B\r\nS2080002008601006E\r\n", 1,
+       "korval: ERROR: S2 record at address 000200: only 16-bit addresses load\n"},
+      {"an illegal character",
+       "S1130100XYZ\r\nS9030000FC\r\n", 1, "korval: ERROR: illegal character in file\n"},
+      {"a count record that does not match: a warning, the program runs",
+       "S10601008607006B\r\nS5030005F7\r\nS9030000FC\r\n", 7, ""},
+      {"no end record: a warning, the program runs",
+       "S10601008607006B\r\n", 7, ""},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write_file("prog.m68", c.file);
+    const Result r = korval("--run --status-a prog.m68");
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.err, c.report);
+  }
+}
+
 TEST_F(RunTest, StartsWhereTheObjectFileSays) {
   // S9 with a start address: the run starts there. Without one (0000), at
   // the lowest address loaded.

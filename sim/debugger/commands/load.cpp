@@ -1,6 +1,7 @@
 // L [file [offset]] and the start-up load: reads the file, decides between
 // S-records and a binary image, announces the load, stores the bytes and
 // shows what the loader had to say.
+#include <algorithm>
 #include <string>
 
 #include "debugger/command.h"
@@ -95,7 +96,11 @@ void load_object_file() {
   } else {
     LoadNotes notes;
     read_s_records(KorvalCore, bytes, offset, notes);
-    if (!notes.empty()) plat::note_error();
+    // A warning leaves the program loaded: only an error counts against
+    // a session without a screen.
+    if (std::any_of(notes.begin(), notes.end(),
+                    [](const LoadNote& note) { return is_load_error(note.message); }))
+      plat::note_error();
     for (const LoadNote& note : notes) plat::put_string(load_message_text(note).c_str());
     // The start address of the end record, when it is not 0, is where the
     // program begins: PC is set to it (the register panel shows it when it is

@@ -1,5 +1,6 @@
 // U [start [end]]: lists instructions from the listing position, a fixed
 // number of lines or a range, on the screen or appended to a file.
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <string>
@@ -14,6 +15,7 @@
 #include "debugger/program_symbols.h"
 #include "debugger/run_control.h"
 #include "debugger/screen.h"
+#include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
@@ -58,6 +60,13 @@ char ask_yes_no() {
     if (up == 'Y' || up == 'N') {
       plat::print("%c\r\n", up);
       return static_cast<char>(up);
+    }
+    // A script's line that answers neither: the command is refused rather
+    // than left taking the script's next lines as answers.
+    if (!plat::live_keyboard()) {
+      plat::note_error();
+      plat::put_string("\r\n  Answer Y or N.\r\n");
+      return 0;
     }
   }
 }
@@ -149,9 +158,12 @@ void unassemble_command() {
       position += list_one_line();
     }
   } else {
-    // A label's line counts: the listing keeps to the window. A label with
-    // no room left for its instruction waits for the next U.
-    int lines = OpenObserverCount > 0 ? 6 : 10;
+    // A label's line counts: the listing keeps to the window, whose last
+    // row holds the cursor after it (a row less at 80x24). A label with no
+    // room left for its instruction waits for the next U.
+    int left = 0, top = 0, right = 0, bottom = 0;
+    region_window(RegionOutput, left, top, right, bottom);
+    const int lines = std::min(OpenObserverCount > 0 ? 6 : 10, bottom - top);
     for (int i = 0; i < lines && !listing_stopped(); ++i) {
       if (label_at(ProgramSymbols, UnassembleAddress)) {
         if (i + 1 == lines) break;
