@@ -119,12 +119,31 @@ void discard_temp(char* temp) {
 
 void discard_object_temp(Output& o) { discard_temp(o.object_temp); }
 
+// A name that is a symbolic link stands for the file it points to: the
+// object is renamed over that file, and the link stays.
+std::string through_link(const std::string& path) {
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  std::unique_ptr<char, decltype(&std::free)> target(realpath(path.c_str(), nullptr), &std::free);
+  if (target) return target.get();
+  // a link to a file not made yet: its text, relative to the link's folder
+  char text[2048];
+  const ssize_t n = readlink(path.c_str(), text, sizeof text - 1);
+  if (n <= 0) return path;
+  text[n] = 0;
+  const size_t slash = path.rfind('/');
+  if (text[0] == '/' || slash == std::string::npos) return text;
+  return path.substr(0, slash + 1) + text;
+}
+
 // The object (and the symbol file) is written under a temporary name beside
 // its own and renamed when complete, so that a run that fails leaves no
-// file cut short. `temp` (2048 characters) receives the temporary name.
+// file cut short. `temp` (2048 characters) receives the temporary name. An
+// existing name that is no regular file (a folder, a device, a FIFO) is
+// refused: the rename would put the object in its place.
 FILE* create_temp_file(char* temp, const std::string& path) {
   struct stat st;
-  if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return nullptr;
+  if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return nullptr;
   std::snprintf(temp, 2048, "%s.XXXXXX", path.c_str());
   int fd = mkstemp(temp);
   if (fd < 0) {
@@ -209,6 +228,8 @@ bool open_source(Context& z, const char* arg) {
     fatal_error(z, msg::CantCreateList);
     return false;
   }
+  object_path = through_link(object_path);
+  symbol_path = through_link(symbol_path);
   std::snprintf(o.object_path, sizeof o.object_path, "%s", object_path.c_str());
   std::snprintf(o.listing_path, sizeof o.listing_path, "%s", listing_path.c_str());
   if (z.sym.wanted && is_source_file(symbol_path, disk)) {

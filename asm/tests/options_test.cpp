@@ -2,6 +2,7 @@
 // it is refused before any file is touched.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "harness.h"
 
@@ -84,6 +85,27 @@ TEST(Options, ObjectListingAndSymbolFileNamed) {
   EXPECT_TRUE(file_exists(run.dir.file("out/b.lst")));
   EXPECT_TRUE(file_exists(run.dir.file("out/b.sym")));
   EXPECT_EQ(bundled.console.find("ZEB - Motorola"), std::string::npos);
+}
+
+TEST(Options, ObjectThroughALinkAndNeverOverASpecialFile) {
+  OneSource run("START nop\n", {"-q", "p"});
+  // a symbolic link: the file it points to gets the object, the link stays
+  std::string target = run.dir.file("real.hex"), link = run.dir.file("link.hex");
+  ASSERT_EQ(symlink("real.hex", link.c_str()), 0);
+  ZebRun r = run_zeb({"-q", "-o", "link.hex", "p"}, run.dir.path);
+  EXPECT_EQ(r.status, 0);
+  struct stat st;
+  ASSERT_EQ(lstat(link.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(read_file(target), "S104000001FA\r\nS9030000FC\r\n");
+  // a FIFO is refused and stays a FIFO
+  std::string fifo = run.dir.file("pipe.hex");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  r = run_zeb({"-q", "-o", "pipe.hex", "p"}, run.dir.path);
+  EXPECT_EQ(r.status, 253);
+  EXPECT_EQ(r.errors, "Can't create object file\n");
+  ASSERT_EQ(lstat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST(Options, NoListingQuietAndOptionsAmongTheNames) {

@@ -13,10 +13,11 @@ bool letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
 // What an operand may hold besides letters, digits and blanks: the
 // expression operators and parentheses, number and character prefixes, the
-// index comma and the immediate sign.
+// index comma and the immediate sign, and the `_` and `.` of symbol names
+// (SUB.loop, _start).
 bool operand_character(char c) {
   if (letter(c) || std::isdigit(static_cast<unsigned char>(c)) || is_blank(c)) return true;
-  return c != '\0' && std::strchr("+-*/$#%,'\"&|^()<>", c) != nullptr;
+  return c != '\0' && std::strchr("+-*/$#%,'\"&|^()<>_.", c) != nullptr;
 }
 
 }  // namespace

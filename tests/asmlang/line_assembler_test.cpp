@@ -242,6 +242,11 @@ TEST(SplitInput, MnemonicAndOperand) {
   EXPECT_EQ(line.mnemonic, "ABX");
   EXPECT_EQ(line.operand, "5");
   EXPECT_EQ(split_input("LDAA $1<2|(3>1)^4&\"x\"/%1-7", line), Msg::None);
+  // symbol names as zeb and the GNU tools write them: local labels, _start
+  EXPECT_EQ(split_input("BNE SUB.loop", line), Msg::None);
+  EXPECT_EQ(line.operand, "SUB.loop");
+  EXPECT_EQ(split_input("LDX #_start+2,X", line), Msg::None);
+  EXPECT_EQ(line.operand, "#_start+2,X");
   EXPECT_EQ(split_input("LDAA 1!", line), Msg::IllegalCharacter);
   EXPECT_EQ(split_input("NOP ;comment", line), Msg::IllegalCharacter);
   EXPECT_EQ(split_input("AB", line), Msg::None);

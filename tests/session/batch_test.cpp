@@ -188,6 +188,19 @@ TEST_F(BatchTest, PromptsTakeTheNextScriptLine) {
       << read_file("list.txt");
 }
 
+TEST_F(BatchTest, VListsEverySymbolWithoutWaiting) {
+  // 40 labels: more than a window of the full screen holds.
+  std::string sym = "ZEB-SYMBOLS 1\nFILE 1 prog.asm\n";
+  for (int i = 0; i < 40; ++i)
+    sym += "SYM L" + std::to_string(10 + i) + " 01" + std::to_string(10 + i) + " A\n";
+  write_file("prog.sym", sym);
+  write_file("prog.m68", "S10501000101F7\r\nS9030000FC\r\n");
+  const Result run = batch("\nV\nD 0 1\n", {"prog.m68"});
+  EXPECT_NE(run.out.find("0149  L49"), std::string::npos) << run.out;
+  EXPECT_TRUE(has_line(run.out, "command > D 0 1")) << run.out;
+  EXPECT_EQ(run.status, 0) << run.out;
+}
+
 TEST_F(BatchTest, InkeyReadsTheInputAndStopsAtItsEnd) {
   // LDX #$0020; loop: INKEY; STAA 0,X; INX; BRA loop
   write_bytes("keys.bin", {0xCE, 0x00, 0x20, 0x51, 0xA7, 0x00, 0x08, 0x20, 0xFA});

@@ -11,6 +11,7 @@
 #include "debugger/program_symbols.h"
 #include "debugger/run_control.h"
 #include "debugger/screen.h"
+#include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "platform/video.h"
@@ -68,7 +69,9 @@ void list_symbols(const std::string& prefix) {
     if (++in_row < PerRow) continue;
     in_row = 0;
     plat::put_string("\r\n");
-    if (++rows == rows_per_window) {
+    // A script has nobody to read the window: the list goes on whole
+    // instead of taking the script's next line as the key for more.
+    if (++rows == rows_per_window && plat::live_keyboard()) {
       rows = 0;
       if (!more_wanted()) break;
     }
