@@ -6,6 +6,7 @@
 
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/commands/file_read_report.h"
 #include "debugger/korval_core.h"
 #include "debugger/program_symbols.h"
 #include "debugger/screen.h"
@@ -58,18 +59,7 @@ void load_object_file() {
     name = typed + ".M68";
     status = plat::read_file(name, bytes);
   }
-  switch (status) {
-    case plat::ReadStatus::Read: break;
-    case plat::ReadStatus::CannotOpen:
-      plat::note_error();
-      plat::print("Can't open %s\n\r\n", typed.c_str());
-      return;
-    case plat::ReadStatus::ReadError:
-      plat::note_error();
-      plat::print("Error reading %s\n\r\n", name.c_str());
-      return;
-    case plat::ReadStatus::Interrupted: return;
-  }
+  if (!file_was_read(status, typed, name)) return;
 
   if (FileLoadType == LoadAutomatic && is_elf_file(bytes)) {
     load_elf_program(name, bytes, offset);

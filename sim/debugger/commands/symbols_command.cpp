@@ -7,6 +7,7 @@
 
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/commands/file_read_report.h"
 #include "debugger/program_symbols.h"
 #include "debugger/run_control.h"
 #include "debugger/screen.h"
@@ -96,18 +97,7 @@ void load_symbol_file_alone() {
     return;
   }
   std::string bytes;
-  switch (plat::read_file(name, bytes)) {
-    case plat::ReadStatus::Read: break;
-    case plat::ReadStatus::CannotOpen:
-      plat::note_error();
-      plat::print("Can't open %s\n\r\n", name.c_str());
-      return;
-    case plat::ReadStatus::ReadError:
-      plat::note_error();
-      plat::print("Error reading %s\n\r\n", name.c_str());
-      return;
-    case plat::ReadStatus::Interrupted: return;
-  }
+  if (!file_was_read(plat::read_file(name, bytes), name, name)) return;
   SymbolTable t;
   if (is_elf_file(bytes)) {
     ElfProgram program;
