@@ -35,7 +35,8 @@ int batch_main(const SessionOptions& options, int argc, const char* const* argv)
 
   int status = korval_main(argc, argv);
   plat::flush_output();
-  finish_session_reports(options, ProgramSymbols);
+  // a report asked for and not written fails a session that would succeed
+  if (!finish_session_reports(options, ProgramSymbols) && status == 0) status = 1;
   // Q without a number after errors that the script went on past.
   if (status == 0 && !QuitStatusGiven && plat::errors_noted() != 0) status = 1;
 

@@ -219,7 +219,8 @@ int run_main(const SessionOptions& options, int argc, const char* const* argv) {
       CycleLimit = options.cycles;
       begin_session_reports(options);
       status = run_to_end(options);
-      finish_session_reports(options, ProgramSymbols);
+      // a report asked for and not written fails a run that would succeed
+      if (!finish_session_reports(options, ProgramSymbols) && status == 0) status = RunLoadFailed;
     }
   }
   end_session();

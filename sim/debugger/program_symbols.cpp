@@ -71,7 +71,8 @@ void load_symbols_beside(const std::string& program, uint16_t offset) {
       take_program_symbols(std::move(t), sym, offset);
       return;
     }
-    plat::note_error();
+    // the program itself has loaded: a symbol file that cannot be read is
+    // told, and the listing's symbols (or none) are taken instead
     plat::print("%s\r\n", symbol_file_error_text(r, sym).c_str());
   }
   const std::string lst = beside(program, ".LST");

@@ -11,15 +11,18 @@
 
 namespace {
 
-void write_report(const std::string& name, const std::string& text) {
+bool write_report(const std::string& name, const std::string& text) {
   std::FILE* f = plat::open_file(name, "wb");
   if (f == nullptr) {
     plat::error_line("cannot write %s: %s", name.c_str(), std::strerror(errno));
-    return;
+    return false;
   }
   const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  if (std::fclose(f) != 0 || !written)
+  if (std::fclose(f) != 0 || !written) {
     plat::error_line("cannot write %s: %s", name.c_str(), std::strerror(errno));
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -28,12 +31,13 @@ void begin_session_reports(const SessionOptions& options) {
   if (!options.coverage.empty() || !options.profile.empty()) start_recording();
 }
 
-void finish_session_reports(const SessionOptions& options, const SymbolTable& symbols) {
-  if (!recording_executions()) return;
+bool finish_session_reports(const SessionOptions& options, const SymbolTable& symbols) {
+  if (!recording_executions()) return true;
   stop_recording();
+  bool written = true;
   if (!options.coverage.empty()) {
     if (has_line_map(symbols))
-      write_report(options.coverage, coverage_tracefile(symbols, execution_counts()));
+      written = write_report(options.coverage, coverage_tracefile(symbols, execution_counts()));
     else
       plat::error_line(
           "no line map for the coverage (a NAME.SYM from zeb -s, or an ELF "
@@ -41,5 +45,6 @@ void finish_session_reports(const SessionOptions& options, const SymbolTable& sy
           options.coverage.c_str());
   }
   if (!options.profile.empty())
-    write_report(options.profile, profile_report(symbols, execution_counts()));
+    written = write_report(options.profile, profile_report(symbols, execution_counts())) && written;
+  return written;
 }

@@ -9,4 +9,6 @@
 void begin_session_reports(const SessionOptions& options);
 // Writes the files asked for; what could not be written is said on
 // standard error (a coverage file needs a line map). Counting stops.
-void finish_session_reports(const SessionOptions& options, const SymbolTable& symbols);
+// False when a file asked for could not be written (a missing line map is
+// told but is not such a failure).
+bool finish_session_reports(const SessionOptions& options, const SymbolTable& symbols);

@@ -11,7 +11,8 @@ int run_main(const SessionOptions& options, int argc, const char* const* argv);
 // The exit statuses of a program run.
 enum RunStatus : int {
   RunStopped = 0,     // the stop trap (with --status-a: the value of A)
-  RunLoadFailed = 1,  // the program file could not be loaded
+  RunLoadFailed = 1,  // the program file could not be loaded, or a report
+                      // file asked for could not be written after a stop trap
   RunUsage = 2,       // a usage error
   RunIllegal = 3,     // an illegal instruction
   RunCycleLimit = 4,  // the cycle limit (also a wait nothing can end)

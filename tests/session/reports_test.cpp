@@ -79,6 +79,18 @@ TEST_F(ReportsTest, NoLineMapNoCoverageFile) {
   EXPECT_FALSE(std::ifstream("none.info").good());
 }
 
+// A report asked for that cannot be written fails the run and the session
+// that would otherwise succeed, so that CI does not take it for a pass.
+TEST_F(ReportsTest, AReportThatCannotBeWrittenFailsTheRun) {
+  write_bytes("prog.bin", {0x01, 0x00});
+  const Result run = korval("--run --profile no/such/folder/p.prof prog.bin");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("cannot write no/such/folder/p.prof"), std::string::npos) << run.err;
+  write_file("script", "\nQ\n");  // Enter at " Offset: ", then Q
+  const Result batch = korval("--batch --script script --profile no/such/folder/p.prof prog.bin");
+  EXPECT_EQ(batch.status, 1) << batch.err;
+}
+
 TEST_F(ReportsTest, ProfileOfLabelRangesAndHottestAddresses) {
   write_file("count.asm", Source);
   ASSERT_EQ(std::system(ZEB_BINARY " -q -s count.asm >/dev/null 2>&1"), 0);

@@ -89,6 +89,15 @@ TEST_F(RunTest, LoadMessagesAsOneLineAndWarningsRunOn) {
   }
 }
 
+// A symbol file beside the program that cannot be read does not stop the
+// program from running: it is told, and the run goes on without symbols.
+TEST_F(RunTest, BadSymbolFileBesideTheProgramStillRuns) {
+  write_file("prog.m68", "S10601008607006B\r\nS9030000FC\r\n");
+  write_file("prog.sym", "ZEB-SYMBOLS 9\n");
+  const Result r = korval("--run --status-a prog.m68");
+  EXPECT_EQ(r.status, 7) << r.err;
+}
+
 TEST_F(RunTest, StartsWhereTheObjectFileSays) {
   // S9 with a start address: the run starts there. Without one (0000), at
   // the lowest address loaded.
