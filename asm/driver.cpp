@@ -74,6 +74,7 @@ bool is_source_file(const std::string& path, const std::string& source) {
 }
 
 void discard_object_temp(Output& o) {
+  remove_on_signal(nullptr);
   if (o.object_temp[0]) std::remove(o.object_temp);
   o.object_temp[0] = 0;
 }
@@ -89,6 +90,7 @@ FILE* create_object_file(Output& o, const std::string& path) {
     o.object_temp[0] = 0;
     return nullptr;
   }
+  remove_on_signal(o.object_temp);
   mode_t mask = umask(0);
   umask(mask);
   fchmod(fd, 0666 & ~mask);
@@ -222,22 +224,24 @@ void report_write_failure(Context& z, const char* path, int error) {
 }
 
 // Closes both outputs; the object takes its name only when both were
-// written, and never after a fatal error.
+// written, and never after a fatal error. Every file that could not be
+// written is named.
 void close_outputs(Context& z) {
   Output& o = z.out;
   bool object_ok = out_close(o.object);
   bool listing_ok = out_close(o.listing);
   if (!o.object_temp[0]) return;
-  if (z.fatal) {
-    // the fatal message is the one the run ends with
-  } else if (!object_ok) {
-    report_write_failure(z, o.object_path, o.object.error);
-  } else if (!listing_ok) {
-    report_write_failure(z, o.listing_path, o.listing.error);
-  } else if (std::rename(o.object_temp, o.object_path) != 0) {
-    report_write_failure(z, o.object_path, errno);
-  } else {
-    o.object_temp[0] = 0;
+  if (!z.fatal) {  // else the fatal message is the one the run ends with
+    if (!object_ok) report_write_failure(z, o.object_path, o.object.error);
+    if (!listing_ok) report_write_failure(z, o.listing_path, o.listing.error);
+    if (object_ok && listing_ok) {
+      if (std::rename(o.object_temp, o.object_path) != 0) {
+        report_write_failure(z, o.object_path, errno);
+      } else {
+        remove_on_signal(nullptr);
+        o.object_temp[0] = 0;
+      }
+    }
   }
   discard_object_temp(o);
 }

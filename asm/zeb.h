@@ -112,6 +112,12 @@ CommandLine read_command_line(int argc, char** argv);
 void print_help(FILE* out);
 void print_version(FILE* out);
 
+// ---- signals (signals.cpp) ------------------------------------------------
+// SIGINT, SIGTERM and SIGHUP remove the file last given to remove_on_signal
+// (nullptr: none) and end the program by that signal; SIGXFSZ is ignored.
+void install_signal_cleanup();
+void remove_on_signal(const char* path);
+
 // ---- driver (driver.cpp) --------------------------------------------------
 // Runs the assembler over the files named in argv[1..argc-1], with its
 // console text on `console` and fatal messages on `errors`; returns the exit
