@@ -43,6 +43,7 @@ const char* const MnemonicTooLong = "Mnemonic longer than 9 characters";
 const char* const UseNameTooLong = "USE file name longer than 79 characters";
 const char* const DivisionByZero = "Division by zero";
 const char* const TextAfterEndMark = "text after end-of-file mark ignored";
+const char* const LineTooLong = "Line too long: %s characters, at most %d";
 }  // namespace msg
 
 void console_printf(Context& z, const char* fmt, ...) {

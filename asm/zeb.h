@@ -52,6 +52,7 @@ extern const char* const MnemonicTooLong;
 extern const char* const UseNameTooLong;
 extern const char* const DivisionByZero;
 extern const char* const TextAfterEndMark;
+extern const char* const LineTooLong;        // a printf format: length, limit
 }  // namespace msg
 
 void report_error(Context& z, const char* text);
