@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <string>
+#include <vector>
 
 #include "outfile.h"
 
@@ -40,12 +42,18 @@ struct SourceStack {
   uint32_t saved_line_number = 0;
   uint32_t LineNumber = 0;
   char source_dir[1024] = {};  // directory of the source file on disk
+  // The texts of the file being assembled, by number: [0] is the source as
+  // found on disk, then each USE file at its first use (one number however
+  // often it is used). Both passes open the same texts in the same order.
+  std::vector<std::string> text_names;
+  uint32_t use_text = 0;  // the number of the open USE file's text
 };
 
 // The current logical line and its fields.
 struct Line {
   char text[LineRoom + 8] = {};
   int length = 0;  // of text, up to and including the newline
+  uint32_t first_number = 0;  // line number of its first physical line
   char label[LabelMax + 1] = {};
   char mnemonic[MnemonicMax + 1] = {};
   char operand[LineRoom + 8] = {};
@@ -53,10 +61,15 @@ struct Line {
   uint16_t LineAddress = 0;
 };
 
+// How a symbol got its value: as the address of a line, or as a constant
+// (EQU).
+enum class SymbolKind : uint8_t { Address, Constant };
+
 struct Symbol {
   const char* name;  // NUL-terminated
   size_t length;
   uint16_t value;
+  SymbolKind kind;
   Symbol* next;  // next entry of the same bucket (newest first)
 };
 
@@ -114,6 +127,31 @@ struct Output {
   uint16_t line_cycles = 0;
   uint32_t total_cycles = 0;
   bool show_address = false;
+  // bytes of the current line that reached the object, and the address of
+  // the first of them
+  uint32_t line_emitted = 0;
+  uint16_t line_first = 0;
+};
+
+// The bytes one source line put into the object, from `address` on.
+struct LineMapEntry {
+  uint16_t address;
+  uint16_t length;
+  uint32_t text;  // the text's number, 1-based (1 = the source file)
+  uint32_t line;
+};
+
+// The symbol file written beside the object on request: the labels and, for
+// every byte of the object, the line that produced it.
+struct SymbolFile {
+  bool wanted = false;
+  FILE* file = nullptr;
+  char path[2048] = {};
+  char temp[2048] = {};  // the name it is written under until complete
+  int error = 0;         // errno of the first write that failed, or 0
+  LineMapEntry* map = nullptr;
+  size_t count = 0;
+  size_t cap = 0;
 };
 
 struct Context {
@@ -150,6 +188,7 @@ struct Context {
   SymbolTable symbols;
   ForwardRefs fwd;
   Output out;
+  SymbolFile sym;
 };
 
 }  // namespace zeb

@@ -73,31 +73,34 @@ bool is_source_file(const std::string& path, const std::string& source) {
          a.st_ino == b.st_ino;
 }
 
-void discard_object_temp(Output& o) {
-  remove_on_signal(nullptr);
-  if (o.object_temp[0]) std::remove(o.object_temp);
-  o.object_temp[0] = 0;
+void discard_temp(char* temp) {
+  forget_on_signal(temp);
+  if (temp[0]) std::remove(temp);
+  temp[0] = 0;
 }
 
-// The object is written under a temporary name beside its own and renamed
-// when complete, so that a run that fails leaves no object cut short.
-FILE* create_object_file(Output& o, const std::string& path) {
+void discard_object_temp(Output& o) { discard_temp(o.object_temp); }
+
+// The object (and the symbol file) is written under a temporary name beside
+// its own and renamed when complete, so that a run that fails leaves no
+// file cut short. `temp` (2048 characters) receives the temporary name.
+FILE* create_temp_file(char* temp, const std::string& path) {
   struct stat st;
   if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return nullptr;
-  std::snprintf(o.object_temp, sizeof o.object_temp, "%s.XXXXXX", path.c_str());
-  int fd = mkstemp(o.object_temp);
+  std::snprintf(temp, 2048, "%s.XXXXXX", path.c_str());
+  int fd = mkstemp(temp);
   if (fd < 0) {
-    o.object_temp[0] = 0;
+    temp[0] = 0;
     return nullptr;
   }
-  remove_on_signal(o.object_temp);
+  remove_on_signal(temp);
   mode_t mask = umask(0);
   umask(mask);
   fchmod(fd, 0666 & ~mask);
   FILE* f = fdopen(fd, "wb");
   if (!f) {
     close(fd);
-    discard_object_temp(o);
+    discard_temp(temp);
   }
   return f;
 }
@@ -146,6 +149,8 @@ bool open_source(Context& z, const char* arg) {
   bool lower = has_lower(ext_source);
   std::string object_path = base + (lower ? ".m68" : ".M68");
   std::string listing_path = base + (lower ? ".lst" : ".LST");
+  std::string symbol_path = base + (lower ? ".sym" : ".SYM");
+  text_number(z, disk.c_str());  // the source is text 1
 
   Output& o = z.out;
   if (is_source_file(object_path, disk)) {
@@ -158,7 +163,11 @@ bool open_source(Context& z, const char* arg) {
   }
   std::snprintf(o.object_path, sizeof o.object_path, "%s", object_path.c_str());
   std::snprintf(o.listing_path, sizeof o.listing_path, "%s", listing_path.c_str());
-  FILE* obj = create_object_file(o, object_path);
+  if (z.sym.wanted && is_source_file(symbol_path, disk)) {
+    fatal_error(z, msg::CantCreateSymbols);
+    return false;
+  }
+  FILE* obj = create_temp_file(o.object_temp, object_path);
   if (!obj) {
     fatal_error(z, msg::CantCreateObject);
     return false;
@@ -170,6 +179,14 @@ bool open_source(Context& z, const char* arg) {
     return false;
   }
   out_open_file(o.listing, lst);
+  if (z.sym.wanted) {
+    std::snprintf(z.sym.path, sizeof z.sym.path, "%s", symbol_path.c_str());
+    z.sym.file = create_temp_file(z.sym.temp, symbol_path);
+    if (!z.sym.file) {
+      fatal_error(z, msg::CantCreateSymbols);
+      return false;
+    }
+  }
   write_header(z);
   return true;
 }
@@ -178,8 +195,12 @@ void run_pass(Context& z) {
   while (!z.fatal && read_line(z)) {
     z.out.show_address = false;
     if (split_line(z) == Split::Line) process_line(z);
-    if (z.Pass == 2 && z.out.listing_on) list_line(z);
+    if (z.Pass == 2) {
+      if (z.out.listing_on) list_line(z);
+      if (!note_line_bytes(z)) fatal_error(z, msg::NoMemoryForSymbols);
+    }
     z.out.line_byte_count = 0;
+    z.out.line_emitted = 0;
     z.out.line_cycles = 0;
   }
   flush_record(z);
@@ -194,7 +215,8 @@ void assemble_open_file(Context& z) {
   z.src.LineNumber = 0;
   run_pass(z);
   if (z.fatal) return;
-  if (z.ErrorCount == 0) {
+  bool second_pass = z.ErrorCount == 0;
+  if (second_pass) {
     z.Pass = 2;
     reset_pass_state(z);
     z.src.source.pos = 0;
@@ -206,12 +228,15 @@ void assemble_open_file(Context& z) {
     print_symbol_list(z);
   }
   out_str(z.out.object, "S9030000FC\n");
+  if (!write_symbol_file(z, second_pass) && !z.sym.error) z.sym.error = errno ? errno : EIO;
 }
 
 // Each file is assembled on its own: it starts with an empty symbol table
 // and no forward references, so that it gives what it gives alone.
 void start_file(Context& z) {
   z.ErrorCount = 0;
+  z.src.text_names.clear();
+  free_symbol_map(z.sym);
   clear_symbols(z.symbols);
   z.fwd.pos = 0;
   z.fwd.next = {0, 0, 0};
@@ -223,27 +248,52 @@ void report_write_failure(Context& z, const char* path, int error) {
   z.write_failed = true;
 }
 
-// Closes both outputs; the object takes its name only when both were
-// written, and never after a fatal error. Every file that could not be
-// written is named.
+// Closes the symbol file; false (with the reason in sym.error) when a write
+// or the close failed.
+bool close_symbol_file(SymbolFile& s) {
+  if (!s.file) return s.error == 0;
+  errno = 0;
+  if ((std::fflush(s.file) != 0 || std::ferror(s.file)) && !s.error) s.error = errno ? errno : EIO;
+  errno = 0;
+  if (std::fclose(s.file) != 0 && !s.error) s.error = errno ? errno : EIO;
+  s.file = nullptr;
+  return s.error == 0;
+}
+
+// Closes the outputs; the object and the symbol file take their names only
+// when all were written, and never after a fatal error. Every file that could
+// not be written is named.
 void close_outputs(Context& z) {
   Output& o = z.out;
   bool object_ok = out_close(o.object);
   bool listing_ok = out_close(o.listing);
-  if (!o.object_temp[0]) return;
+  bool symbols_ok = close_symbol_file(z.sym);
+  if (!o.object_temp[0]) {
+    discard_temp(z.sym.temp);
+    return;
+  }
   if (!z.fatal) {  // else the fatal message is the one the run ends with
     if (!object_ok) report_write_failure(z, o.object_path, o.object.error);
     if (!listing_ok) report_write_failure(z, o.listing_path, o.listing.error);
-    if (object_ok && listing_ok) {
+    if (!symbols_ok) report_write_failure(z, z.sym.path, z.sym.error);
+    if (object_ok && listing_ok && symbols_ok) {
       if (std::rename(o.object_temp, o.object_path) != 0) {
         report_write_failure(z, o.object_path, errno);
       } else {
-        remove_on_signal(nullptr);
+        forget_on_signal(o.object_temp);
         o.object_temp[0] = 0;
+        if (z.sym.temp[0] && std::rename(z.sym.temp, z.sym.path) != 0) {
+          report_write_failure(z, z.sym.path, errno);
+        } else {
+          forget_on_signal(z.sym.temp);
+          z.sym.temp[0] = 0;
+        }
       }
     }
   }
   discard_object_temp(o);
+  discard_temp(z.sym.temp);
+  z.sym.error = 0;
 }
 
 void end_file(Context& z) {
@@ -263,6 +313,9 @@ void release_context(Context& z) {
   out_close(z.out.object);
   out_close(z.out.listing);
   discard_object_temp(z.out);
+  close_symbol_file(z.sym);
+  discard_temp(z.sym.temp);
+  free_symbol_map(z.sym);
 }
 
 // Reproducible builds: a SOURCE_DATE_EPOCH that is set must be a time the
@@ -325,6 +378,7 @@ int assemble_run(int argc, char** argv, FILE* console, FILE* errors) {
   Context& z = *context;
   z.console = console;
   z.errors = errors;
+  z.sym.wanted = line.symbols;
   console_printf(z, "\n\nZEB - Motorola 6800 family cross assembler V%s\n", ZebVersion);
   if (argc < 2) {
     console_printf(z, "    Usage: %s [files]\n", argc > 0 ? argv[0] : "zeb");
@@ -372,6 +426,7 @@ long assemble_memory(const char* text, size_t size, OutFile* object_out, OutFile
   start_file(z);
   std::snprintf(z.current_arg, sizeof z.current_arg, "MEMORY");
   std::snprintf(z.source_path, sizeof z.source_path, "MEMORY");
+  text_number(z, "MEMORY");
   if (!stream_load_text(z.src.source, text, size)) {
     release_context(z);
     return -1;

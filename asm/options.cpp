@@ -12,12 +12,18 @@ CommandLine read_command_line(int argc, char** argv) {
   bool words = true;
   for (int i = 1; i < argc; ++i) {
     const char* a = argv[i];
+    if (words && std::strcmp(a, "-s") == 0) {
+      c.symbols = true;
+      continue;
+    }
     if (!words || a[0] != '-' || a[1] != '-') {
       c.files.push_back(argv[i]);
       continue;
     }
     if (a[2] == 0) {
       words = false;  // "--": the rest are file names
+    } else if (std::strcmp(a, "--symbols") == 0) {
+      c.symbols = true;
     } else if (c.request == Request::Assemble && std::strcmp(a, "--help") == 0) {
       c.request = Request::Help;
     } else if (c.request == Request::Assemble && std::strcmp(a, "--version") == 0) {
@@ -33,16 +39,18 @@ CommandLine read_command_line(int argc, char** argv) {
 
 void print_help(FILE* out) {
   std::fputs(
-      "Usage: zeb [--help] [--version] file...\n"
+      "Usage: zeb [options] file...\n"
       "\n"
       "Assembles each 6800, 6801/6803 or 68HC11 source file in two passes and\n"
       "writes its object file (S-records, .M68) and listing (.LST) beside it.\n"
       "A name without an extension that does not exist is tried with .ASM;\n"
       "names are matched regardless of case, and / or \\ separate folders.\n"
       "\n"
-      "  --help     print this text and exit\n"
-      "  --version  print the version and exit\n"
-      "  --         the arguments that follow are file names\n"
+      "  -s, --symbols  also write NAME.SYM beside each object: the labels and\n"
+      "                 the source line of every address, for a debugger\n"
+      "  --help         print this text and exit\n"
+      "  --version      print the version and exit\n"
+      "  --             the arguments that follow are file names\n"
       "\n"
       "Exit status: 0 no errors; 1 no file names; 2 errors, a file that could\n"
       "not be opened or written, or a bad command line; 253 a fatal error.\n"

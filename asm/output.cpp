@@ -25,6 +25,7 @@ void emit_byte(Context& z, uint16_t value) {
     return;
   }
   uint8_t b = uint8_t(value & 0xFF);
+  if (z.out.line_emitted++ == 0) z.out.line_first = z.LocationCounter;
   if (z.out.line_byte_count < 64) z.out.LineBytes[z.out.line_byte_count++] = b;
   z.out.record_data[z.out.record_count++] = b;
   ++z.LocationCounter;
@@ -136,6 +137,7 @@ void reset_pass_state(Context& z) {
   z.out.record_start = 0;
   z.out.record_count = 0;
   z.out.line_byte_count = 0;
+  z.out.line_emitted = 0;
   z.out.listing_on = true;
   z.out.CycleCounting = false;
   z.out.line_cycles = 0;

@@ -76,15 +76,18 @@ bool find_file_nocase(const char* path, char* out, size_t out_size) {
   return true;
 }
 
-FILE* open_use_file(const Context& z, const char* name) {
-  char disk[2048];
-  if (find_file_nocase(name, disk, sizeof disk)) return std::fopen(disk, "rb");
+FILE* open_use_file(const Context& z, const char* name, std::string& disk) {
+  char found[2048];
+  bool ok = find_file_nocase(name, found, sizeof found);
   // not beside the working directory: look beside the including source file
-  if (!is_separator(name[0]) && z.src.source_dir[0]) {
-    std::string alt = std::string(z.src.source_dir) + "/" + name;
-    if (find_file_nocase(alt.c_str(), disk, sizeof disk)) return std::fopen(disk, "rb");
+  if (!ok && !is_separator(name[0]) && z.src.source_dir[0]) {
+    std::string dir = z.src.source_dir;
+    std::string alt = dir == "." ? name : dir + (dir.back() == '/' ? "" : "/") + name;
+    ok = find_file_nocase(alt.c_str(), found, sizeof found);
   }
-  return nullptr;
+  if (!ok) return nullptr;
+  disk = found;
+  return std::fopen(found, "rb");
 }
 
 }  // namespace zeb

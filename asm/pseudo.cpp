@@ -1,6 +1,7 @@
 // Dispatch of a split line: label definition, instructions, and the
 // pseudo-operations with the OPT words and the USE include.
 #include <cstring>
+#include <string>
 
 #include "zeb.h"
 
@@ -115,7 +116,8 @@ void do_use(Context& z) {
     report_error(z, msg::UseNameTooLong);
     return;
   }
-  FILE* f = open_use_file(z, name);
+  std::string disk;
+  FILE* f = open_use_file(z, name, disk);
   if (!f || !stream_load(z.src.use_file, f)) {
     if (f) std::fclose(f);
     report_error(z, msg::CantOpenUseFile);
@@ -124,6 +126,7 @@ void do_use(Context& z) {
   std::fclose(f);
   std::memcpy(z.src.use_name, name, n + 1);
   z.src.use_open = true;
+  z.src.use_text = text_number(z, disk.c_str());
   ++z.src.uses_opened;
   z.src.saved_line_number = z.src.LineNumber;
   z.src.LineNumber = 0;
@@ -157,7 +160,7 @@ void do_pseudo_op(Context& z, int code) {
       }
       {
         uint16_t v = parse_expression(z);
-        define_symbol(z, z.line.label, v);
+        define_symbol(z, z.line.label, v, SymbolKind::Constant);
         z.line.LineAddress = v;
       }
       break;

@@ -1,5 +1,5 @@
 // What a signal that ends zeb leaves behind. SIGINT, SIGTERM and SIGHUP
-// remove the temporary object (the one file that would otherwise stay under
+// remove the temporary files being written (each would otherwise stay under
 // a name of its own), then end zeb by the same signal, so that the caller
 // sees the usual status. SIGXFSZ is ignored: a write past the file-size
 // limit then fails and is reported like a full disk.
@@ -12,10 +12,12 @@ namespace zeb {
 
 namespace {
 
-const char* volatile RemovedOnSignal = nullptr;
+// The object and the symbol file; a slot holds nullptr when free.
+const char* volatile RemovedOnSignal[4] = {};
 
 void on_signal(int sig) {
-  if (const char* path = RemovedOnSignal) unlink(path);
+  for (const char* volatile& slot : RemovedOnSignal)
+    if (const char* path = slot) unlink(path);
   signal(sig, SIG_DFL);
   raise(sig);  // delivered as the handler returns
 }
@@ -36,6 +38,17 @@ void install_signal_cleanup() {
   signal(SIGXFSZ, SIG_IGN);
 }
 
-void remove_on_signal(const char* path) { RemovedOnSignal = path; }
+void remove_on_signal(const char* path) {
+  for (const char* volatile& slot : RemovedOnSignal)
+    if (slot == nullptr || slot == path) {
+      slot = path;
+      return;
+    }
+}
+
+void forget_on_signal(const char* path) {
+  for (const char* volatile& slot : RemovedOnSignal)
+    if (slot == path) slot = nullptr;
+}
 
 }  // namespace zeb

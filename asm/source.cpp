@@ -158,6 +158,14 @@ static void finish_line(Line& line, int len) {
   line.length = len;
 }
 
+uint32_t text_number(Context& z, const char* name) {
+  std::vector<std::string>& names = z.src.text_names;
+  for (size_t i = 0; i < names.size(); ++i)
+    if (names[i] == name) return uint32_t(i + 1);
+  names.emplace_back(name);
+  return uint32_t(names.size());
+}
+
 void close_use_file(Context& z) {
   stream_free(z.src.use_file);
   z.src.use_open = false;
@@ -179,6 +187,7 @@ bool read_line(Context& z) {
         return true;
       }
       ++z.src.LineNumber;
+      if (pos == 0) z.line.first_number = z.src.LineNumber;
       if (full > size_t(room - 1)) {
         report_line_too_long(z, size_t(pos) + full);
         finish_line(z.line, pos + len);

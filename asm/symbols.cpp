@@ -81,7 +81,7 @@ Symbol* lookup_symbol(Context& z, const char* name, size_t length) {
 }
 
 static bool add_symbol(SymbolTable& t, const char* name, size_t length, size_t hash,
-                       uint16_t value) {
+                       uint16_t value, SymbolKind kind) {
   if (2 * t.count >= t.index_size && !grow_index(t)) return false;
   Symbol* s = static_cast<Symbol*>(take(t, sizeof(Symbol)));
   char* copy = s ? static_cast<char*>(take(t, length + 1)) : nullptr;
@@ -91,6 +91,7 @@ static bool add_symbol(SymbolTable& t, const char* name, size_t length, size_t h
   s->name = copy;
   s->length = length;
   s->value = value;
+  s->kind = kind;
   unsigned b = bucket_of(name, length);
   s->next = t.buckets[b];
   t.buckets[b] = s;
@@ -101,7 +102,7 @@ static bool add_symbol(SymbolTable& t, const char* name, size_t length, size_t h
   return true;
 }
 
-bool define_symbol(Context& z, const char* name, uint16_t value) {
+bool define_symbol(Context& z, const char* name, uint16_t value, SymbolKind kind) {
   char first = name[0];
   if (!(is_letter(first) || first == '_' || first == '.')) {
     report_error(z, msg::IllegalSymbolName);
@@ -119,7 +120,7 @@ bool define_symbol(Context& z, const char* name, uint16_t value) {
     return false;
   }
   if (z.Pass == 2) report_error(z, msg::SymbolUndefined);
-  if (!add_symbol(z.symbols, name, length, hash, value)) {
+  if (!add_symbol(z.symbols, name, length, hash, value, kind)) {
     report_error(z, msg::SymbolTableFull);
     return false;
   }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <string>
 #include <vector>
 
 #include "context.h"
@@ -44,6 +45,8 @@ extern const char* const ValueTruncatedIndexed;
 extern const char* const CantCreateObject;
 extern const char* const CantCreateList;
 extern const char* const NoMemoryForFwdRefs;
+extern const char* const CantCreateSymbols;
+extern const char* const NoMemoryForSymbols;
 extern const char* const PseudoError;
 extern const char* const MnemonicTableError;
 extern const char* const BitopError;
@@ -73,7 +76,8 @@ void reset_pass_state(Context& z);
 uint16_t parse_expression(Context& z);
 // The entry of `name`, or nullptr; in pass 2 a missing name is reported.
 Symbol* lookup_symbol(Context& z, const char* name, size_t length);
-bool define_symbol(Context& z, const char* name, uint16_t value);
+bool define_symbol(Context& z, const char* name, uint16_t value,
+                   SymbolKind kind = SymbolKind::Address);
 void record_forward_ref(Context& z);
 void rewind_forward_refs(Context& z);
 void match_forward_ref(Context& z);
@@ -81,6 +85,15 @@ void print_symbol_list(Context& z);
 void clear_symbols(SymbolTable& t);
 bool forward_refs_init(ForwardRefs& f);
 void free_forward_refs(ForwardRefs& f);
+
+// ---- the symbol file (symfile.cpp) ----------------------------------------
+// Records the bytes the current line put into the object (pass 2, after the
+// line); false when no memory is left for the record.
+bool note_line_bytes(Context& z);
+// Writes the symbol file to z.sym.file: only the header and the texts when
+// `complete` is false (pass 2 did not run). False when a write failed.
+bool write_symbol_file(Context& z, bool complete);
+void free_symbol_map(SymbolFile& s);
 
 // ---- instruction encoding (encode.cpp) ------------------------------------
 void encode_instruction(Context& z, const Mnemonic& m);
@@ -95,12 +108,19 @@ bool stream_load(SourceStream& s, FILE* f);
 bool stream_load_text(SourceStream& s, const char* text, size_t size);
 void stream_free(SourceStream& s);
 void close_use_file(Context& z);
+// The number of the text `name` (as found on disk) among the texts of the
+// file being assembled; a name not seen before gets the next number.
+uint32_t text_number(Context& z, const char* name);
+// The number of the text the current line comes from.
+inline uint32_t current_text(const Context& z) { return z.src.use_open ? z.src.use_text : 1; }
 
 // ---- file names (paths.cpp) -----------------------------------------------
 // Finds a file whose name matches `path` without regard to case, component by
 // component; writes the name on disk to `out`. Accepts / and \ as separators.
 bool find_file_nocase(const char* path, char* out, size_t out_size);
-FILE* open_use_file(const Context& z, const char* name);
+// Opens a USE file: the name as written, relative to the working directory,
+// then beside the including source; `disk` receives the name found.
+FILE* open_use_file(const Context& z, const char* name, std::string& disk);
 
 // ---- command line (options.cpp) -------------------------------------------
 enum class Request { Assemble, Help, Version, UsageError };
@@ -108,16 +128,19 @@ struct CommandLine {
   Request request = Request::Assemble;
   std::vector<char*> files;       // the program name, then the file names
   const char* unknown = nullptr;  // the word that made a usage error
+  bool symbols = false;           // -s: write NAME.SYM beside each object
 };
 CommandLine read_command_line(int argc, char** argv);
 void print_help(FILE* out);
 void print_version(FILE* out);
 
 // ---- signals (signals.cpp) ------------------------------------------------
-// SIGINT, SIGTERM and SIGHUP remove the file last given to remove_on_signal
-// (nullptr: none) and end the program by that signal; SIGXFSZ is ignored.
+// SIGINT, SIGTERM and SIGHUP remove the files given to remove_on_signal
+// (until forget_on_signal takes them back; the text must stay in place) and
+// end the program by that signal; SIGXFSZ is ignored.
 void install_signal_cleanup();
 void remove_on_signal(const char* path);
+void forget_on_signal(const char* path);
 
 // ---- driver (driver.cpp) --------------------------------------------------
 // Runs the assembler over the files named in argv[1..argc-1], with its

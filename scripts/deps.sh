@@ -1,10 +1,12 @@
 #!/bin/sh
 # Installs the Debian packages the build and the tests need, when missing.
 # googletest, Google Benchmark, cmake and tmux come with the stock toolchain;
-# srecord supplies the independent S-record tools the file-format tests use.
+# srecord supplies the independent S-record tools the file-format tests use,
+# lcov the lcov and genhtml tools that read korval's coverage files.
 need=""
 command -v srec_cat >/dev/null 2>&1 || need="$need srecord"
 command -v tmux >/dev/null 2>&1 || need="$need tmux"
+command -v genhtml >/dev/null 2>&1 || need="$need lcov"
 [ -f /usr/include/gtest/gtest.h ] || need="$need libgtest-dev"
 [ -f /usr/include/benchmark/benchmark.h ] || need="$need libbenchmark-dev"
 [ -z "$need" ] && exit 0

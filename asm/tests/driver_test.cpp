@@ -275,7 +275,7 @@ TEST(Driver, HelpVersionAndUnknownWords) {
   dir.write("--help.asm", " nop\n");  // a file could bear the name; the word wins
   ZebRun help = run_zeb({"--help"}, dir.path);
   EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.console.rfind("Usage: zeb [--help] [--version] file...\n", 0), 0u);
+  EXPECT_EQ(help.console.rfind("Usage: zeb [options] file...\n", 0), 0u);
   EXPECT_NE(help.console.find("README.md"), std::string::npos);
   EXPECT_TRUE(help.errors.empty());
   ZebRun version = run_zeb({"--version", "whatever"}, dir.path);

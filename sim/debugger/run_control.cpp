@@ -18,12 +18,22 @@
 
 namespace {
 
+// Characters a DISPLAY prints between two polls: a text may be 65,536
+// characters long, so the keys, the timer tick and the screen are served
+// while it prints, not only between instructions. Counted across texts, so
+// that many short texts poll as often as one long one.
+constexpr unsigned CharsPerPoll = 256;
+unsigned CharsSincePoll = 0;
+
 // $41: prints the text at X up to a byte 00 into the output window. 1A
 // clears the window; control bytes other than 08, 0A and 0D are skipped.
 // A text without 00 ends after one pass through the whole address space.
+// ABORT or RESET while it prints (a StopRequest that comes in at a poll),
+// or an exit request, ends the text where it is.
 void display_text() {
   select_region(RegionOutput);
   plat::high_video();
+  const uint8_t stop_before = Machine.StopRequest;
   uint16_t at = Machine.X;
   for (uint32_t n = 0; n < 0x10000; ++n, ++at) {
     uint8_t c = read_memory(at);
@@ -32,6 +42,11 @@ void display_text() {
       plat::put_char(c);
     else if (c == 0x1A)
       plat::clear_window();
+    if (++CharsSincePoll >= CharsPerPoll) {
+      CharsSincePoll = 0;
+      plat::poll();
+      if (plat::exit_requested() || (stop_before == 0 && Machine.StopRequest != 0)) break;
+    }
   }
   plat::low_video();
   select_region(RegionCommand);

@@ -4,6 +4,8 @@
 #include <deque>
 #include <vector>
 
+#include "platform/backend.h"
+#include "platform/clock.h"
 #include "platform/internal.h"
 #include "platform/renderer.h"
 #include "platform/system.h"
@@ -21,34 +23,31 @@ struct ScriptItem {
   bool is_snapshot = false;
 };
 
-bool Headless = false;
 bool Exhausted = false;
 std::deque<ScriptItem> Script;
 uint64_t HoldUntilUs = 0;
 std::vector<ScreenSnapshot> Snapshots;
 unsigned PasteCount = 0;
 unsigned CurrentPaste = 0;
+uint64_t VirtualUs = 0;
+unsigned ShellRuns = 0;
 
 void append_key(const KeyEvent& key) { Script.push_back(ScriptItem{key, 0, false, CurrentPaste}); }
 
 KeyDecoder ScriptDecoder(append_key);
 
-}  // namespace
-
-namespace detail {
-
 // Hands over at most one typed key per poll, and only when the program has
 // taken every earlier key, as a typist would; a paste comes whole in one
 // poll once its turn has come.
 void headless_feed() {
-  uint64_t now = clock_us();
+  uint64_t now = VirtualUs;
   if (now < HoldUntilUs) return;
   while (!Script.empty() && Script.front().is_pause) {
     HoldUntilUs = now + static_cast<uint64_t>(Script.front().pause_ms) * 1000;
     Script.pop_front();
     if (now < HoldUntilUs) return;
   }
-  if (Script.empty() || !key_queue_empty()) return;
+  if (Script.empty() || !detail::key_queue_empty()) return;
   while (!Script.empty() && Script.front().is_snapshot) {
     ScreenSnapshot& shot = Snapshots.emplace_back();
     for (int row = 1; row <= ScreenRows; ++row)
@@ -69,15 +68,41 @@ void headless_feed() {
            !Script.front().is_pause && !Script.front().is_snapshot);
 }
 
-bool headless_script_empty() { return Script.empty() && clock_us() >= HoldUntilUs; }
+uint64_t virtual_us() { return VirtualUs; }
 
-void headless_mark_exhausted() { Exhausted = true; }
+// Each poll is a millisecond of virtual time.
+void read_script() {
+  VirtualUs += 1000;
+  headless_feed();
+}
 
-}  // namespace detail
+void nothing_drawn(bool) {}
+void no_wait(unsigned) {}
+
+// When the script is used up, the program is asked to end (status 0).
+bool script_key_wanted() {
+  if (!Script.empty() || VirtualUs < HoldUntilUs) return true;
+  Exhausted = true;
+  request_exit(0);
+  return false;
+}
+
+// No interpreter is started; the call is counted.
+bool count_shell_run(const char*) {
+  ++ShellRuns;
+  return true;
+}
+
+constexpr ConsoleBackend HeadlessConsole{virtual_us, read_script,       nothing_drawn,
+                                         no_wait,    script_key_wanted, count_shell_run};
+
+}  // namespace
 
 void headless_reset() {
-  Headless = true;
+  set_console_backend(HeadlessConsole);
   Exhausted = false;
+  VirtualUs = 0;
+  ShellRuns = 0;
   Script.clear();
   Snapshots.clear();
   HoldUntilUs = 0;
@@ -93,7 +118,7 @@ void headless_reset() {
   render::invalidate();
 }
 
-bool headless() { return Headless; }
+unsigned headless_shell_runs() { return ShellRuns; }
 
 void script_bytes(std::string_view bytes) {
   ScriptDecoder.feed(bytes);

@@ -11,10 +11,9 @@
 
 namespace plat {
 
-// Switches to headless mode and resets all platform state: screen, keys,
+// Chooses the headless console and resets all platform state: screen, keys,
 // hooks, virtual clock, exit request.
 void headless_reset();
-bool headless();
 
 // Queues terminal bytes, decoded as the terminal's would be ("\r" Enter,
 // "\x1b[A" Up, "\x01" Ctrl+A ...). A lone Esc at the end of one call is

@@ -6,10 +6,10 @@
 
 namespace plat::detail {
 
-// Clock in microseconds: the monotonic clock, or the virtual clock in
-// headless mode.
+// Clock in microseconds, as the console backend counts it.
 uint64_t clock_us();
-void advance_virtual_clock(uint64_t us);
+// The monotonic clock in microseconds since its first use.
+uint64_t monotonic_us();
 
 // Key queue state.
 bool key_queue_empty();  // nothing queued and no scan code pending
@@ -18,7 +18,7 @@ void reset_clock();
 void reset_system();
 void reset_shell();
 
-// Sleeps (real terminal) until input comes or the next timer tick is due.
+// Sleeps (through the backend) until input comes or the next timer tick is due.
 void idle_wait();
 
 // Real terminal: reads what the terminal has sent into the decoder (handling
@@ -32,10 +32,8 @@ void terminal_wait(unsigned max_ms);
 void terminal_suspend();
 void terminal_resume();
 void terminal_write(const char* text, size_t len);
-
-// Headless mode: hands the next script key over when it is due.
-void headless_feed();
-bool headless_script_empty();
-void headless_mark_exhausted();
+// Runs the interpreter with the terminal given back (the terminal backend's
+// shell).
+bool terminal_run_shell(const char* message);
 
 }  // namespace plat::detail

@@ -6,7 +6,7 @@
 #include <deque>
 
 #include "platform/clock.h"
-#include "platform/headless.h"
+#include "platform/backend.h"
 #include "platform/internal.h"
 #include "platform/system.h"
 
@@ -85,11 +85,8 @@ int get_key_unless(bool (*give_up)()) {
       }
       return key.code;
     }
-    if (headless() && detail::headless_script_empty()) {
-      detail::headless_mark_exhausted();
-      request_exit(0);
-      return 27;
-    }
+    if (!console_backend().key_wanted()) return 27;
+    if (!queue_empty()) continue;
     if (!flushed) {
       flush_screen();
       flushed = true;

@@ -7,14 +7,13 @@
 
 #include <cstring>
 
-#include "platform/headless.h"
+#include "platform/backend.h"
 #include "platform/internal.h"
 #include "platform/system.h"
 
 namespace plat {
 
 namespace {
-unsigned ShellRuns = 0;
 const char* LastShell = "";
 int StartError = 0;
 
@@ -30,27 +29,23 @@ const char* choose_shell() {
 const char* shell_program() { return LastShell; }
 int shell_start_error() { return StartError; }
 
-unsigned headless_shell_runs() { return ShellRuns; }
+bool run_shell(const char* message) { return console_backend().run_shell(message); }
+bool run_shell() { return run_shell(nullptr); }
 
 namespace detail {
+
 void reset_shell() {
-  ShellRuns = 0;
   LastShell = "";
   StartError = 0;
 }
-}  // namespace detail
 
-bool run_shell(const char* message) {
-  if (headless()) {  // tests: no interpreter is started, the call is counted
-    ++ShellRuns;
-    return true;
-  }
+bool terminal_run_shell(const char* message) {
   const char* shell = choose_shell();
   LastShell = shell;
   StartError = 0;
 
-  detail::terminal_suspend();
-  if (message != nullptr) detail::terminal_write(message, std::strlen(message));
+  terminal_suspend();
+  if (message != nullptr) terminal_write(message, std::strlen(message));
 
   struct sigaction ignore {
   }, old_int{}, old_quit{};
@@ -97,10 +92,10 @@ bool run_shell(const char* message) {
     tcsetpgrp(STDIN_FILENO, getpgrp());
     sigaction(SIGTTOU, &old_ttou, nullptr);
   }
-  detail::terminal_resume();
+  terminal_resume();
   return StartError == 0;
 }
 
-bool run_shell() { return run_shell(nullptr); }
+}  // namespace detail
 
 }  // namespace plat

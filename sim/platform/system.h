@@ -28,8 +28,8 @@ uint64_t free_memory();
 // interpreter could not be started.
 bool run_shell();
 // The same, writing `message` on the normal screen before the interpreter
-// starts. In headless mode nothing is started: the call is counted
-// (headless_shell_runs()) and returns true.
+// starts. The console backend decides what runs: the terminal's starts the
+// interpreter; without a terminal none is started.
 bool run_shell(const char* message);
 // The interpreter the last run_shell() chose, and the error (errno) that
 // kept it from starting (0 when it started).

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/internal.h"
 #include "platform/keyboard.h"
@@ -24,6 +25,10 @@
 #include "platform/video.h"
 
 namespace plat {
+
+namespace {
+void use_terminal_console();
+}
 
 namespace {
 
@@ -215,6 +220,7 @@ int terminal_start() {
   }
   Decoder = KeyDecoder();
   FrameDrawn = false;
+  use_terminal_console();
   Active = 1;
   enter_screen();
   return 0;
@@ -362,5 +368,13 @@ void terminal_render(bool force) {
 }
 
 }  // namespace detail
+
+namespace {
+bool terminal_key_wanted() { return true; }  // a key may always come
+constexpr ConsoleBackend TerminalConsole{detail::monotonic_us,   detail::terminal_read_input,
+                                         detail::terminal_render, detail::terminal_wait,
+                                         terminal_key_wanted,     detail::terminal_run_shell};
+void use_terminal_console() { set_console_backend(TerminalConsole); }
+}  // namespace
 
 }  // namespace plat

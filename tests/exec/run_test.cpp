@@ -194,6 +194,21 @@ TEST_F(Run, AbortKeyEndsAnEndlessGoAndTrace) {
   }
 }
 
+// One DISPLAY of 60,000 line feeds and then "END": ABORT typed while it
+// prints ends the text in the middle (END never shows) and the run right
+// after the DISPLAY, before the 00 stop behind it.
+TEST_F(Run, AbortEndsALongDisplayInTheMiddle) {
+  std::vector<uint8_t> text(60000, 0x0A);
+  text.insert(text.end(), {'E', 'N', 'D', 0x00});
+  program(0x1000, text);
+  program(0x100, {0xCE, 0x10, 0x00, 0x41, 0x00});  // LDX #$1000 / DISPLAY / stop
+  run("G 100\r\x01");
+  EXPECT_EQ(Machine.AbortFlag, 1);
+  EXPECT_EQ(Machine.PC, 0x0104);
+  EXPECT_THAT(rows(15, 25), Not(HasSubstr("END")));
+  EXPECT_THAT(rows(15, 25), HasSubstr(" Address: 0103  Instruction: 41"));
+}
+
 TEST_F(Run, ResetKeyEndsTheRunWithPcFromTheResetVector) {
   program(0x100, Loop);
   program(0xFFFE, {0x04, 0x00});

@@ -1,0 +1,36 @@
+// Line feeds per second through the DISPLAY trap: all 64 KB of memory hold
+// 0A, so one DISPLAY prints 65,536 line feeds into the output window, each
+// scrolling it, with the polls a text that long makes while it prints.
+#include <benchmark/benchmark.h>
+
+#include "cpu/machine.h"
+#include "cpu/memory.h"
+#include "cpu/stop_reason.h"
+#include "debugger/commands.h"
+#include "debugger/run_control.h"
+#include "debugger/screen.h"
+#include "platform/headless.h"
+
+namespace {
+
+void display_line_feeds(benchmark::State& state) {
+  plat::headless_reset();
+  machine_reset_state();
+  allocate_ram();
+  reset_regions();
+  draw_fixed_screen();
+  draw_register_panel();
+  install_startup_hooks();
+  for (uint32_t a = 0; a < 0x10000; ++a) write_memory(static_cast<uint16_t>(a), 0x0A);
+  for (auto _ : state) {
+    Machine.X = 0;
+    Machine.StopRequest = 0;
+    serve_stops(StopDisplay);
+  }
+  state.SetItemsProcessed(state.iterations() * 0x10000);
+  remove_interrupt_handlers();
+}
+
+}  // namespace
+
+BENCHMARK(display_line_feeds)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
