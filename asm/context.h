@@ -131,6 +131,10 @@ struct Output {
   // the first of them
   uint32_t line_emitted = 0;
   uint16_t line_first = 0;
+  // the location counter went past $FFFF by advancing (ORG sets it anew),
+  // and whether that was reported in this pass
+  bool past_top = false;
+  bool wrap_reported = false;
 };
 
 // The bytes one source line put into the object, from `address` on.

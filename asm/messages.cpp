@@ -46,6 +46,7 @@ const char* const UseNameTooLong = "USE file name longer than 79 characters";
 const char* const DivisionByZero = "Division by zero";
 const char* const TextAfterEndMark = "text after end-of-file mark ignored";
 const char* const LineTooLong = "Line too long: %s characters, at most %d";
+const char* const AddressWraps = "Address wraps past $FFFF";
 }  // namespace msg
 
 void console_printf(Context& z, const char* fmt, ...) {

@@ -139,16 +139,14 @@ void do_pseudo_op(Context& z, int code) {
   if (code != Equ && z.line.label[0]) define_symbol(z, z.line.label, z.LocationCounter);
   z.out.show_address = true;
   switch (code) {
-    case Rmb:
-      z.LocationCounter = uint16_t(z.LocationCounter + parse_expression(z));
-      flush_record(z);
-      break;
+    case Rmb: reserve_bytes(z, parse_expression(z)); break;
     case Fcb: do_fcb(z); break;
     case Fdb: do_fdb(z); break;
     case Fcc: do_fcc(z); break;
     case Org: {
       uint16_t v = parse_expression(z);
       z.LocationCounter = v;
+      z.out.past_top = false;
       z.line.LineAddress = v;
       flush_record(z);
       break;

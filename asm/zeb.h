@@ -56,6 +56,7 @@ extern const char* const UseNameTooLong;
 extern const char* const DivisionByZero;
 extern const char* const TextAfterEndMark;
 extern const char* const LineTooLong;        // a printf format: length, limit
+extern const char* const AddressWraps;
 }  // namespace msg
 
 void report_error(Context& z, const char* text);
@@ -67,6 +68,8 @@ void console_printf(Context& z, const char* fmt, ...) __attribute__((format(prin
 
 // ---- object and listing output (output.cpp) -------------------------------
 void emit_byte(Context& z, uint16_t value);
+// Advances the location counter by `count` reserved bytes (RMB).
+void reserve_bytes(Context& z, uint16_t count);
 void emit_word(Context& z, uint16_t value);
 void flush_record(Context& z);
 void list_line(Context& z);

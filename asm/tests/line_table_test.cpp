@@ -201,6 +201,35 @@ TEST(PseudoOps, LineTooLong) {
   }
 }
 
+// Bytes placed past $FFFF would land at $0000: one counted error at the
+// first line that does it. Code that ends exactly at the top (the vectors)
+// is whole, and ORG starts anew.
+TEST(PseudoOps, AddressWrapsPastTheTop) {
+  std::string nops;
+  for (int i = 0; i < 70000; ++i) nops += " nop\n";
+  struct Case {
+    std::string source;
+    std::vector<std::string> messages;
+    const char* hex;
+  };
+  const Case cases[] = {
+      {" org $FFF0\n fcc 'ABCDEFGHIJKLMNOPQRST'\n nop\n", {"2: Address wraps past $FFFF"}, ""},
+      {" org $FFFE\n fdb $1234\n", {}, "12 34"},
+      {" org $FFFE\n fdb $1234\n nop\n", {"3: Address wraps past $FFFF"}, ""},
+      {" org $FFFF\n ldaa #1\n", {"2: Address wraps past $FFFF"}, ""},
+      {" org $FFFE\n fdb 1\n org 0\n nop\n", {}, "00 01 01"},
+      {" org $FFF0\n rmb $10\n", {}, ""},
+      {" org $FFF0\n rmb $11\n", {"2: Address wraps past $FFFF"}, ""},
+      {" org $FFF0\n rmb $10\n rmb 0\n bsz 2\n", {"4: Address wraps past $FFFF"}, ""},
+      {nops, {"65537: Address wraps past $FFFF"}, ""},
+  };
+  for (const Case& c : cases) {
+    Assembly a = assemble(c.source);
+    EXPECT_EQ(a.unique_messages(), c.messages) << c.source.substr(0, 40);
+    EXPECT_EQ(a.hex(), c.hex) << c.source.substr(0, 40);
+  }
+}
+
 TEST(PseudoOps, OptCycleColumns) {
   Assembly a = assemble(
       " opt c\n nop\n* note\n opt noc\n nop\n opt contc\n ldaa $1234\n"
