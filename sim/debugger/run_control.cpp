@@ -79,13 +79,14 @@ void print_state(const char* text) {
 
 // WAI and STOP: the wait polls the platform (keyboard hook, timer tick,
 // screen), so Ctrl+N, the PIA keys, ABORT and RESET end it; leaving the
-// program ends it too.
+// program ends it too, and so does Ctrl+A with the hooks off.
 void wait_for_interrupt() {
   print_state(Machine.Waiting == WaitingStop ? "CPU in \"STOPPED\" state"
                                              : "Waiting for interrupt");
   plat::flush_screen();
   for (;;) {
     if (wait_may_end()) break;
+    abort_key_without_hooks();
     if (plat::exit_requested() || Machine.AbortFlag) {
       Machine.StopRequest = 1;
       break;

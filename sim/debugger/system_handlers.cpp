@@ -120,6 +120,15 @@ void abort_run() {
   show_banner(BannerAbort);
 }
 
+// The wait reads the terminal anyway; without the hooks nothing but
+// Ctrl+C (which ends korval) would end it otherwise. The keys typed around
+// the Ctrl+A stay queued for the command line.
+bool abort_key_without_hooks() {
+  if (InstallHandlers || !plat::take_key(0x01)) return false;
+  abort_run();
+  return true;
+}
+
 void show_banner(int kind) {
   constexpr int Left = 61, Right = 73, Row = 1;
   const char* text = kind == BannerReset ? "*** RESET ***" : "*** ABORT ***";

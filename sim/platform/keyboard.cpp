@@ -97,6 +97,16 @@ int get_key_unless(bool (*give_up)()) {
   }
 }
 
+bool take_key(uint8_t code) {
+  for (auto it = Queue.begin(); it != Queue.end(); ++it) {
+    if (it->code == code && code != 0) {
+      Queue.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
 void flush_keys() {
   Queue.clear();
   ScanPending = false;

@@ -46,6 +46,10 @@ int get_key();
 // every wait for a key, and again after each poll, where the tick runs).
 int get_key_unless(bool (*give_up)());
 void flush_keys();  // empties the queue
+// Takes the first queued key whose character code is `code` out of the
+// queue, leaving the keys around it in their order; false when there is
+// none.
+bool take_key(uint8_t code);
 
 // Decoder for the terminal's bytes: xterm/tmux CSI and SS3 forms, the Linux
 // console's forms; a UTF-8 character becomes its code page 437 code (and is

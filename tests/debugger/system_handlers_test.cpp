@@ -1,5 +1,8 @@
 // The keyboard and timer hooks, ABORT with its banner, RESET and NMI from
 // the keyboard, and the hooks' installation and removal.
+#include <signal.h>
+#include <unistd.h>
+
 #include "cpu/machine.h"
 #include "cpu/memory.h"
 #include "debugger/commands.h"
@@ -8,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/headless.h"
 #include "platform/keyboard.h"
+#include "platform/system.h"
 #include "platform/video.h"
 
 class SystemHandlers : public KorvalTest {
@@ -123,6 +127,59 @@ TEST_F(SystemHandlers, WithoutHooksTheKeysDoNothing) {
   EXPECT_EQ(Machine.AbortRequest, 0);
   EXPECT_EQ(Machine.NmiRequest, 0);
   EXPECT_EQ(Machine.StopRequest, 0);
+}
+
+// Ends a session that would otherwise never end, after `seconds` of real
+// time, as Ctrl+C would; fired() tells whether it had to.
+class Watchdog {
+ public:
+  explicit Watchdog(unsigned seconds) {
+    Fired = 0;
+    struct sigaction sa {};
+    sa.sa_handler = [](int) {
+      Fired = 1;
+      plat::request_exit(0);
+    };
+    sigaction(SIGALRM, &sa, &old_);
+    alarm(seconds);
+  }
+  ~Watchdog() {
+    alarm(0);
+    sigaction(SIGALRM, &old_, nullptr);
+  }
+  bool fired() const { return Fired != 0; }
+
+ private:
+  static inline volatile sig_atomic_t Fired = 0;
+  struct sigaction old_ {};
+};
+
+// With the hooks off, Ctrl+A still ends a WAI or STOP wait (and the run):
+// the keys pasted around it stay queued for the command line.
+TEST_F(SystemHandlers, WithoutHooksCtrlAEndsAWaitForAnInterrupt) {
+  struct Case {
+    std::vector<std::string> switches;
+    const char* set_up;
+    const char* state;
+  };
+  const Case cases[] = {
+      {{"/I-"}, "F 100 100 3E\r", "Waiting for interrupt"},
+      {{"/I-", "/ISHC11"}, "F 100 100 CF\rR CCR 0\r", "CPU in \"STOPPED\" state"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    fresh();
+    type(c.set_up);
+    type("G 100\r");
+    plat::script_paste("R A 4\x01" "1\r");
+    Watchdog watchdog(20);
+    run(c.switches);
+    ASSERT_FALSE(watchdog.fired()) << "the wait did not end";
+    EXPECT_EQ(Machine.A, 0x41);
+    EXPECT_EQ(Machine.AbortFlag, 0) << "cleared again by the next command";
+    EXPECT_EQ(Machine.StopRequest, 1);
+    EXPECT_EQ(rows_containing(c.state), 1);
+  }
 }
 
 TEST_F(SystemHandlers, InstallAndRemoveFollowTheSwitch) {
