@@ -142,8 +142,11 @@ void show_banner(int kind) {
 
 // The message is centred in the 47 cells from (33,16) to (79,16), inside a
 // double frame over rows 15-17; the cells under it come back afterwards.
+// Only a key pressed while the question is shown answers it: keys typed
+// before it stay queued for the command line.
 bool critical_error_handler(int dos_code) {
   constexpr int Left = 32, Top = 15, Right = 80, Bottom = 17, Row = 16, First = 33, Last = 79;
+  plat::hold_queued_keys();
   Cell saved[(Right - Left + 1) * (Bottom - Top + 1)];
   save_rectangle(Left, Top, Right, Bottom, saved);
   draw_double_frame(Left, Top, Right, Bottom, 0xFF);
@@ -160,5 +163,6 @@ bool critical_error_handler(int dos_code) {
     key = std::toupper(plat::get_key());
   } while (key != 'Y' && key != 'N' && !plat::exit_requested());
   restore_rectangle(Left, Top, Right, Bottom, saved);
+  plat::release_held_keys();
   return key == 'Y';
 }

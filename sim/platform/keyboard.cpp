@@ -18,6 +18,11 @@ std::deque<KeyEvent> Queue;
 bool ScanPending = false;
 uint8_t PendingScan = 0;
 bool ScrollLock = false;
+// Keys typed ahead of a question (hold_queued_keys), and the scan code of an
+// extended key whose first half had been read.
+std::deque<KeyEvent> Held;
+bool HeldScanPending = false;
+uint8_t HeldScan = 0;
 KeyboardHook Hook = nullptr;
 BreakHandler OnBreak = nullptr;
 
@@ -31,6 +36,9 @@ bool key_queue_empty() { return queue_empty() && !ScanPending; }
 
 void reset_keyboard() {
   Queue.clear();
+  Held.clear();
+  HeldScanPending = false;
+  HeldScan = 0;
   ScanPending = false;
   PendingScan = 0;
   ScrollLock = false;
@@ -94,6 +102,27 @@ int get_key_unless(bool (*give_up)()) {
     poll();
     if (give_up != nullptr && give_up()) return -1;
     if (queue_empty()) detail::idle_wait();
+  }
+}
+
+void hold_queued_keys() {
+  poll();
+  Held.insert(Held.end(), Queue.begin(), Queue.end());
+  Queue.clear();
+  if (ScanPending) {
+    HeldScanPending = true;
+    HeldScan = PendingScan;
+    ScanPending = false;
+  }
+}
+
+void release_held_keys() {
+  Queue.insert(Queue.begin(), Held.begin(), Held.end());
+  Held.clear();
+  if (HeldScanPending) {
+    ScanPending = true;
+    PendingScan = HeldScan;
+    HeldScanPending = false;
   }
 }
 

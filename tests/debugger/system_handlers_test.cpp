@@ -212,6 +212,7 @@ TEST_F(SystemHandlers, CriticalErrorAsksRetryAndRestoresTheScreen) {
     fresh();
     for (int row = 14; row <= 18; ++row)
       for (int col = 30; col <= 80; ++col) plat::put_cell(col, row, 'Z', 0x07);
+    plat::script_pause(10);  // the keys come while the question is shown
     plat::script_snapshot();
     type(c.keys);
     EXPECT_EQ(critical_error_handler(0x0C), c.retry) << c.keys;
@@ -227,6 +228,19 @@ TEST_F(SystemHandlers, CriticalErrorAsksRetryAndRestoresTheScreen) {
       EXPECT_EQ(text_at(30, row, 51), std::string(51, 'Z')) << row;
     EXPECT_EQ(plat::attr_at(33, 16), 0x07);
   }
+}
+
+// Keys typed before the question appears are not its answer: they stay
+// queued, in their order, ahead of what is typed after it.
+TEST_F(SystemHandlers, RetryQuestionLeavesTypedAheadKeysQueued) {
+  fresh();
+  plat::script_paste("R A 41\r");  // typed ahead, before the question
+  plat::script_pause(10);
+  type("xnT\r");  // pressed while it is shown: x is ignored, n answers
+  EXPECT_FALSE(critical_error_handler(0x0C));
+  std::string next;
+  for (int i = 0; i < 9; ++i) next += static_cast<char>(plat::get_key());
+  EXPECT_EQ(next, "R A 41\rT\r");
 }
 
 TEST_F(SystemHandlers, ShellCommandPutsTheScreenAndTheHooksBack) {
