@@ -1,5 +1,6 @@
 // W [start [end]]: writes the bytes from start to end inclusive, as the CPU
-// reads them, to a binary file.
+// reads them, to a binary file, which replaces an existing one only when it
+// is complete.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "files/memory_image.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/replace_file.h"
 #include "platform/system.h"
 #include "platform/video.h"
 
@@ -34,11 +36,13 @@ void write_memory_image() {
     plat::put_string("No file written\r\n");
     return;
   }
-  std::FILE* f = plat::open_file(name, "wb");
-  if (!f) {
+  // An existing file is replaced only once the new image is complete.
+  plat::Replacement out;
+  if (!plat::begin_replacement(name, false, out)) {
     plat::print("  Can't create %s\r\n", name.c_str());
     return;
   }
+  std::FILE* f = out.file;
   plat::print("  Witing from %04X to %04X to %s\r\n", start, end, name.c_str());
   const std::string bytes = memory_image(start, end);
   bool failed = false;
@@ -54,7 +58,8 @@ void write_memory_image() {
                std::fwrite(bytes.data() + at, 1, n, f) != n;
     }
   }
-  // Buffered bytes that cannot be written show up when the file is closed.
-  if (std::fclose(f) != 0) failed = true;
+  // Buffered bytes that cannot be written show up when the file is closed;
+  // a write that failed or was cut short leaves the old file as it was.
+  if (!plat::end_replacement(out, !failed && !plat::exit_requested())) failed = true;
   if (failed && !plat::exit_requested()) plat::print("  Error writing %s\r\n", name.c_str());
 }
