@@ -9,6 +9,8 @@ command -v tmux >/dev/null 2>&1 || need="$need tmux"
 command -v genhtml >/dev/null 2>&1 || need="$need lcov"
 [ -f /usr/include/gtest/gtest.h ] || need="$need libgtest-dev"
 [ -f /usr/include/benchmark/benchmark.h ] || need="$need libbenchmark-dev"
+# make fuzz builds the fuzz targets with clang's libFuzzer
+[ "${1:-}" = fuzz ] && ! command -v clang++ >/dev/null 2>&1 && need="$need clang"
 [ -z "$need" ] && exit 0
 echo "installing:$need"
 SUDO=""
