@@ -47,6 +47,7 @@ struct SourceStack {
   // often it is used). Both passes open the same texts in the same order.
   std::vector<std::string> text_names;
   uint32_t use_text = 0;  // the number of the open USE file's text
+  std::vector<std::string> include_dirs;  // where USE looks last (-I)
 };
 
 // The current logical line and its fields.
@@ -59,6 +60,18 @@ struct Line {
   char operand[LineRoom + 8] = {};
   const char* OperandCursor = operand;
   uint16_t LineAddress = 0;
+  // 1-based columns of the mnemonic and the operand field in text (0 while
+  // the line is not split), for the columns of messages
+  int mnemonic_column = 0;
+  int operand_column = 0;
+  uint64_t sequence = 0;  // logical lines read in this pass, this one included
+  long errors_before = 0;  // ErrorCount when the line's processing began
+};
+
+// A warning already printed in pass 1: pass 2 does not print it again.
+struct PrintedWarning {
+  uint64_t sequence;  // the line's Line::sequence
+  std::string text;
 };
 
 // How a symbol got its value: as the address of a line, or as a constant
@@ -69,8 +82,11 @@ struct Symbol {
   const char* name;  // NUL-terminated
   size_t length;
   uint16_t value;
+  int32_t wide;  // the value as defined: an EQU of -1 is -1, not 65535
   SymbolKind kind;
-  Symbol* next;  // next entry of the same bucket (newest first)
+  uint32_t text;  // where it was defined: the text's number (0: the command line)
+  uint32_t line;  // and its line
+  Symbol* next;   // next entry of the same bucket (newest first)
 };
 
 // A place of the lookup index: the symbol and the hash of its name, so that
@@ -162,16 +178,21 @@ struct Context {
   // the run
   FILE* console = stdout;
   FILE* errors = stderr;
+  const struct CommandLine* options = nullptr;  // the run's options, when started from one
   int file_count = 0;
   uint32_t FileNumber = 0;
   long total_errors = 0;
   bool epoch_set = false;  // SOURCE_DATE_EPOCH gives the listing clock
   std::time_t epoch = 0;
   char date_text[64] = {};
+  // warnings of pass 1, in order, and the first one pass 2 has not yet met
+  std::vector<PrintedWarning> printed_warnings;
+  size_t warning_cursor = 0;
   // Set by the first fatal error: the stages stop and the driver ends the
   // run with it.
   const char* fatal = nullptr;
   bool write_failed = false;  // an output file could not be written
+  bool strict = false;        // every warning is reported and counted as an error
 
   // the file being assembled
   char current_arg[1024] = {};  // upper-cased command-line argument
@@ -186,6 +207,9 @@ struct Context {
   // Set by a term whose value pass 1 does not know yet (a symbol not yet
   // defined): its stand-in 0 must draw no error.
   bool term_unknown = false;
+  bool term_empty = false;        // the last term read no characters
+  bool expression_empty = false;  // the last expression read no characters
+  int64_t expression_wide = 0;    // its value taken exactly (within +-2^40)
 
   SourceStack src;
   Line line;

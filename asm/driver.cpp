@@ -42,6 +42,45 @@ bool has_lower(const std::string& s) {
   return false;
 }
 
+// `path` with its extension replaced: the lower-case form when the extension
+// (or, without one, the file's name) has lower-case letters.
+std::string renamed(const std::string& path, const char* lower, const char* upper) {
+  size_t base = 0;
+  for (size_t i = 0; i < path.size(); ++i)
+    if (is_separator(path[i])) base = i + 1;
+  size_t dot = extension_at(path);
+  std::string stem = dot == std::string::npos ? path : path.substr(0, dot);
+  std::string ext = dot == std::string::npos ? path.substr(base) : path.substr(dot);
+  return stem + (has_lower(ext) ? lower : upper);
+}
+
+int hex_value(char c) {
+  if (is_digit(c)) return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// True when the text begins with an S-record: "S", a record type digit, a
+// count of the hexadecimal byte pairs that follow, and a right checksum.
+// No line of assembly source has that form by chance.
+bool looks_like_object(const SourceStream& s) {
+  const char* p = s.data;
+  const char* end = p + s.size;
+  const char* nl = static_cast<const char*>(std::memchr(p, '\n', s.size));
+  if (nl) end = nl;
+  if (end - p < 10 || p[0] != 'S' || !is_digit(p[1]) || (end - p) % 2 != 0) return false;
+  unsigned sum = 0;
+  size_t pairs = size_t(end - p - 2) / 2;
+  for (size_t i = 0; i < pairs; ++i) {
+    int hi = hex_value(p[2 + 2 * i]), lo = hex_value(p[3 + 2 * i]);
+    if (hi < 0 || lo < 0) return false;
+    sum += unsigned(hi * 16 + lo);
+  }
+  unsigned count = unsigned(hex_value(p[2]) * 16 + hex_value(p[3]));
+  return count == pairs - 1 && (sum & 0xFF) == 0xFF;
+}
+
 // The header clock: the local time, or the SOURCE_DATE_EPOCH time (UTC)
 // taken by check_source_date_epoch.
 void format_date(Context& z) {
@@ -139,25 +178,36 @@ bool open_source(Context& z, const char* arg) {
   }
   std::snprintf(z.source_path, sizeof z.source_path, "%s", shown.c_str());
 
-  // object and listing beside the source, named after its base name on disk
   size_t slash = disk.rfind('/');
   std::string dir = slash == std::string::npos ? "" : disk.substr(0, slash + 1);
   std::snprintf(z.src.source_dir, sizeof z.src.source_dir, "%s", dir.empty() ? "." : dir.c_str());
-  size_t dot = extension_at(disk);
-  std::string base = dot == std::string::npos ? disk : disk.substr(0, dot);
-  std::string ext_source = dot == std::string::npos ? disk.substr(dir.size()) : disk.substr(dot);
-  bool lower = has_lower(ext_source);
-  std::string object_path = base + (lower ? ".m68" : ".M68");
-  std::string listing_path = base + (lower ? ".lst" : ".LST");
-  std::string symbol_path = base + (lower ? ".sym" : ".SYM");
+  // object and listing beside the source, named after its base name on disk,
+  // unless -o and -l name them; the symbol file beside the object
+  const CommandLine* options = z.options;
+  std::string object_path = options && !options->object_path.empty()
+                                ? options->object_path
+                                : renamed(disk, ".m68", ".M68");
+  bool listing_wanted = !options || !options->no_listing;
+  std::string listing_path = options && !options->listing_path.empty()
+                                 ? options->listing_path
+                                 : renamed(disk, ".lst", ".LST");
+  std::string symbol_path = renamed(object_path, ".sym", ".SYM");
   text_number(z, disk.c_str());  // the source is text 1
 
+  // a source that would be overwritten by its object, or that is one
+  if (looks_like_object(z.src.source) ||
+      (options && options->object_path.empty() && is_source_file(object_path, disk))) {
+    std::fflush(z.console);
+    std::fprintf(z.errors ? z.errors : stderr, "zeb: %s looks like an object file\n", disk.c_str());
+    stream_free(z.src.source);
+    return false;
+  }
   Output& o = z.out;
   if (is_source_file(object_path, disk)) {
     fatal_error(z, msg::CantCreateObject);
     return false;
   }
-  if (is_source_file(listing_path, disk)) {
+  if (listing_wanted && is_source_file(listing_path, disk)) {
     fatal_error(z, msg::CantCreateList);
     return false;
   }
@@ -173,12 +223,14 @@ bool open_source(Context& z, const char* arg) {
     return false;
   }
   out_open_file(o.object, obj);
-  FILE* lst = std::fopen(listing_path.c_str(), "wb");
-  if (!lst) {
-    fatal_error(z, msg::CantCreateList);
-    return false;
+  if (listing_wanted) {
+    FILE* lst = std::fopen(listing_path.c_str(), "wb");
+    if (!lst) {
+      fatal_error(z, msg::CantCreateList);
+      return false;
+    }
+    out_open_file(o.listing, lst);
   }
-  out_open_file(o.listing, lst);
   if (z.sym.wanted) {
     std::snprintf(z.sym.path, sizeof z.sym.path, "%s", symbol_path.c_str());
     z.sym.file = create_temp_file(z.sym.temp, symbol_path);
@@ -225,7 +277,7 @@ void assemble_open_file(Context& z) {
     if (z.fatal) return;
     std::snprintf(buf, sizeof buf, "\nErrors: %ld\n", z.ErrorCount);
     out_str(z.out.listing, buf);
-    print_symbol_list(z);
+    if (z.out.listing.open) print_symbol_list(z);
   }
   out_str(z.out.object, "S9030000FC\n");
   if (!write_symbol_file(z, second_pass) && !z.sym.error) z.sym.error = errno ? errno : EIO;
@@ -236,10 +288,16 @@ void assemble_open_file(Context& z) {
 void start_file(Context& z) {
   z.ErrorCount = 0;
   z.src.text_names.clear();
+  z.printed_warnings.clear();
   free_symbol_map(z.sym);
   clear_symbols(z.symbols);
   z.fwd.pos = 0;
   z.fwd.next = {0, 0, 0};
+  // the -D symbols, defined before pass 1 of every file
+  if (z.options)
+    for (const Define& d : z.options->defines)
+      if (!define_command_line_symbol(z, d.name.c_str(), d.value))
+        fatal_error(z, msg::SymbolTableFull);
 }
 
 // A failed write ends the run: the message names the file and the reason.
@@ -368,7 +426,7 @@ int assemble_run(int argc, char** argv, FILE* console, FILE* errors) {
     case Request::Help: print_help(console); return 0;
     case Request::Version: print_version(console); return 0;
     case Request::UsageError:
-      std::fprintf(errors, "zeb: unknown option %s\nTry 'zeb --help'.\n", line.unknown);
+      std::fprintf(errors, "zeb: %s\nTry 'zeb --help'.\n", line.problem.c_str());
       return 2;
     case Request::Assemble: break;
   }
@@ -379,7 +437,11 @@ int assemble_run(int argc, char** argv, FILE* console, FILE* errors) {
   z.console = console;
   z.errors = errors;
   z.sym.wanted = line.symbols;
-  console_printf(z, "\n\nZEB - Motorola 6800 family cross assembler V%s\n", ZebVersion);
+  z.options = &line;
+  z.strict = line.strict;
+  z.src.include_dirs = line.include_dirs;
+  if (!line.quiet)
+    console_printf(z, "\n\nZEB - Motorola 6800 family cross assembler V%s\n", ZebVersion);
   if (argc < 2) {
     console_printf(z, "    Usage: %s [files]\n", argc > 0 ? argv[0] : "zeb");
     return 1;
@@ -397,7 +459,7 @@ int assemble_run(int argc, char** argv, FILE* console, FILE* errors) {
   for (int i = 1; i < argc; ++i) {
     z.FileNumber = uint32_t(i);
     start_file(z);
-    if (open_source(z, argv[i]))
+    if (!z.fatal && open_source(z, argv[i]))
       assemble_open_file(z);
     else if (!z.fatal)
       ++unopened;
@@ -419,6 +481,7 @@ long assemble_memory(const char* text, size_t size, OutFile* object_out, OutFile
   auto context = std::make_unique<Context>();
   Context& z = *context;
   z.console = console;
+  z.errors = nullptr;  // the messages in the editors' form are not wanted here
   if (!forward_refs_init(z.fwd)) return -1;
   check_source_date_epoch(z, false);
   z.file_count = 1;

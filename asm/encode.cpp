@@ -66,6 +66,7 @@ int16_t branch_offset(uint16_t target, uint16_t from) { return int16_t(uint16_t(
 
 void encode_indexed(Context& z, uint16_t opcode) {
   emit_byte(z, opcode);
+  const char* offset_at = z.line.OperandCursor;
   uint16_t e = parse_expression(z);
   if (*z.line.OperandCursor == ',') {
     ++z.line.OperandCursor;
@@ -73,10 +74,16 @@ void encode_indexed(Context& z, uint16_t opcode) {
     step(z);
     report_error(z, msg::Syntax);
   }
-  char r = *z.line.OperandCursor;
-  step(z);
-  if (r != 'x' && r != 'X' && r != 'y' && r != 'Y') report_warning(z, msg::IndexedAssumed);
-  if (above_byte(e)) report_warning(z, msg::ValueTruncatedIndexed);
+  const char* register_at = z.line.OperandCursor;
+  char r = *register_at;
+  // a blank after the comma ends the operand: what follows is comment
+  if (!is_blank(r)) step(z);
+  if (r != 'x' && r != 'X' && r != 'y' && r != 'Y')
+    report_warning_at(z, operand_column(z, register_at), msg::IndexedAssumed);
+  if (above_byte(e))
+    report_warning_at(z, operand_column(z, offset_at), msg::ValueTruncatedIndexed);
+  else
+    check_byte(z, offset_at);
   emit_byte(z, e & 0xFF);
 }
 
@@ -87,11 +94,16 @@ void encode_general(Context& z, uint16_t base, AddressingMode mode, const ClassP
       step(z);  // the '#'
       if (c.plain) emit_byte(z, c.plain);
       emit_byte(z, base);
+      const char* at = z.line.OperandCursor;
       uint16_t e = parse_expression(z);
-      if (mode == Immediate16)
+      check_present(z, at);
+      if (mode == Immediate16) {
+        check_word(z, at);
         emit_word(z, e);
-      else
+      } else {
+        check_byte(z, at);
         emit_byte(z, e & 0xFF);
+      }
       break;
     }
     case IndexedX:
@@ -105,7 +117,9 @@ void encode_general(Context& z, uint16_t base, AddressingMode mode, const ClassP
       encode_indexed(z, base + 0x20);
       break;
     case Plain: {
+      const char* at = z.line.OperandCursor;
       uint16_t e = parse_expression(z);
+      if (check_present(z, at)) check_word(z, at);
       if (c.plain) emit_byte(z, c.plain);
       if (z.ForceExtended || (!z.ForceDirect && above_byte(e))) {
         emit_byte(z, base + 0x30);
@@ -131,17 +145,21 @@ void encode_memory_only(Context& z, uint16_t base, AddressingMode mode) {
     encode_indexed(z, base);
     return;
   }
+  const char* at = z.line.OperandCursor;
   uint16_t e = parse_expression(z);  // always extended; a '#' is read as part of the address
+  if (check_present(z, at)) check_word(z, at);
   emit_byte(z, base + 0x10);
   emit_word(z, e);
 }
 
 void encode_branch(Context& z, uint16_t opcode) {
+  const char* target_at = z.line.OperandCursor;
   uint16_t e = parse_expression(z);
+  if (check_present(z, target_at)) check_word(z, target_at);
   int16_t offset = branch_offset(e, uint16_t(z.LocationCounter + 2));
   emit_byte(z, opcode);
   if (z.Pass == 2 && (offset < -128 || offset > 127)) {
-    report_error(z, msg::BranchOutOfRange);
+    report_error_at(z, operand_column(z, target_at), msg::BranchOutOfRange);
     emit_byte(z, 0xFE);
   } else {
     emit_byte(z, uint16_t(offset) & 0xFF);
@@ -160,20 +178,38 @@ void encode_bit_op(Context& z, const Mnemonic& m, AddressingMode mode) {
     z.out.line_cycles += 1;
   }
   emit_byte(z, opcode);
+  const char* at = z.line.OperandCursor;
   emit_byte(z, parse_expression(z) & 0xFF);
+  // with the address missing the rest is too: it is reported once
+  bool present = check_present(z, at, "address");
+  if (present) check_byte(z, at);
   if (indexed) {
-    step(z);  // the ',' and the register letter, whatever they are
+    // the ',' and the register letter, whatever they are
+    const char* comma = z.line.OperandCursor;
+    char r = comma[0] ? comma[1] : 0;
     step(z);
+    step(z);
+    if (r != 'x' && r != 'X' && r != 'y' && r != 'Y') {
+      const char* end = comma;
+      while (*end && !is_blank(*end)) ++end;
+      report_warning_f(z, operand_column(z, comma), "%s: '%.*s' is not ,X or ,Y",
+                       msg::IndexedAssumed, int(end - comma), comma);
+    }
   }
   skip_blanks(z);
+  at = z.line.OperandCursor;
   emit_byte(z, parse_expression(z) & 0xFF);
+  present = present && check_present(z, at, "mask");
+  if (present) check_byte(z, at);
   if (m.cls == BitSetClear) return;
   skip_blanks(z);
+  const char* target_at = z.line.OperandCursor;
   uint16_t target = parse_expression(z);
+  if (present && check_present(z, target_at, "target")) check_word(z, target_at);
   uint16_t end = uint16_t(z.LocationCounter + 1);
   int16_t offset = branch_offset(target, end);
   if (z.Pass == 2 && (offset < -128 || offset > 127)) {
-    report_error(z, msg::BranchOutOfRange);
+    report_error_at(z, operand_column(z, target_at), msg::BranchOutOfRange);
     offset = branch_offset(z.line.LineAddress, end);
   }
   emit_byte(z, uint16_t(offset) & 0xFF);
@@ -189,10 +225,19 @@ void encode_instruction(Context& z, const Mnemonic& m) {
       emit_byte(z, 0x18);
       emit_byte(z, m.opcode);
       return;
-    case MemoryOnly: encode_memory_only(z, m.opcode, mode); return;
-    case Branch: encode_branch(z, m.opcode); return;
+    case MemoryOnly:
+      encode_memory_only(z, m.opcode, mode);
+      check_operand_end(z);
+      return;
+    case Branch:
+      encode_branch(z, m.opcode);
+      check_operand_end(z);
+      return;
     case BitBranch:
-    case BitSetClear: encode_bit_op(z, m, mode); return;
+    case BitSetClear:
+      encode_bit_op(z, m, mode);
+      check_operand_end(z);
+      return;
     default: break;
   }
   const ClassPrefixes* c = general_class(m.cls);
@@ -202,12 +247,13 @@ void encode_instruction(Context& z, const Mnemonic& m) {
   }
   if (mode == Immediate) {
     if (c->no_immediate) {
-      report_error(z, msg::ImmediateIllegal);
+      report_error_at(z, operand_column(z, z.line.operand), msg::ImmediateIllegal);
       return;
     }
     if (c->immediate16) mode = Immediate16;
   }
   encode_general(z, m.opcode, mode, *c);
+  check_operand_end(z);
 }
 
 }  // namespace zeb

@@ -19,14 +19,26 @@ static int hex_digit(char c) {
   return -1;
 }
 
-static uint16_t symbol_term(Context& z) {
+// A term's value in the 16 bits the bytes are made of, and the same value
+// taken exactly (kept within +-2^40), by which a field that cannot hold it
+// is told from one that can.
+struct Term {
+  uint16_t v;
+  int64_t wide;
+};
+
+constexpr int64_t WideLimit = int64_t(1) << 40;
+
+static int64_t clamp(int64_t w) { return w > WideLimit ? WideLimit : w < -WideLimit ? -WideLimit : w; }
+
+static Term symbol_term(Context& z) {
   const char*& c = z.line.OperandCursor;
   const char* name = c;
   size_t n = 0;
   while (in_symbol(*c) && n < size_t(LineRoom)) ++c, ++n;
-  uint16_t v = 0;
+  Term t{0, 0};
   if (Symbol* s = lookup_symbol(z, name, n)) {
-    v = s->value;
+    t = {s->value, s->wide};
   } else if (z.Pass == 1) {
     // Not defined yet: pass 1 sizes this line for a 16-bit value, and the
     // recorded line makes pass 2 choose the same size.
@@ -35,10 +47,21 @@ static uint16_t symbol_term(Context& z) {
     z.term_unknown = true;
   }
   if (z.Pass == 2) match_forward_ref(z);
-  return v;
+  return t;
 }
 
-static uint16_t term(Context& z) {
+// Reads digits of `base` (2, 8, 10 or 16), as many as there are.
+static Term number(const char*& c, int base) {
+  uint16_t v = 0;
+  int64_t wide = 0;
+  for (int d; (d = hex_digit(*c)) >= 0 && d < base; ++c) {
+    v = uint16_t(v * base + d);
+    wide = clamp(wide * base + d);
+  }
+  return {v, wide};
+}
+
+static Term term(Context& z) {
   const char*& c = z.line.OperandCursor;
   bool negate = false;
   if (*c == '-') {
@@ -46,53 +69,59 @@ static uint16_t term(Context& z) {
     ++c;
   }
   while (*c == '#') ++c;
-  uint16_t v = 0;
+  Term t{0, 0};
+  const char* start = c;
   if (*c == '%') {
-    ++c;
-    while (*c == '0' || *c == '1') v = uint16_t(v * 2 + (*c++ - '0'));
+    t = number(++c, 2);
   } else if (*c == '@') {
-    ++c;
-    while (*c >= '0' && *c <= '7') v = uint16_t(v * 8 + (*c++ - '0'));
+    t = number(++c, 8);
   } else if (*c == '$') {
-    ++c;
-    for (int d; (d = hex_digit(*c)) >= 0; ++c) v = uint16_t(v * 16 + d);
+    t = number(++c, 16);
   } else if (is_digit(*c)) {
-    while (is_digit(*c)) v = uint16_t(v * 10 + (*c++ - '0'));
+    t = number(c, 10);
   } else if (*c == '*') {
     ++c;
-    v = z.line.LineAddress;
+    t = {z.line.LineAddress, z.line.LineAddress};
   } else if (*c == '\'') {
     ++c;
-    if (*c) v = uint16_t(int16_t(static_cast<signed char>(*c++)));
+    if (*c) {
+      int code = static_cast<signed char>(*c++);
+      t = {uint16_t(int16_t(code)), code};
+    }
   } else if (starts_symbol(*c)) {
-    v = symbol_term(z);
+    t = symbol_term(z);
   }
-  return negate ? uint16_t(-v) : v;
+  z.term_empty = c == start;
+  return negate ? Term{uint16_t(-t.v), -t.wide} : t;
 }
 
-static uint16_t combine(Context& z, uint16_t a, char op, uint16_t b, bool divisor_known) {
-  int sa = int16_t(a), sb = int16_t(b);
+static Term combine(Context& z, Term a, const char* op_at, Term b, bool divisor_known) {
+  char op = *op_at;
+  int sa = int16_t(a.v), sb = int16_t(b.v);
   switch (op) {
-    case '+': return uint16_t(a + b);
-    case '-': return uint16_t(a - b);
-    case '*': return uint16_t(unsigned(a) * unsigned(b));
-    case '&': return a & b;
-    case '|': return a | b;
-    case '^': return a ^ b;
+    case '+': return {uint16_t(a.v + b.v), clamp(a.wide + b.wide)};
+    case '-': return {uint16_t(a.v - b.v), clamp(a.wide - b.wide)};
+    case '*': return {uint16_t(unsigned(a.v) * unsigned(b.v)), clamp(a.wide * b.wide)};
+    case '&': return {uint16_t(a.v & b.v), a.wide & b.wide};
+    case '|': return {uint16_t(a.v | b.v), a.wide | b.wide};
+    case '^': return {uint16_t(a.v ^ b.v), a.wide ^ b.wide};
     default: break;
   }
   if (sb == 0) {
     // a divisor still unknown in pass 1 is checked again in pass 2
-    if (divisor_known) report_error(z, msg::DivisionByZero);
-    return 0;
+    if (divisor_known) report_error_at(z, operand_column(z, op_at), msg::DivisionByZero);
+    return {0, 0};
   }
   // C division truncates toward zero and gives the remainder the sign of the
-  // left operand; -32768 / -1 is 32768, cut to 16 bits.
-  return uint16_t(op == '/' ? sa / sb : sa % sb);
+  // left operand; -32768 / -1 is 32768, cut to 16 bits. Both operands are
+  // taken as signed 16-bit values, so the exact result is this one too.
+  int r = op == '/' ? sa / sb : sa % sb;
+  return {uint16_t(r), r};
 }
 
 uint16_t parse_expression(Context& z) {
   const char*& c = z.line.OperandCursor;
+  const char* start = c;
   z.ForceDirect = false;
   z.ForceExtended = false;
   if (*c == '<') {
@@ -102,14 +131,17 @@ uint16_t parse_expression(Context& z) {
     z.ForceExtended = true;
     ++c;
   }
-  uint16_t value = term(z);
+  Term value = term(z);
+  z.expression_empty = c == start;
   while (is_operator(*c)) {
-    char op = *c++;
+    const char* op_at = c++;
     z.term_unknown = false;
-    uint16_t t = term(z);
-    value = combine(z, value, op, t, !z.term_unknown);
+    Term t = term(z);
+    if (z.term_empty) report_warning_f(z, operand_column(z, op_at), "Missing operand after '%c'", *op_at);
+    value = combine(z, value, op_at, t, !z.term_unknown);
   }
-  return value;
+  z.expression_wide = value.wide;
+  return value.v;
 }
 
 }  // namespace zeb

@@ -3,6 +3,7 @@
 // console and, whenever it is open, to the listing; a fatal error is handed
 // to the driver, which ends the run.
 #include <cstdarg>
+#include <vector>
 
 #include "zeb.h"
 
@@ -20,7 +21,7 @@ const char* const ErrorClosingUseFile = "Error closing USE file";
 const char* const ContinuationTooLong = "Continuation too long";
 const char* const ValueTruncatedFcb = "Value truncated";
 const char* const IllegalSymbolName = "Illegal Symbol Name";
-const char* const SymbolRedefined = "Symbol Redefined";
+const char* const SymbolRedefined = "Redefined Symbol";
 const char* const PhasingError = "Phasing Error";
 const char* const SymbolUndefined = "Symbol Undefined on Pass 2";
 const char* const SymbolTableFull = "Symbol table full";
@@ -56,6 +57,14 @@ void console_printf(Context& z, const char* fmt, ...) {
   va_end(ap);
 }
 
+int operand_column(const Context& z, const char* p) {
+  const char* base = z.line.operand;
+  if (!z.line.operand_column || p < base || p > base + LineRoom) return 1;
+  return z.line.operand_column + int(p - base);
+}
+
+int mnemonic_column(const Context& z) { return z.line.mnemonic_column ? z.line.mnemonic_column : 1; }
+
 static void print_file_prefix(Context& z) {
   if (z.file_count > 1) console_printf(z, "%s,", z.current_arg);
 }
@@ -67,18 +76,84 @@ static void list_number(Context& z, const char* use_mark, const char* middle, co
   if (n > 0) out_write(z.out.listing, buf, size_t(n) < sizeof buf ? size_t(n) : sizeof buf - 1);
 }
 
-void report_error(Context& z, const char* text) {
+const char* current_text_name(const Context& z) {
+  uint32_t n = current_text(z);
+  if (n >= 1 && n <= z.src.text_names.size()) return z.src.text_names[n - 1].c_str();
+  return z.source_path;
+}
+
+// The form editors read: FILE:LINE:COLUMN: error: TEXT, on the error output.
+static void print_located(Context& z, int column, const char* kind, const char* text) {
+  if (!z.errors) return;
+  std::fflush(z.console);  // the console's lines stay in step where both are one terminal
+  std::fprintf(z.errors, "%s:%u:%d: %s: %s\n", current_text_name(z), z.src.LineNumber,
+               column > 0 ? column : 1, kind, text);
+}
+
+static int default_column(const Context& z) { return operand_column(z, z.line.OperandCursor); }
+
+void report_error_at(Context& z, int column, const char* text) {
   print_file_prefix(z);
   if (z.src.use_open) console_printf(z, "(I)%s ", z.src.use_name);
   console_printf(z, "%u: %s\n", z.src.LineNumber, text);
+  print_located(z, column, "error", text);
   list_number(z, z.src.use_open ? "(I)" : "", "", text);
   ++z.ErrorCount;
 }
 
-void report_warning(Context& z, const char* text) {
-  print_file_prefix(z);
-  console_printf(z, "%u: Warning --- %s\n", z.src.LineNumber, text);
+void report_error(Context& z, const char* text) { report_error_at(z, default_column(z), text); }
+
+// Pass 2 meets the lines in the order pass 1 did: a warning printed for the
+// same line in pass 1 is listed again but not printed again.
+static bool printed_in_pass_one(Context& z, const char* text) {
+  std::vector<PrintedWarning>& seen = z.printed_warnings;
+  size_t& i = z.warning_cursor;
+  while (i < seen.size() && seen[i].sequence < z.line.sequence) ++i;
+  for (size_t j = i; j < seen.size() && seen[j].sequence == z.line.sequence; ++j)
+    if (seen[j].text == text) return true;
+  return false;
+}
+
+void report_warning_at(Context& z, int column, const char* text) {
+  if (z.strict) {
+    report_error_at(z, column, text);
+    return;
+  }
+  bool print = true;
+  if (z.Pass == 1)
+    z.printed_warnings.push_back({z.line.sequence, text});
+  else
+    print = !printed_in_pass_one(z, text);
+  if (print) {
+    print_file_prefix(z);
+    console_printf(z, "%u: Warning --- %s\n", z.src.LineNumber, text);
+    print_located(z, column, "warning", text);
+  }
   list_number(z, "", "Warning --- ", text);
+}
+
+void report_warning(Context& z, const char* text) { report_warning_at(z, default_column(z), text); }
+
+static void vformat(char* buf, size_t size, const char* fmt, va_list ap) {
+  if (std::vsnprintf(buf, size, fmt, ap) < 0) buf[0] = 0;
+}
+
+void report_error_f(Context& z, int column, const char* fmt, ...) {
+  char buf[LineRoom + 400];
+  va_list ap;
+  va_start(ap, fmt);
+  vformat(buf, sizeof buf, fmt, ap);
+  va_end(ap);
+  report_error_at(z, column, buf);
+}
+
+void report_warning_f(Context& z, int column, const char* fmt, ...) {
+  char buf[LineRoom + 400];
+  va_list ap;
+  va_start(ap, fmt);
+  vformat(buf, sizeof buf, fmt, ap);
+  va_end(ap);
+  report_warning_at(z, column, buf);
 }
 
 void fatal_error(Context& z, const char* text) {

@@ -165,6 +165,8 @@ void reset_pass_state(Context& z) {
   z.out.past_top = false;
   z.out.wrap_reported = false;
   z.src.uses_opened = 0;
+  z.line.sequence = 0;
+  z.warning_cursor = 0;
   rewind_forward_refs(z);
 }
 

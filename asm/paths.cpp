@@ -85,6 +85,12 @@ FILE* open_use_file(const Context& z, const char* name, std::string& disk) {
     std::string alt = dir == "." ? name : dir + (dir.back() == '/' ? "" : "/") + name;
     ok = find_file_nocase(alt.c_str(), found, sizeof found);
   }
+  // then in the folders named with -I, in order
+  for (size_t i = 0; !ok && !is_separator(name[0]) && i < z.src.include_dirs.size(); ++i) {
+    const std::string& dir = z.src.include_dirs[i];
+    std::string alt = dir.empty() || dir.back() == '/' ? dir + name : dir + "/" + name;
+    ok = find_file_nocase(alt.c_str(), found, sizeof found);
+  }
   if (!ok) return nullptr;
   disk = found;
   return std::fopen(found, "rb");

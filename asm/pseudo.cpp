@@ -34,20 +34,42 @@ char take(Context& z) {
   return c;
 }
 
+// An expression that must be there and fit 16 bits.
+uint16_t word_operand(Context& z) {
+  const char* at = z.line.OperandCursor;
+  uint16_t v = parse_expression(z);
+  if (check_present(z, at)) check_word(z, at);
+  return v;
+}
+
+// A list ends at the first character after an item that is not a comma; it
+// was taken, and must be a blank or the end of the field.
+void end_list(Context& z, char last) {
+  if (last && !is_blank(last)) check_operand_end_at(z, z.line.OperandCursor - 1);
+}
+
 void do_fcb(Context& z) {
+  char last;
   do {
     skip_blanks(z);
+    const char* at = z.line.OperandCursor;
     uint16_t v = parse_expression(z);
-    if (int16_t(v) > 255 && !z.ForceDirect) report_warning(z, msg::ValueTruncatedFcb);
+    if (int16_t(v) > 255 && !z.ForceDirect)
+      report_warning_at(z, operand_column(z, at), msg::ValueTruncatedFcb);
+    else if (check_present(z, at))
+      check_byte(z, at);
     emit_byte(z, v & 0xFF);
-  } while (take(z) == ',');
+  } while ((last = take(z)) == ',');
+  end_list(z, last);
 }
 
 void do_fdb(Context& z) {
+  char last;
   do {
     skip_blanks(z);
-    emit_word(z, parse_expression(z));
-  } while (take(z) == ',');
+    emit_word(z, word_operand(z));
+  } while ((last = take(z)) == ',');
+  end_list(z, last);
 }
 
 void do_fcc(Context& z) {
@@ -55,17 +77,23 @@ void do_fcc(Context& z) {
   if (!*p) return;
   char delimiter = *p++;
   while (*p && *p != delimiter) emit_byte(z, static_cast<unsigned char>(*p++));
-  if (*p != delimiter) report_error(z, msg::MissingDelimiter);
+  if (*p != delimiter)
+    report_error_at(z, operand_column(z, z.line.operand), msg::MissingDelimiter);
+  else
+    check_operand_end_at(z, p + 1);
 }
 
 void do_fill(Context& z) {
+  const char* at = z.line.OperandCursor;
   uint16_t value = parse_expression(z);
   if (take(z) != ',') {
     report_error(z, msg::BadFill);
     return;
   }
+  if (check_present(z, at)) check_byte(z, at);
   skip_blanks(z);
-  uint16_t count = parse_expression(z);
+  uint16_t count = word_operand(z);
+  check_operand_end(z);
   for (unsigned i = 0; i < count; ++i) emit_byte(z, value & 0xFF);
 }
 
@@ -90,13 +118,13 @@ void do_opt(Context& z) {
   } else if (option_is(z, "contc")) {
     z.out.CycleCounting = true;
   } else {
-    report_error(z, msg::UnrecognizedOpt);
+    report_error_at(z, operand_column(z, z.line.operand), msg::UnrecognizedOpt);
   }
 }
 
 void do_use(Context& z) {
   if (z.src.use_open) {
-    report_error(z, msg::TooManyNestedUses);
+    report_error_at(z, mnemonic_column(z), msg::TooManyNestedUses);
     return;
   }
   const char* p = z.line.operand;
@@ -107,20 +135,20 @@ void do_use(Context& z) {
     char delimiter = *p++;
     while (*p && *p != delimiter) name[n++] = *p++;
     name[n] = 0;
-    if (*p != delimiter) report_error(z, msg::MissingDelimiter);
+    if (*p != delimiter) report_error_at(z, operand_column(z, z.line.operand), msg::MissingDelimiter);
   } else {
     while (*p) name[n++] = *p++;
     name[n] = 0;
   }
   if (n > size_t(UseNameMax)) {
-    report_error(z, msg::UseNameTooLong);
+    report_error_at(z, operand_column(z, z.line.operand), msg::UseNameTooLong);
     return;
   }
   std::string disk;
   FILE* f = open_use_file(z, name, disk);
   if (!f || !stream_load(z.src.use_file, f)) {
     if (f) std::fclose(f);
-    report_error(z, msg::CantOpenUseFile);
+    report_error_at(z, operand_column(z, z.line.operand), msg::CantOpenUseFile);
     return;
   }
   std::fclose(f);
@@ -139,12 +167,18 @@ void do_pseudo_op(Context& z, int code) {
   if (code != Equ && z.line.label[0]) define_symbol(z, z.line.label, z.LocationCounter);
   z.out.show_address = true;
   switch (code) {
-    case Rmb: reserve_bytes(z, parse_expression(z)); break;
+    case Rmb: {
+      uint16_t count = word_operand(z);
+      check_operand_end(z);
+      reserve_bytes(z, count);
+      break;
+    }
     case Fcb: do_fcb(z); break;
     case Fdb: do_fdb(z); break;
     case Fcc: do_fcc(z); break;
     case Org: {
-      uint16_t v = parse_expression(z);
+      uint16_t v = word_operand(z);
+      check_operand_end(z);
       z.LocationCounter = v;
       z.out.past_top = false;
       z.line.LineAddress = v;
@@ -153,17 +187,19 @@ void do_pseudo_op(Context& z, int code) {
     }
     case Equ:
       if (!z.line.label[0]) {
-        report_error(z, msg::EquRequiresLabel);
+        report_error_at(z, mnemonic_column(z), msg::EquRequiresLabel);
         break;
       }
       {
-        uint16_t v = parse_expression(z);
+        uint16_t v = word_operand(z);
+        check_operand_end(z);
         define_symbol(z, z.line.label, v, SymbolKind::Constant);
         z.line.LineAddress = v;
       }
       break;
     case Bsz: {
-      uint16_t count = parse_expression(z);
+      uint16_t count = word_operand(z);
+      check_operand_end(z);
       for (unsigned i = 0; i < count; ++i) emit_byte(z, 0);
       break;
     }
@@ -176,6 +212,7 @@ void do_pseudo_op(Context& z, int code) {
 }
 
 void process_line(Context& z) {
+  z.line.errors_before = z.ErrorCount;
   z.line.LineAddress = z.LocationCounter;
   z.line.OperandCursor = z.line.operand;
   if (!z.line.mnemonic[0]) {
@@ -184,7 +221,7 @@ void process_line(Context& z) {
   }
   const Mnemonic* m = find_mnemonic(z.line.mnemonic);
   if (!m) {
-    report_error(z, msg::UnrecognizedMnemonic);
+    report_error_at(z, mnemonic_column(z), msg::UnrecognizedMnemonic);
     return;
   }
   if (m->cls == InstructionClass::Pseudo) {

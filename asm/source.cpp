@@ -104,7 +104,7 @@ static void warn_text_after_mark(Context& z, SourceStream& s) {
   bool mark_starts_line = s.size == 0 || s.data[s.size - 1] == '\n';
   uint32_t line = z.src.LineNumber;
   if (mark_starts_line) ++z.src.LineNumber;
-  report_warning(z, msg::TextAfterEndMark);
+  report_warning_at(z, 1, msg::TextAfterEndMark);
   z.src.LineNumber = line;
   s.text_after_mark = false;  // once per file
 }
@@ -173,6 +173,8 @@ void close_use_file(Context& z) {
 }
 
 bool read_line(Context& z) {
+  ++z.line.sequence;
+  z.line.mnemonic_column = z.line.operand_column = 0;
   for (;;) {
     int room = LineRoom;
     int pos = 0;
@@ -201,7 +203,7 @@ bool read_line(Context& z) {
         room -= body + 1;
         if (room < 3) {
           // no room for another continuation: the line ends here as read
-          report_warning(z, msg::ContinuationTooLong);
+          report_warning_at(z, 1, msg::ContinuationTooLong);
           finish_line(z.line, pos + len);
           return true;
         }
@@ -238,17 +240,18 @@ Split split_line(Context& z) {
   size_t len = size_t(p - start);
   if (len && start[len - 1] == ':') --len;
   if (len > size_t(LabelMax)) {
-    report_error(z, msg::LabelTooLong);
+    report_error_at(z, 1, msg::LabelTooLong);
     return Split::Refused;
   }
   std::memcpy(line.label, start, len);
   line.label[len] = 0;
   while (is_blank(*p)) ++p;
   start = p;
+  line.mnemonic_column = int(start - line.text) + 1;
   p = word_end(p);
   len = size_t(p - start);
   if (len > size_t(MnemonicMax)) {
-    report_error(z, msg::MnemonicTooLong);
+    report_error_at(z, line.mnemonic_column, msg::MnemonicTooLong);
     return Split::Refused;
   }
   for (size_t i = 0; i < len; ++i) line.mnemonic[i] = to_lower(start[i]);
@@ -259,6 +262,8 @@ Split split_line(Context& z) {
   len = p < end ? size_t(end - p) : 0;
   std::memcpy(line.operand, p, len);
   line.operand[len] = 0;
+  line.operand_column = int(p - line.text) + 1;
+  line.OperandCursor = line.operand;
   return Split::Line;
 }
 

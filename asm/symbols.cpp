@@ -76,12 +76,14 @@ static Symbol* find(const SymbolTable& t, const char* name, size_t length, size_
 
 Symbol* lookup_symbol(Context& z, const char* name, size_t length) {
   Symbol* s = find(z.symbols, name, length, hash_of(name, length));
-  if (!s && z.Pass == 2) report_error(z, msg::SymbolUndefined);
+  if (!s && z.Pass == 2)
+    report_error_f(z, operand_column(z, name), "%s: %.*s", msg::SymbolUndefined, int(length), name);
   return s;
 }
 
 static bool add_symbol(SymbolTable& t, const char* name, size_t length, size_t hash,
-                       uint16_t value, SymbolKind kind) {
+                       uint16_t value, int32_t wide, SymbolKind kind, uint32_t text,
+                       uint32_t line) {
   if (2 * t.count >= t.index_size && !grow_index(t)) return false;
   Symbol* s = static_cast<Symbol*>(take(t, sizeof(Symbol)));
   char* copy = s ? static_cast<char*>(take(t, length + 1)) : nullptr;
@@ -91,7 +93,10 @@ static bool add_symbol(SymbolTable& t, const char* name, size_t length, size_t h
   s->name = copy;
   s->length = length;
   s->value = value;
+  s->wide = wide;
   s->kind = kind;
+  s->text = text;
+  s->line = line;
   unsigned b = bucket_of(name, length);
   s->next = t.buckets[b];
   t.buckets[b] = s;
@@ -105,26 +110,51 @@ static bool add_symbol(SymbolTable& t, const char* name, size_t length, size_t h
 bool define_symbol(Context& z, const char* name, uint16_t value, SymbolKind kind) {
   char first = name[0];
   if (!(is_letter(first) || first == '_' || first == '.')) {
-    report_error(z, msg::IllegalSymbolName);
+    report_error_f(z, 1, "%s: %s", msg::IllegalSymbolName, name);
     return false;
   }
   size_t length = std::strlen(name);
   size_t hash = hash_of(name, length);
   if (Symbol* s = find(z.symbols, name, length, hash)) {
     if (z.Pass == 1) {
-      report_error(z, msg::SymbolRedefined);
+      if (s->text == 0)
+        report_error_f(z, 1, "%s: %s (first defined on the command line)", msg::SymbolRedefined,
+                       name);
+      else if (s->text <= z.src.text_names.size())
+        report_error_f(z, 1, "%s: %s (first defined at %s:%u)", msg::SymbolRedefined, name,
+                       z.src.text_names[s->text - 1].c_str(), s->line);
+      else
+        report_error_f(z, 1, "%s: %s", msg::SymbolRedefined, name);
       return false;
     }
     if (s->value == value) return true;
-    report_error(z, msg::PhasingError);
+    report_error_f(z, 1, "%s: %s", msg::PhasingError, name);
     return false;
   }
-  if (z.Pass == 2) report_error(z, msg::SymbolUndefined);
-  if (!add_symbol(z.symbols, name, length, hash, value, kind)) {
-    report_error(z, msg::SymbolTableFull);
+  if (z.Pass == 2) report_error_f(z, 1, "%s: %s", msg::SymbolUndefined, name);
+  // a constant keeps the sign of its expression when that fits 16 bits
+  int64_t w = z.expression_wide;
+  int32_t wide = kind == SymbolKind::Constant && w >= -32768 && w < 0 && uint16_t(w) == value
+                     ? int32_t(w)
+                     : int32_t(value);
+  if (!add_symbol(z.symbols, name, length, hash, value, wide, kind, current_text(z),
+                  z.src.LineNumber)) {
+    report_error_at(z, 1, msg::SymbolTableFull);
     return false;
   }
   return true;
+}
+
+bool define_command_line_symbol(Context& z, const char* name, int32_t value) {
+  size_t length = std::strlen(name);
+  size_t hash = hash_of(name, length);
+  if (Symbol* s = find(z.symbols, name, length, hash)) {
+    s->value = uint16_t(value);  // the last -D of a name wins
+    s->wide = value;
+    return true;
+  }
+  return add_symbol(z.symbols, name, length, hash, uint16_t(value), value, SymbolKind::Constant,
+                    0, 0);
 }
 
 void clear_symbols(SymbolTable& t) {

@@ -59,8 +59,24 @@ extern const char* const LineTooLong;        // a printf format: length, limit
 extern const char* const AddressWraps;
 }  // namespace msg
 
+// Errors (counted) and warnings: on the console ("N: text"), on the error
+// output in the form editors read ("FILE:LINE:COLUMN: error: text"), and in
+// the listing. A warning printed for a line in pass 1 is not printed again in
+// pass 2, but listed again. Without a column the message points at the
+// operand cursor.
 void report_error(Context& z, const char* text);
 void report_warning(Context& z, const char* text);
+void report_error_at(Context& z, int column, const char* text);
+void report_warning_at(Context& z, int column, const char* text);
+void report_error_f(Context& z, int column, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+void report_warning_f(Context& z, int column, const char* fmt, ...)
+    __attribute__((format(printf, 3, 4)));
+// 1-based columns for messages: of a place in the operand field (1 when `p`
+// is not in it), of the mnemonic.
+int operand_column(const Context& z, const char* p);
+int mnemonic_column(const Context& z);
+// The name of the text the current line comes from, as found on disk.
+const char* current_text_name(const Context& z);
 // Records the first fatal error; the stages stop at the next check and the
 // driver ends the run with status 253.
 void fatal_error(Context& z, const char* text);
@@ -81,6 +97,9 @@ uint16_t parse_expression(Context& z);
 Symbol* lookup_symbol(Context& z, const char* name, size_t length);
 bool define_symbol(Context& z, const char* name, uint16_t value,
                    SymbolKind kind = SymbolKind::Address);
+// A constant given on the command line (-D), defined before pass 1; false
+// when no memory is left for it.
+bool define_command_line_symbol(Context& z, const char* name, int32_t value);
 void record_forward_ref(Context& z);
 void rewind_forward_refs(Context& z);
 void match_forward_ref(Context& z);
@@ -97,6 +116,23 @@ bool note_line_bytes(Context& z);
 // `complete` is false (pass 2 did not run). False when a write failed.
 bool write_symbol_file(Context& z, bool complete);
 void free_symbol_map(SymbolFile& s);
+
+// ---- operand checks (operand_checks.cpp) ----------------------------------
+// Warnings for operands that assemble to something else than they say; the
+// bytes are not changed. `at` is where the operand's expression began.
+bool fits_byte(int64_t wide);  // -128..255
+bool fits_word(int64_t wide);  // -32768..65535
+// The last expression's exact value must fit 8 bits (unless written with
+// "<", which asks for the low byte) or 16 bits.
+void check_byte(Context& z, const char* at);
+void check_word(Context& z, const char* at);
+// The last expression must have read something; `what` names the operand
+// (nullptr: "Missing operand"). False when it was missing.
+bool check_present(Context& z, const char* at, const char* what = nullptr);
+// The operand must end at the cursor (or at `p`): a blank or the end of the
+// field, after which the rest is comment.
+void check_operand_end(Context& z);
+void check_operand_end_at(Context& z, const char* p);
 
 // ---- instruction encoding (encode.cpp) ------------------------------------
 void encode_instruction(Context& z, const Mnemonic& m);
@@ -127,11 +163,22 @@ FILE* open_use_file(const Context& z, const char* name, std::string& disk);
 
 // ---- command line (options.cpp) -------------------------------------------
 enum class Request { Assemble, Help, Version, UsageError };
+struct Define {
+  std::string name;
+  int32_t value = 1;  // -32768..65535
+};
 struct CommandLine {
   Request request = Request::Assemble;
-  std::vector<char*> files;       // the program name, then the file names
-  const char* unknown = nullptr;  // the word that made a usage error
-  bool symbols = false;           // -s: write NAME.SYM beside each object
+  std::vector<char*> files;  // the program name, then the file names
+  std::string problem;       // what made a usage error
+  std::string object_path;   // -o
+  std::string listing_path;  // -l
+  bool no_listing = false;   // --no-listing
+  std::vector<std::string> include_dirs;  // -I, in order
+  std::vector<Define> defines;            // -D, in order
+  bool quiet = false;                     // -q: no banner
+  bool symbols = false;                   // -s: write NAME.SYM beside each object
+  bool strict = false;                    // --strict, -Werror: warnings are errors
 };
 CommandLine read_command_line(int argc, char** argv);
 void print_help(FILE* out);

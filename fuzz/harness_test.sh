@@ -33,8 +33,14 @@ scratch_gone() {
 
 case $mode in
 hang)
-  # start-up 0, session 0 ("G 100"), then a long memory listing
-  printf '\000\000\000D 0 FFFF\r' >"$work/input"
+  # start-up 0, session 0 ("G 100"), then sixty listings of all memory:
+  # long enough for several ticks of the target's 20 ms timer
+  printf '\000\000\000' >"$work/input"
+  i=0
+  while [ $i -lt 60 ]; do
+    printf 'D 0 FFFF\r' >>"$work/input"
+    i=$((i + 1))
+  done
   KORVAL_FUZZ_TIMEOUT_MS=0 TMPDIR="$work/tmp" "$@" -artifact_prefix="$work/artifacts/" \
     "$work/input" >"$work/log" 2>&1
   status=$?

@@ -2,13 +2,19 @@
 # Installs the Debian packages the build and the tests need, when missing.
 # googletest, Google Benchmark, cmake and tmux come with the stock toolchain;
 # srecord supplies the independent S-record tools the file-format tests use,
-# lcov the lcov and genhtml tools that read korval's coverage files.
+# lcov the lcov and genhtml tools that read korval's coverage files;
+# libelf and libdw (elfutils) read ELF executables, and binutils-m68hc1x
+# builds the ones the ELF tests load.
 need=""
 command -v srec_cat >/dev/null 2>&1 || need="$need srecord"
 command -v tmux >/dev/null 2>&1 || need="$need tmux"
 command -v genhtml >/dev/null 2>&1 || need="$need lcov"
 [ -f /usr/include/gtest/gtest.h ] || need="$need libgtest-dev"
 [ -f /usr/include/benchmark/benchmark.h ] || need="$need libbenchmark-dev"
+command -v pkg-config >/dev/null 2>&1 || need="$need pkg-config"
+[ -f /usr/include/libelf.h ] || need="$need libelf-dev"
+[ -f /usr/include/elfutils/libdw.h ] || need="$need libdw-dev"
+command -v m68hc11-as >/dev/null 2>&1 || need="$need binutils-m68hc1x"
 # make fuzz builds the fuzz targets with clang's libFuzzer
 [ "${1:-}" = fuzz ] && ! command -v clang++ >/dev/null 2>&1 && need="$need clang"
 [ -z "$need" ] && exit 0

@@ -111,7 +111,7 @@ TEST(Driver, AfterEndAndUndefinedSymbols) {
   Assembly undef = assemble(" jsr missing\n rts\n");
   EXPECT_EQ(undef.status, 2);
   EXPECT_EQ(undef.hex(), "BD 00 00 39");
-  EXPECT_EQ(undef.messages, std::vector<std::string>{"1: Symbol Undefined on Pass 2"});
+  EXPECT_EQ(undef.messages, std::vector<std::string>{"1: Symbol Undefined on Pass 2: missing"});
 }
 
 TEST(Driver, DosLineEndsAndCtrlZ) {
@@ -155,8 +155,8 @@ TEST(Driver, SourceNamedLikeItsObjectIsKept) {
   TempDir dir;
   dir.write("prog.m68", " nop\n");
   ZebRun object = run_zeb({"prog.m68"}, dir.path);
-  EXPECT_EQ(object.status, 253);
-  EXPECT_EQ(object.errors, "Can't create object file\n");
+  EXPECT_EQ(object.status, 2);
+  EXPECT_EQ(object.errors, "zeb: prog.m68 looks like an object file\n");
   EXPECT_EQ(read_file(dir.file("prog.m68")), " nop\n");
   dir.write("notes.lst", " nop\n");
   ZebRun list = run_zeb({"notes.lst"}, dir.path);
@@ -288,11 +288,15 @@ TEST(Driver, HelpVersionAndUnknownWords) {
   EXPECT_EQ(bad.console, "");
   EXPECT_EQ(bad.errors, "zeb: unknown option --lisitng\nTry 'zeb --help'.\n");
   EXPECT_FALSE(file_exists(dir.file("p.m68")));
-  // after "--" every argument is a file name, and single dashes always were
-  ZebRun named = run_zeb({"--", "--help"}, dir.path);
-  EXPECT_EQ(named.status, 0);
+  // after "--" every argument is a file name; a lone "-" is one too
+  ZebRun named = run_zeb({"--", "--help", "-x"}, dir.path);
+  EXPECT_EQ(named.status, 2);
   EXPECT_NE(named.console.find("Assembling: --HELP.ASM\n"), std::string::npos);
-  EXPECT_NE(run_zeb({"-x"}, dir.path).console.find("ZEB: can't open -X.ASM\n"), std::string::npos);
+  EXPECT_NE(named.console.find("ZEB: can't open -X.ASM\n"), std::string::npos);
+  EXPECT_NE(run_zeb({"-"}, dir.path).console.find("ZEB: can't open -.ASM\n"), std::string::npos);
+  ZebRun dash = run_zeb({"-x"}, dir.path);
+  EXPECT_EQ(dash.status, 2);
+  EXPECT_EQ(dash.errors, "zeb: unknown option -x\nTry 'zeb --help'.\n");
 
   // the program itself, with no terminal on either side
   FILE* p = popen((std::string(ZEB_BINARY) + " --version </dev/null").c_str(), "r");

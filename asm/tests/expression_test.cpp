@@ -10,6 +10,7 @@ TEST(Expressions, ValuesLeftToRight) {
     const char* expr;
     const char* value;
     const char* message;
+    const char* warning = nullptr;
   };
   // clang-format off
   const Case cases[] = {
@@ -23,7 +24,8 @@ TEST(Expressions, ValuesLeftToRight) {
       {"7%-2", "00 01", nullptr},      {"'A", "00 41", nullptr},
       {"'", "00 00", nullptr},         {"'\xC1", "FF C1", nullptr},
       {"1&3|4^1", "00 04", nullptr},   {"##5", "00 05", nullptr},
-      {"$FFFF*$FFFF", "00 01", nullptr}, {"70000", "11 70", nullptr},
+      {"$FFFF*$FFFF", "00 01", nullptr, "1: Warning --- Value Truncated: $FFFE0001 to $0001"},
+      {"70000", "11 70", nullptr, "1: Warning --- Value Truncated: $11170 to $1170"},
       {"$8000/-1", "80 00", nullptr},  {"x", "00 00", nullptr},
       {"5/0", "00 00", "1: Division by zero"}, {"5%0", "00 00", "1: Division by zero"},
   };
@@ -37,7 +39,9 @@ TEST(Expressions, ValuesLeftToRight) {
       continue;
     }
     if (std::string(c.expr) == "x") {
-      EXPECT_EQ(a.unique_messages(), std::vector<std::string>{"1: Symbol Undefined on Pass 2"});
+      EXPECT_EQ(a.unique_messages(), std::vector<std::string>{"1: Symbol Undefined on Pass 2: x"});
+    } else if (c.warning) {
+      EXPECT_EQ(a.messages, std::vector<std::string>{c.warning}) << c.expr;
     } else {
       EXPECT_TRUE(a.messages.empty()) << c.expr;
     }
@@ -66,21 +70,21 @@ TEST(Symbols, CaseAndListOrder) {
 
 TEST(Symbols, RedefinitionPhasingUndefined) {
   Assembly redef = assemble("A equ 1\nA equ 2\n fdb A\n");
-  EXPECT_EQ(redef.unique_messages(), std::vector<std::string>{"2: Symbol Redefined"});
+  EXPECT_EQ(redef.unique_messages(), std::vector<std::string>{"2: Redefined Symbol: A (first defined at t.asm:1)"});
   EXPECT_EQ(redef.object, "S9030000FC\r\n");
   EXPECT_EQ(redef.listing.find("Symbols:"), std::string::npos);
 
   Assembly equ = assemble("A equ B\nB equ 1\n");
-  EXPECT_EQ(equ.unique_messages(), std::vector<std::string>{"1: Phasing Error"});
+  EXPECT_EQ(equ.unique_messages(), std::vector<std::string>{"1: Phasing Error: A"});
   Assembly org = assemble(" org X\nL nop\nX equ $100\n");
-  EXPECT_EQ(org.unique_messages(), std::vector<std::string>{"2: Phasing Error"});
+  EXPECT_EQ(org.unique_messages(), std::vector<std::string>{"2: Phasing Error: L"});
   Assembly rmb = assemble(" rmb N\nL nop\nN equ 4\n");
-  EXPECT_EQ(rmb.unique_messages(), std::vector<std::string>{"2: Phasing Error"});
+  EXPECT_EQ(rmb.unique_messages(), std::vector<std::string>{"2: Phasing Error: L"});
 
   Assembly undef = assemble(" ldaa nowhere\n nop\n ldab nowhere+1\n");
   EXPECT_EQ(undef.status, 2);
-  EXPECT_EQ(undef.unique_messages(), (std::vector<std::string>{"1: Symbol Undefined on Pass 2",
-                                                               "3: Symbol Undefined on Pass 2"}));
+  EXPECT_EQ(undef.unique_messages(), (std::vector<std::string>{"1: Symbol Undefined on Pass 2: nowhere",
+                                                               "3: Symbol Undefined on Pass 2: nowhere"}));
   EXPECT_EQ(undef.hex(), "B6 00 00 01 F6 00 01");
 }
 
@@ -116,5 +120,5 @@ TEST(Expressions, DivisorDefinedLater) {
   // a symbol that never gets a value is 0 in pass 2: then it is a division by zero
   Assembly never = assemble(" fdb 1/NEVER\n");
   EXPECT_EQ(never.unique_messages(),
-            (std::vector<std::string>{"1: Symbol Undefined on Pass 2", "1: Division by zero"}));
+            (std::vector<std::string>{"1: Symbol Undefined on Pass 2: NEVER", "1: Division by zero"}));
 }

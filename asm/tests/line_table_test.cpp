@@ -26,7 +26,7 @@ void check_rows(const std::vector<Row>& rows) {
 TEST(Encoding, OperandForms) {
   check_rows({
       {" ldaa #$41\n", "86 41", {}},
-      {" ldaa #$1234\n", "86 34", {}},
+      {" ldaa #$1234\n", "86 34", {"1: Warning --- Value Truncated: $1234 to $34"}},
       {" ldaa $40\n", "96 40", {}},
       {" ldaa $1234\n", "B6 12 34", {}},
       {" ldaa >$40\n", "B6 00 40", {}},
@@ -61,7 +61,8 @@ TEST(Encoding, OperandForms) {
       {" bclr 4,y $01\n", "18 1D 04 01", {}},
       {" brclr 4,y $80 *\n", "18 1F 04 80 FB", {}},
       {" brset $10 $80 *\n", "12 10 80 FC", {}},
-      {" bset $10,$01\n", "1C 10 01", {}},
+      {" bset $10,$01\n", "1C 10 01",
+       {"1: Warning --- Indexed Addressing Assumed: ',$01' is not ,X or ,Y"}},
       {"L\tldaa\t#$41\tcomment\n", "86 41", {}},
       {"\tbset\t$10\t$01\n", "14 10 01", {}},
       {"\tfcb\t1,\t2\n", "01 02", {}},
@@ -104,22 +105,22 @@ TEST(PseudoOps, DataAndSpace) {
       {" fcb 300\n", "2C", {"1: Warning --- Value truncated"}},
       {" fcb <300\n", "2C", {}},
       {" fcb -1\n", "FF", {}},
-      {" fcb 'A','B'\n", "41", {}},
+      {" fcb 'A','B'\n", "41", {"1: Warning --- Text after the operand ignored: '','B''"}},
       {" fdb 1,$1234\n", "00 01 12 34", {}},
       {" fcc /AB/\n", "41 42", {}},
       {" fcc /A B/ comment\n", "41 20 42", {}},
       // an error in pass 1 holds back pass 2, so no bytes reach the object
       {" fcc 'AB\n", "", {"1: Missing Delimiter"}},
       {" fill $FF,3\n", "FF FF FF", {}},
-      {" fill $1FF, 2\n", "FF FF", {}},
+      {" fill $1FF, 2\n", "FF FF", {"1: Warning --- Value Truncated: $1FF to $FF"}},
       {" fill $FF 3\n", "", {"1: Bad fill"}},
       {" bsz 3\n", "00 00 00", {}},
       {" zmb 2\n", "00 00", {}},
       {" equ 5\n", "", {"1: EQU requires label"}},
       {" * text\n", "", {"1: Unrecognized Mnemonic"}},
       {"XX FOO 1\nXX nop\n", "", {"1: Unrecognized Mnemonic"}},
-      {"A nop\nA nop\n", "", {"2: Symbol Redefined"}},
-      {"1abc nop\n", "", {"1: Illegal Symbol Name"}},
+      {"A nop\nA nop\n", "", {"2: Redefined Symbol: A (first defined at t.asm:1)"}},
+      {"1abc nop\n", "", {"1: Illegal Symbol Name: 1abc"}},
       {" opt L\n", "", {"1: Unrecognized OPT"}},
       {" opt nol\n nop\n", "01", {}},
       {" end\n nop\n", "01", {}},
@@ -163,7 +164,7 @@ TEST(PseudoOps, ContinuationLines) {
   EXPECT_NE(a.listing.find("0001 01 2C               fcb 1,300\r\n"), std::string::npos);
   // a line of two characters or less is never continued: this one is a label
   Assembly b = assemble("\\\n nop\n");
-  EXPECT_EQ(b.unique_messages(), std::vector<std::string>{"1: Illegal Symbol Name"});
+  EXPECT_EQ(b.unique_messages(), std::vector<std::string>{"1: Illegal Symbol Name: \\"});
   // continuations that use up the buffer give the warning and end the line
   std::string many;
   for (int i = 0; i < 30; ++i) many += " fcb 1,2,3 *\\\n";

@@ -77,7 +77,7 @@ TEST(Listing, MessagesAboveTheirLines) {
   Assembly a = assemble(" ldaa 300,x\n ldaa nowhere\n");
   EXPECT_NE(a.listing.find("1: Warning --- Value Truncated\r\n"
                            "0000 A6 2C               ldaa 300,x\r\n"
-                           "2: Symbol Undefined on Pass 2\r\n"
+                           "2: Symbol Undefined on Pass 2: nowhere\r\n"
                            "0002 B6 00 00            ldaa nowhere\r\n"
                            "\r\nErrors: 1\r\n"),
             std::string::npos);

@@ -46,13 +46,14 @@ void print_command_message(int index) {
   plat::print("%s\r\n", CommandMessages[index]);
 }
 
-void prompt_argument(const char* prompt, std::string& field) {
+bool prompt_argument(const char* prompt, std::string& field) {
   plat::put_string(prompt);
   std::string answer;
-  if (plat::read_line(answer, PromptLength) < 0) answer.clear();
+  const bool answered = plat::read_line(answer, PromptLength) >= 0;
   fold_case_outside_quotes(answer);
   plat::put_string("\r\n");
   field = answer;
+  return answered;
 }
 
 // The leading hexadecimal digits after any blanks; the value is kept modulo

@@ -27,7 +27,10 @@ enum CommandMessageIndex : int {
 };
 void print_command_message(int index);
 
-void prompt_argument(const char* prompt, std::string& field);
+// Asks for a missing argument; the answer (case-folded) replaces the field.
+// False when the prompt was cancelled (Esc with nothing typed) or the
+// program is ending: the command then ends without doing anything.
+[[nodiscard]] bool prompt_argument(const char* prompt, std::string& field);
 int parse_hex_argument(const std::string& field, uint16_t& result, int message);
 int parse_decimal_argument(const std::string& field, uint32_t& result, int message);
 
@@ -50,8 +53,9 @@ std::string file_name_argument(std::string_view typed, size_t& pos);
 // rest are split, case-folded, from what follows it.
 void split_file_name_command(size_t name_start);
 // Asks for a file name: the whole answer as typed, blanks included (an
-// answer wholly in quotes loses them). At most 77 characters.
-void prompt_file_name(const char* prompt, std::string& field);
+// answer wholly in quotes loses them). At most 77 characters. False as for
+// prompt_argument.
+[[nodiscard]] bool prompt_file_name(const char* prompt, std::string& field);
 bool is_word_char(char c);
 void fold_case_outside_quotes(std::string& text);
 void dispatch_command();

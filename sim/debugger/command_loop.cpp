@@ -28,12 +28,19 @@ void read_command() {
   for (;;) {
     result = edit_line(buffer, CommandLineLength);
     if (plat::exit_requested()) return;
-    if (result == KeyUp)
+    if (result == KeyUp) {
       recall_older(buffer);
-    else if (result == KeyDown)
+    } else if (result == KeyDown) {
       recall_newer(buffer);
-    else
+    } else if (result == KeyEsc) {
+      // Esc gives up the line, typed or recalled, and editing goes on on an
+      // empty line: it never submits anything (an Esc typed ahead during a
+      // run must not repeat the previous command).
+      buffer.clear();
+      recall_from_end();
+    } else {
       break;
+    }
   }
 
   // A result of 0 with text in the buffer comes from '?' without a usable

@@ -18,16 +18,16 @@ void trace_last() { trace_command(false); }
 
 // R: a name answered at the "register/flag" prompt is checked before the
 // value is asked; a typed name is checked by the register command itself,
-// after the value.
+// after the value. A cancelled prompt changes nothing.
 void register_command() {
   if (CommandLine.arg1.empty()) {
-    prompt_argument("  register/flag: ", CommandLine.arg1);
+    if (!prompt_argument("  register/flag: ", CommandLine.arg1)) return;
     if (!is_register_name(CommandLine.arg1)) {
       plat::print("  Unknown register name - %s.\r\n", CommandLine.arg1.c_str());
       return;
     }
   }
-  if (CommandLine.arg2.empty()) prompt_argument("  new value: ", CommandLine.arg2);
+  if (CommandLine.arg2.empty() && !prompt_argument("  new value: ", CommandLine.arg2)) return;
   set_register_command();
 }
 
@@ -88,11 +88,14 @@ void dispatch_command() {
     if (!e) {
       plat::print("Unknown command.\r\n\n");
     } else if (e->action) {
-      if (e->prompt1 && line.arg1.empty()) prompt_argument(e->prompt1, line.arg1);
-      if (e->prompt2 && line.arg2.empty()) prompt_argument(e->prompt2, line.arg2);
-      // Ctrl-Break at a prompt ends the program at once.
+      bool answered = true;
+      if (e->prompt1 && line.arg1.empty()) answered = prompt_argument(e->prompt1, line.arg1);
+      if (answered && e->prompt2 && line.arg2.empty())
+        answered = prompt_argument(e->prompt2, line.arg2);
+      // Ctrl-Break at a prompt ends the program at once; a cancelled prompt
+      // ends the command.
       if (plat::exit_requested()) return;
-      e->action();
+      if (answered) e->action();
     }
   }
   if (plat::exit_requested()) return;

@@ -43,12 +43,13 @@ void split_file_name_command(size_t name_start) {
   CommandLine.rest = tail.substr(i, FieldLength);
 }
 
-void prompt_file_name(const char* prompt, std::string& field) {
+bool prompt_file_name(const char* prompt, std::string& field) {
   plat::put_string(prompt);
   std::string answer;
-  if (plat::read_line(answer, PromptLength) < 0) answer.clear();
+  const bool answered = plat::read_line(answer, PromptLength) >= 0;
   plat::put_string("\r\n");
   if (answer.size() >= 2 && is_quote(answer[0]) && answer.back() == answer[0])
     answer = answer.substr(1, answer.size() - 2);
   field = answer;
+  return answered;
 }

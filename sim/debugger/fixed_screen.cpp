@@ -1,8 +1,12 @@
-// The fixed screen drawn once at start-up: the title box, the three frames
-// and their junctions, the help hint, and the fixed texts of the PIA panel.
+// The fixed screen drawn at start-up (and again for a new layout): the
+// title box, the three frames and their junctions, the help hint, and the
+// fixed texts of the PIA panel. The title box, the PIA panel and the foot
+// of the register panel's frame stand Layout.shift rows lower on a taller
+// screen.
 #include <cstring>
 
 #include "cpu/memory.h"
+#include "debugger/layout.h"
 #include "debugger/screen.h"
 #include "platform/video.h"
 
@@ -25,25 +29,30 @@ void title_line(int row, const char* text) {
 }
 
 void draw_title_box() {
+  const int d = Layout.shift;
   plat::set_text_attr(0x0A);
-  title_line(10, "KORVAL");
-  title_line(11, "6800 family debugger");
-  title_line(12, "version " KORVAL_VERSION);
-  plat::goto_xy(1, 13);
+  title_line(10 + d, "KORVAL");
+  title_line(11 + d, "6800 family debugger");
+  title_line(12 + d, "version " KORVAL_VERSION);
+  plat::goto_xy(1, 13 + d);
   plat::print("  Top of RAM : $%04X", TopOfRam);
 }
 
 void draw_frames_and_junctions() {
-  draw_double_frame(1, 9, 22, 14, Magenta);
-  draw_double_frame(54, 1, 80, 9, Magenta);
-  draw_double_frame(23, 9, 80, 14, Magenta);
-  plat::put_cell(80, 9, 0xB9, Magenta);   // frames 2 and 3 meet on the right
-  plat::put_cell(54, 9, 0xCA, Magenta);   // frame 2's corner on frame 3's top
-  plat::put_cell(70, 9, 0xCF, Magenta);   // foot of the register panel's divider
-  plat::put_cell(27, 9, 0xD1, Magenta);   // top of the box around "PIA"
-  plat::put_cell(23, 11, 0xC7, Magenta);  // left end of the line under "PIA"
+  const int d = Layout.shift;
+  draw_double_frame(1, 9 + d, 22, 14 + d, Magenta);
+  draw_double_frame(54, 1, 80, 9 + d, Magenta);
+  draw_double_frame(23, 9 + d, 80, 14 + d, Magenta);
+  // The register panel's divider (its last cell at row 8) reaches down to
+  // its foot.
+  for (int row = 9; row < 9 + d; ++row) plat::put_cell(70, row, 0xB3, Magenta);
+  plat::put_cell(80, 9 + d, 0xB9, Magenta);   // frames 2 and 3 meet on the right
+  plat::put_cell(54, 9 + d, 0xCA, Magenta);   // frame 2's corner on frame 3's top
+  plat::put_cell(70, 9 + d, 0xCF, Magenta);   // foot of the register panel's divider
+  plat::put_cell(27, 9 + d, 0xD1, Magenta);   // top of the box around "PIA"
+  plat::put_cell(23, 11 + d, 0xC7, Magenta);  // left end of the line under "PIA"
   plat::set_text_attr(0x0C);
-  plat::goto_xy(6, 14);
+  plat::goto_xy(6, 14 + d);
   plat::put_string("? for help");
 }
 

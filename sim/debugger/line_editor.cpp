@@ -3,6 +3,7 @@
 // editor's codes.
 #include "debugger/line_editor.h"
 #include "debugger/command.h"
+#include "debugger/screen.h"
 #include "platform/keyboard.h"
 #include "platform/system.h"
 #include "platform/video.h"
@@ -20,6 +21,8 @@ struct ExtendedKey {
 const ExtendedKey ExtendedKeys[] = {
     {0x47, KeyHome}, {0x30, KeyHome}, {0x48, KeyUp},    {0x50, KeyDown},
     {0x4B, KeyLeft}, {0x4D, KeyRight}, {0x4F, KeyEnd}, {0x53, KeyDel},
+    {plat::scan::ShiftPgUp, KeyPageBack}, {plat::scan::ShiftPgDn, KeyPageForward},
+    {plat::scan::WheelUp, KeyWheelBack}, {plat::scan::WheelDown, KeyWheelForward},
 };
 // clang-format on
 
@@ -54,6 +57,20 @@ struct Field {
   }
 };
 
+constexpr int WheelLines = 3;
+
+// Shift+PgUp/PgDn and the wheel scroll the output window back and forth;
+// true when the key was one of them.
+bool scrollback_key(int key) {
+  switch (key) {
+    case KeyPageBack: scroll_back_pages(1); return true;
+    case KeyPageForward: scroll_back_pages(-1); return true;
+    case KeyWheelBack: scroll_back_lines(WheelLines); return true;
+    case KeyWheelForward: scroll_back_lines(-WheelLines); return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 int read_key() {
@@ -75,6 +92,11 @@ int edit_line(std::string& buffer, int max_len) {
   for (;;) {
     const int key = read_key();
     if (plat::exit_requested()) return KeyEsc;  // the screen stays as it is
+    // A new layout while the key was awaited may have moved the field's row;
+    // the cursor stands on it.
+    f.row = plat::where_y();
+    if (scrollback_key(key)) continue;
+    scroll_to_bottom();  // any other key shows the window's own lines, and acts
     if (key >= 32 && key <= 126 && key != '?') {
       if (f.length() < max_len) {
         buffer.insert(buffer.begin() + f.cursor, static_cast<char>(key));

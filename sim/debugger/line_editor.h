@@ -13,6 +13,11 @@ enum EditorKey : int {
   KeyRight = 135,
   KeyEnd = 136,
   KeyHome = 137,
+  // Scrollback of the output window: Shift+PgUp, Shift+PgDn, the wheel.
+  KeyPageBack = 138,
+  KeyPageForward = 139,
+  KeyWheelBack = 140,
+  KeyWheelForward = 141,
   // Every other extended key: this plus its scan code (the editor ignores it).
   KeyOtherExtended = 256,
 };

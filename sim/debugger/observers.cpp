@@ -6,6 +6,7 @@
 
 #include "cpu/machine.h"
 #include "cpu/memory.h"
+#include "debugger/layout.h"
 #include "debugger/screen.h"
 #include "platform/video.h"
 
@@ -17,8 +18,9 @@ struct Observer {
 };
 Observer Observers[ObserverSlots];
 
-constexpr int WindowTop = 22, WindowBottom = 25;
-constexpr int FirstLineRow = 23;
+// The observer window: the last four rows, as wide as the screen.
+int window_top() { return Layout.observer_top; }
+int window_bottom() { return Layout.rows; }
 constexpr int AddressColumn = 3, HexColumn = 9, TextColumn = 59;
 constexpr uint8_t AddressAttr = 14, BytesAttr = 3;
 
@@ -26,7 +28,7 @@ constexpr char HexDigits[] = "0123456789ABCDEF";
 
 uint8_t shown_character(uint8_t v) { return v >= 0x20 && v <= 0x7E ? v : '.'; }
 
-int row_of(int slot) { return FirstLineRow + slot; }
+int row_of(int slot) { return window_top() + 1 + slot; }
 
 // The observer's name in the title: the register, or the fixed start.
 void observer_name(int slot, char (&name)[5]) {
@@ -44,19 +46,22 @@ void put_text(int col, int row, const char* text, uint8_t attr) {
 
 // With one observer the frame is drawn first (in the current attribute);
 // with two only the title is written over it.
+uint8_t FrameAttr = 3;  // the attribute the frame was drawn in
+
 void draw_title() {
   const uint8_t attr = plat::text_attr();
+  FrameAttr = attr;
   char first[5], second[5];
   char title[32];
   observer_name(0, first);
   if (OpenObserverCount == 1) {
-    draw_double_frame(1, WindowTop, plat::ScreenCols, WindowBottom, attr);
+    draw_double_frame(1, window_top(), Layout.cols, window_bottom(), attr);
     std::snprintf(title, sizeof title, " Observer : %s ", first);
   } else {
     observer_name(1, second);
     std::snprintf(title, sizeof title, " Observers : %s, %s ", first, second);
   }
-  put_text(AddressColumn, WindowTop, title, attr);
+  put_text(AddressColumn, window_top(), title, attr);
 }
 
 // The characters of one observer line; the attributes stay as
@@ -124,14 +129,27 @@ bool close_last_observer() {
   Observers[OpenObserverCount] = Observer{};
   const uint8_t attr = plat::text_attr();
   if (OpenObserverCount == 1) {
-    for (int col = AddressColumn; col <= plat::ScreenCols; ++col)
+    for (int col = AddressColumn; col <= Layout.cols; ++col)
       plat::put_cell(col, row_of(1), ' ', attr);
     draw_title();
   } else {
-    for (int row = WindowTop; row <= WindowBottom; ++row)
-      for (int col = 1; col <= plat::ScreenCols; ++col) plat::put_cell(col, row, ' ', attr);
+    for (int row = window_top(); row <= window_bottom(); ++row)
+      for (int col = 1; col <= Layout.cols; ++col) plat::put_cell(col, row, ' ', attr);
   }
   return true;
+}
+
+void redraw_observer_window() {
+  const int open = OpenObserverCount;
+  if (open == 0) return;
+  const uint8_t saved = plat::text_attr();
+  plat::set_text_attr(FrameAttr);
+  for (int slot = 0; slot < open; ++slot) {
+    OpenObserverCount = slot + 1;
+    draw_title();
+    draw_line_cells(slot);
+  }
+  plat::set_text_attr(saved);
 }
 
 void draw_observers() {

@@ -27,6 +27,8 @@ uint16_t observer_start(int slot);
 // read through a device, so that a display over device registers changes
 // nothing in them.
 void draw_observers();
+// The whole observer window again (frame, title, lines), for a new layout.
+void redraw_observer_window();
 
 // Start-up: no observer open.
 void reset_observers();

@@ -5,6 +5,7 @@
 #include "debugger/pia_panel.h"
 
 #include "cpu/pia.h"
+#include "debugger/layout.h"
 #include "platform/video.h"
 
 namespace {
@@ -25,7 +26,7 @@ uint8_t switch_char(PiaSwitch s) {
 
 void draw_port(int port) {
   const PiaSide& s = Pia.side[port];
-  const int row = PortRow[port];
+  const int row = PortRow[port] + Layout.shift;
   const uint8_t high = port == PortA ? HighA : HighB;
   for (int bit = 7; bit >= 0; --bit) {
     const int left = 7 - bit;

@@ -1,7 +1,11 @@
-// The eight screen regions: their windows, the colour each sets when it is
-// selected, their output path, and the cursor position each remembers.
+// The eight screen regions: their windows (at 80x25 as the table says,
+// moved and widened by the layout at other sizes), the colour each sets
+// when it is selected, their output path, the cursor position each
+// remembers, and the text the command and output windows keep.
+#include "debugger/layout.h"
 #include "debugger/screen.h"
 #include "platform/video.h"
+#include "platform/window_text.h"
 
 int CurrentRegion = RegionCommand;
 int OpenObserverCount = 0;
@@ -40,23 +44,81 @@ struct CursorPosition {
 };
 CursorPosition SavedCursor[8];
 
+// The lines of the output window kept for scrollback (at least 1,000 past
+// the window's own), and of the command window (for a resize).
+plat::WindowText OutputText(2100, true);
+plat::WindowText CommandText(200, true);
+
+// The table's window moved to the layout.
+RegionLayout placed(int region) {
+  RegionLayout r = Regions[region];
+  switch (region) {
+    case RegionFull:
+      r.right = Layout.cols;
+      r.bottom = Layout.rows;
+      break;
+    case RegionCommand: r.bottom = Layout.command_bottom; break;
+    case RegionOutput:
+      r.top = Layout.output_top;
+      r.right = Layout.cols;
+      r.bottom = OpenObserverCount > 0 ? Layout.observer_top - 1 : Layout.rows;
+      break;
+    case RegionPia:
+      r.top += Layout.shift;
+      r.bottom += Layout.shift;
+      break;
+    case RegionObserver:
+      r.top = Layout.observer_top;
+      r.right = Layout.cols;
+      r.bottom = Layout.rows;
+      break;
+    default: break;
+  }
+  return r;
+}
+
 }  // namespace
 
 void reset_regions() {
   for (auto& c : SavedCursor) c = {0, 0};
   CurrentRegion = RegionCommand;
   OpenObserverCount = 0;
+  OutputText.reset();
+  CommandText.reset();
 }
+
+void region_window(int region, int& left, int& top, int& right, int& bottom) {
+  const RegionLayout r = placed(region);
+  left = r.left;
+  top = r.top;
+  right = r.right;
+  bottom = r.bottom;
+}
+
+plat::WindowText* region_text(int region) {
+  if (region == RegionOutput) return &OutputText;
+  if (region == RegionCommand) return &CommandText;
+  return nullptr;
+}
+
+void remember_region_cursor() { SavedCursor[CurrentRegion] = {plat::where_x(), plat::where_y()}; }
+
+void region_cursor(int region, int& x, int& y) {
+  x = SavedCursor[region].x;
+  y = SavedCursor[region].y;
+}
+
+void set_region_cursor(int region, int x, int y) { SavedCursor[region] = {x, y}; }
 
 void select_region(int region) {
   if (region < 0 || region > 7) return;
   SavedCursor[CurrentRegion] = {plat::where_x(), plat::where_y()};
   CurrentRegion = region;
 
-  const RegionLayout& r = Regions[region];
-  int bottom = r.bottom;
-  if (region == RegionOutput && OpenObserverCount > 0) bottom = 21;
+  const RegionLayout r = placed(region);
+  const int bottom = r.bottom;
   plat::set_window(r.left, r.top, r.right, bottom);
+  plat::attach_window_text(region_text(region));
   switch (r.colour) {
     case IntensityOff: plat::low_video(); break;
     case IntensityOn: plat::high_video(); break;

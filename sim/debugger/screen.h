@@ -21,8 +21,43 @@ enum ScreenRegion : int {
 extern int CurrentRegion;
 extern int OpenObserverCount;  // 0-2; region 2 ends at row 21 while non-zero
 
+namespace plat {
+class WindowText;
+}
+
 void select_region(int region);
-void reset_regions();  // start-up: all remembered cursors (0,0), region 1 current
+// Start-up: all remembered cursors (0,0), region 1 current, the windows'
+// kept text gone.
+void reset_regions();
+// The region's window on the screen as it is laid out now (absolute).
+void region_window(int region, int& left, int& top, int& right, int& bottom);
+// The text the command and output windows keep (nullptr for the others).
+plat::WindowText* region_text(int region);
+// The remembered cursor positions: the current region's stored now, and
+// any region's read or set (for a new layout).
+void remember_region_cursor();
+void region_cursor(int region, int& x, int& y);
+void set_region_cursor(int region, int x, int y);
+
+// The layout follows the terminal's size: start_screen_layout() lays the
+// screen out for plat's screen size and makes lay_out_screen the resize
+// handler; a pop-up, the shell or a question box holds a new layout back
+// while it covers the screen.
+void start_screen_layout();
+void lay_out_screen(int cols, int rows);
+void hold_screen_layout();
+void release_screen_layout();
+
+// Scrollback of the output window at the prompt: `page` windows back
+// (negative: forward), or `lines` back; scrolled_back() tells whether the
+// window shows older lines; scroll_to_bottom() shows its own lines again
+// (true if it was scrolled); forget_scrollback() drops the view (after a
+// new layout the window is drawn afresh).
+void scroll_back_pages(int pages);
+void scroll_back_lines(int lines);
+bool scrolled_back();
+bool scroll_to_bottom();
+void forget_scrollback();
 
 void draw_fixed_screen();    // title box, frames, junctions, help hint, PIA texts
 void draw_register_panel();  // ends with region 1 selected

@@ -9,12 +9,13 @@
 #include "platform/video.h"
 
 void dos_shell_command() {
-  constexpr int Cols = 80, Rows = 25;
-  Cell* saved = new (std::nothrow) Cell[Cols * Rows];
+  const int Cols = plat::screen_cols(), Rows = plat::screen_rows();
+  Cell* saved = new (std::nothrow) Cell[static_cast<size_t>(Cols * Rows)];
   if (saved == nullptr) {
     plat::print("Not enough memory to Exit\r\n");
     return;
   }
+  hold_screen_layout();
   save_rectangle(1, 1, Cols, Rows, saved);
   remove_interrupt_handlers();
   const int previous = CurrentRegion;
@@ -29,6 +30,7 @@ void dos_shell_command() {
   restore_rectangle(1, 1, Cols, Rows, saved);
   select_region(previous);
   delete[] saved;
+  release_screen_layout();
   if (!started)
     plat::print("  Can't start %s: %s\r\n", plat::shell_program(),
                 std::strerror(plat::shell_start_error()));

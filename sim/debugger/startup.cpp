@@ -4,6 +4,7 @@
 #include "debugger/startup.h"
 
 #include <cctype>
+#include <cstring>
 #include <string>
 
 #include "cpu/machine.h"
@@ -19,6 +20,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
+#include "platform/session_log.h"
 #include "platform/system.h"
 #include "platform/terminal.h"
 #include "platform/video.h"
@@ -48,11 +50,24 @@ const Switch Switches[] = {
 };
 // clang-format on
 
-// Each argument in order: a switch, or else the program file (a later one
-// replaces an earlier one). A file name keeps its case, and one beginning
-// with '/' is an absolute path; an argument that could be both is a switch.
+std::string LogName;  // --log FILE: the session log to open
+constexpr char LogOption[] = "--log";
+
+// Each argument in order: a switch, --log FILE (or --log=FILE), or else the
+// program file (a later one replaces an earlier one). A file name keeps its
+// case, and one beginning with '/' is an absolute path; an argument that
+// could be both is a switch.
 void read_switches(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == LogOption) {
+      if (i + 1 < argc) LogName = argv[++i];
+      continue;
+    }
+    if (arg.rfind(std::string(LogOption) + "=", 0) == 0) {
+      LogName = arg.substr(sizeof LogOption);
+      continue;
+    }
     const std::string upper = upper_case(argv[i]);
     const Switch* found = nullptr;
     for (const Switch& s : Switches)
@@ -96,7 +111,10 @@ int korval_main(int argc, const char* const* argv) {
   write_ccr(0);
   Machine.SP = 0xFFF0;
 
-  plat::set_window(1, 1, plat::ScreenCols, plat::ScreenRows);
+  start_screen_layout();
+  forget_scrollback();
+  LogName.clear();
+  plat::set_window(1, 1, plat::screen_cols(), plat::screen_rows());
   plat::set_text_attr(7);
   plat::clear_window();
   if (allocate_ram(plat::largest_free_block()) < 0) {
@@ -116,6 +134,10 @@ int korval_main(int argc, const char* const* argv) {
   if (argc > 1) read_switches(argc, argv);
   draw_register_panel();
   install_startup_hooks();
+  if (!LogName.empty()) {
+    const int error = plat::open_session_log(LogName.c_str());
+    if (error != 0) plat::print("Can't open the log %s: %s\r\n", LogName.c_str(), std::strerror(error));
+  }
 
   if (!CommandLine.arg1.empty()) {
     if (plat::file_exists(CommandLine.arg1))
@@ -125,6 +147,8 @@ int korval_main(int argc, const char* const* argv) {
   }
 
   run_command_loop();
+  plat::close_session_log();
+  plat::set_resize_handler(nullptr);
 
   if (CommandLine.letter == 'Q' && !plat::exit_requested()) {
     exit_handler();

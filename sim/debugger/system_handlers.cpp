@@ -8,6 +8,7 @@
 #include "cpu/machine.h"
 #include "cpu/pia.h"
 #include "debugger/commands.h"
+#include "debugger/layout.h"
 #include "debugger/pia_panel.h"
 #include "debugger/screen.h"
 #include "platform/clock.h"
@@ -141,13 +142,15 @@ void show_banner(int kind) {
 }
 
 // The message is centred in the 47 cells from (33,16) to (79,16), inside a
-// double frame over rows 15-17; the cells under it come back afterwards.
-// Only a key pressed while the question is shown answers it: keys typed
-// before it stay queued for the command line.
+// double frame over rows 15-17 (the first rows of the output window); the
+// cells under it come back afterwards. Only a key pressed while the question
+// is shown answers it: keys typed before it stay queued for the command line.
 bool critical_error_handler(int dos_code) {
-  constexpr int Left = 32, Top = 15, Right = 80, Bottom = 17, Row = 16, First = 33, Last = 79;
+  constexpr int Left = 32, Right = 80, First = 33, Last = 79;
+  const int Top = Layout.output_top, Bottom = Top + 2, Row = Top + 1;
   plat::hold_queued_keys();
-  Cell saved[(Right - Left + 1) * (Bottom - Top + 1)];
+  Cell saved[(Right - Left + 1) * 3];
+  hold_screen_layout();
   save_rectangle(Left, Top, Right, Bottom, saved);
   draw_double_frame(Left, Top, Right, Bottom, 0xFF);
   char message[48];
@@ -163,6 +166,7 @@ bool critical_error_handler(int dos_code) {
     key = std::toupper(plat::get_key());
   } while (key != 'Y' && key != 'N' && !plat::exit_requested());
   restore_rectangle(Left, Top, Right, Bottom, saved);
+  release_screen_layout();
   plat::release_held_keys();
   return key == 'Y';
 }

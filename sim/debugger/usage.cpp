@@ -6,11 +6,12 @@
 namespace {
 
 constexpr char UsageText[] =
-    "Usage: korval [switches] [program-file]\n"
+    "Usage: korval [switches] [--log FILE] [program-file]\n"
     "       korval --help | --version\n"
     "\n"
     "A full-screen simulator and debugger for the Motorola 6800, 6801/6803 and\n"
-    "68HC11, in a terminal of at least 80 columns by 25 rows.\n"
+    "68HC11, in a terminal of at least 80 columns by 24 rows (a larger one gives\n"
+    "the command and output windows more room).\n"
     "\n"
     "Switches (upper or lower case):\n"
     "  /IS00         simulate the 6800 (default)\n"
@@ -19,6 +20,7 @@ constexpr char UsageText[] =
     "  /I-           do not install the keyboard and timer hooks (Ctrl+A, Ctrl+R,\n"
     "                Ctrl+N and the PIA keys then do nothing)\n"
     "  /I+           install them (default)\n"
+    "  --log FILE    append the text of the command and output windows to FILE\n"
     "  --help        print this text and exit\n"
     "  --version     print the version and exit\n"
     "\n"
@@ -39,11 +41,19 @@ UsageAnswer answer_usage_request(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (std::strncmp(arg, "--", 2) != 0) continue;
+    if (std::strncmp(arg, "--log=", 6) == 0 && arg[6] != '\0') continue;
+    if (std::strcmp(arg, "--log") == 0 && i + 1 < argc) {
+      ++i;  // its file name, whatever it looks like
+      continue;
+    }
     answer.start = false;
     if (std::strcmp(arg, "--help") == 0) {
       answer.out = UsageText;
     } else if (std::strcmp(arg, "--version") == 0) {
       answer.out = "korval " KORVAL_VERSION "\n";
+    } else if (std::strncmp(arg, "--log", 5) == 0 && (arg[5] == '\0' || arg[5] == '=')) {
+      answer.status = 2;
+      answer.err = "korval: --log needs a file name\nTry 'korval --help' for more information.\n";
     } else {
       answer.status = 2;
       answer.err = std::string("korval: unknown option '") + arg +

@@ -5,6 +5,7 @@
 
 #include "platform/backend.h"
 #include "platform/internal.h"
+#include "platform/session_log.h"
 #include "platform/system.h"
 
 namespace plat {
@@ -88,6 +89,9 @@ void delay_ms(unsigned ms) {
   }
 }
 
-void flush_screen() { console_backend().render(true); }
+void flush_screen() {
+  flush_session_log();
+  console_backend().render(true);
+}
 
 }  // namespace plat

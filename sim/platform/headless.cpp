@@ -21,6 +21,7 @@ struct ScriptItem {
   bool is_pause = false;
   unsigned paste = 0;  // keys of one paste share a number (0: typed)
   bool is_snapshot = false;
+  int resize_cols = 0, resize_rows = 0;  // non-zero: the terminal takes this size
 };
 
 bool Exhausted = false;
@@ -48,9 +49,14 @@ void headless_feed() {
     if (now < HoldUntilUs) return;
   }
   if (Script.empty() || !detail::key_queue_empty()) return;
-  while (!Script.empty() && Script.front().is_snapshot) {
+  while (!Script.empty() && (Script.front().is_snapshot || Script.front().resize_cols != 0)) {
+    if (Script.front().resize_cols != 0) {
+      detail::terminal_resized(Script.front().resize_cols, Script.front().resize_rows);
+      Script.pop_front();
+      continue;
+    }
     ScreenSnapshot& shot = Snapshots.emplace_back();
-    for (int row = 1; row <= ScreenRows; ++row)
+    for (int row = 1; row <= ScreenRows && row <= screen_rows(); ++row)
       for (int col = 1; col <= ScreenCols; ++col) {
         shot.chars[row - 1][col - 1] = cell(col, row)[0];
         shot.attrs[row - 1][col - 1] = cell(col, row)[1];
@@ -109,6 +115,8 @@ void headless_reset() {
   PasteCount = 0;
   CurrentPaste = 0;
   ScriptDecoder.reset();
+  set_resize_handler(nullptr);
+  set_screen_size(ScreenCols, ScreenRows);
   video_reset();
   VideoBase = 0x8000;
   detail::reset_keyboard();
@@ -134,6 +142,13 @@ void script_paste(std::string_view bytes) {
 void script_key(const KeyEvent& key) { append_key(key); }
 
 void script_pause(unsigned ms) { Script.push_back(ScriptItem{KeyEvent{}, ms, true}); }
+
+void script_resize(int cols, int rows) {
+  ScriptItem item;
+  item.resize_cols = cols;
+  item.resize_rows = rows;
+  Script.push_back(item);
+}
 
 void script_snapshot() {
   ScriptItem item;
@@ -167,7 +182,7 @@ uint8_t snapshot_attr(size_t index, int col, int row) {
   return Snapshots[index].attrs[row - 1][col - 1];
 }
 
-std::string row_text(int row) { return region_text(1, row, ScreenCols, row); }
+std::string row_text(int row) { return region_text(1, row, screen_cols(), row); }
 
 std::string region_text(int left, int top, int right, int bottom) {
   std::string text;

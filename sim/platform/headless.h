@@ -28,6 +28,9 @@ void script_key(const KeyEvent& key);
 // Queues a pause: no further key is delivered until the virtual clock has
 // advanced by `ms` (run loops advance it while they poll).
 void script_pause(unsigned ms);
+// Queues a change of the terminal's size, seen at the poll that would hand
+// over the next key (the resize handler lays the screen out again).
+void script_resize(int cols, int rows);
 // Queues a snapshot of the screen, taken when korval has taken every key
 // before it and waits for the next: for screens that a later key takes away
 // again (the inside of a pop-up).
@@ -53,7 +56,7 @@ bool script_exhausted();
 unsigned headless_shell_runs();
 
 // Screen reading helpers (full-screen, 1-based).
-std::string row_text(int row);  // 80 characters, raw CP437 bytes
+std::string row_text(int row);  // screen_cols() characters, raw CP437 bytes
 std::string region_text(int left, int top, int right, int bottom);  // rows joined by '\n'
 uint8_t char_at(int col, int row);
 uint8_t attr_at(int col, int row);

@@ -36,4 +36,7 @@ void terminal_write(const char* text, size_t len);
 // shell).
 bool terminal_run_shell(const char* message);
 
+// The terminal has another size: the resize handler lays the screen out.
+void terminal_resized(int cols, int rows);
+
 }  // namespace plat::detail

@@ -26,6 +26,17 @@ KeyEvent extended(uint8_t scan, bool ctrl) { return KeyEvent{0, scan, ctrl}; }
 
 // xterm modifier parameter: 1 + (1 Shift, 2 Alt, 4 Ctrl).
 bool modifier_has_ctrl(int modifier) { return modifier >= 2 && ((modifier - 1) & 4) != 0; }
+bool modifier_has_shift(int modifier) { return modifier >= 2 && ((modifier - 1) & 1) != 0; }
+
+// A mouse report's button number: the wheel turned up (64) or down (65),
+// with any modifier bits (4 Shift, 8 Alt, 16 Ctrl); other buttons give 0.
+uint8_t wheel_scan(int button) {
+  switch (button & ~0x1C) {
+    case 64: return scan::WheelUp;
+    case 65: return scan::WheelDown;
+    default: return 0;
+  }
+}
 
 // Scan code of the key named by the final letter of ESC [ x or ESC O x.
 uint8_t letter_key_scan(uint8_t final) {
@@ -240,6 +251,16 @@ bool KeyDecoder::try_decode() {
     return false;
   }
 
+  // An X10 mouse report, ESC [ M and three bytes (button, column and row,
+  // each plus 32, any byte value).
+  if (second == '[' && buf_[2] == 'M') {
+    if (len_ < 6) return false;
+    len_ = 0;
+    const uint8_t sc = wheel_scan(buf_[3] - 32);
+    if (sc != 0) deliver(extended(sc, false));
+    return false;
+  }
+
   uint8_t last = buf_[len_ - 1];
   if (last == Esc || last < 0x20 || last > 0x7E) {  // broken sequence: start again
     len_ = 0;
@@ -268,6 +289,13 @@ bool KeyDecoder::try_decode() {
   }
   if (last >= 0x20 && last <= 0x3F) return false;  // parameter or intermediate byte
   int p1 = 0, p2 = 0;
+  if (buf_[2] == '<') {  // an SGR mouse report: ESC [ < button ; column ; row M (or m: release)
+    const bool ok = parse_params(buf_, 3, len_ - 1, p1, p2);
+    len_ = 0;
+    const uint8_t sc = ok && last == 'M' ? wheel_scan(p1) : 0;
+    if (sc != 0) deliver(extended(sc, false));
+    return false;
+  }
   bool ok = parse_params(buf_, 2, len_ - 1, p1, p2);
   len_ = 0;
   if (!ok) return false;  // private forms (mouse reports and the like) are ignored
@@ -275,6 +303,8 @@ bool KeyDecoder::try_decode() {
   bool ctrl = modifier_has_ctrl(p2);
   if (last == '~') {
     sc = tilde_key_scan(p1);
+    if (modifier_has_shift(p2) && sc == scan::PgUp) sc = scan::ShiftPgUp;
+    if (modifier_has_shift(p2) && sc == scan::PgDn) sc = scan::ShiftPgDn;
   } else if (last == '^' || last == '@') {  // rxvt: Ctrl, Ctrl+Shift
     sc = tilde_key_scan(p1);
     ctrl = true;

@@ -24,6 +24,9 @@ namespace scan {
 inline constexpr uint8_t Home = 0x47, Up = 0x48, PgUp = 0x49, Left = 0x4B, Right = 0x4D, End = 0x4F,
                          Down = 0x50, PgDn = 0x51, Ins = 0x52, Del = 0x53, F1 = 0x3B, F10 = 0x44,
                          AltB = 0x30, F11 = 0x85, F12 = 0x86;
+// Keys the PC keyboard does not tell apart, with codes of korval's own:
+// Shift+PgUp, Shift+PgDn, and the mouse wheel turned up or down.
+inline constexpr uint8_t ShiftPgUp = 0xF1, ShiftPgDn = 0xF2, WheelUp = 0xF3, WheelDown = 0xF4;
 }
 
 // The keyboard hook: called for every decoded key before it reaches the
@@ -60,7 +63,7 @@ void release_held_keys();
 bool take_key(uint8_t code);
 
 // Decoder for the terminal's bytes: xterm/tmux CSI and SS3 forms, the Linux
-// console's forms; a UTF-8 character becomes its code page 437 code (and is
+// console's forms, mouse reports (only the wheel is taken); a UTF-8 character becomes its code page 437 code (and is
 // dropped when code page 437 has none). Exposed for tests.
 // Keys go to `sink` (deliver_key when none is given). A CR followed by LF
 // is one Enter; plain bytes carry the scan code of their key.

@@ -1,7 +1,8 @@
 // Buffered line input, as the DOS "read line" service gives it: characters
 // are echoed at the cursor of the current window, Backspace takes back the
-// last one, Esc takes back the whole line, Enter ends it. A character beyond
-// the limit rings the bell and is not taken.
+// last one, Esc takes back the whole line (or, with nothing typed, cancels
+// the input), Enter ends it. A character beyond the limit rings the bell and
+// is not taken.
 #include "platform/line_input.h"
 
 #include "platform/keyboard.h"
@@ -36,7 +37,7 @@ int read_line(std::string& out, int max_len) {
   std::string line;
   for (;;) {
     int c = get_key();
-    if (exit_requested()) return -1;
+    if (exit_requested()) return LineEnded;
     if (c == 0) {
       get_key();  // extended keys have no meaning here
       continue;
@@ -45,6 +46,7 @@ int read_line(std::string& out, int max_len) {
     if (c == 8) {
       if (!line.empty()) erase_last(line);
     } else if (c == 27) {
+      if (line.empty()) return LineCancelled;
       while (!line.empty()) erase_last(line);
     } else if (c >= 0x20 && c != 0x7F) {
       if (static_cast<int>(line.size()) >= max_len) {

@@ -9,7 +9,7 @@ namespace plat::render {
 
 namespace {
 
-constexpr int PageBytes = ScreenCols * ScreenRows * 2;
+constexpr int PageBytes = MaxCols * MaxRows * 2;
 
 uint8_t Last[PageBytes];
 bool Valid = false;
@@ -19,6 +19,7 @@ unsigned LastBells = 0;
 int LastCursorCol = -1, LastCursorRow = -1;
 int LastCursorShown = -1;
 bool LastMono = false;
+int LastCols = 0, LastRows = 0;  // the page's size at the last frame
 
 // PC colour number (blue = 1, red = 4) to ANSI colour number (red = 1, blue = 4).
 constexpr int AnsiColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
@@ -74,6 +75,9 @@ void draw(std::string& out) {
   bool mono = VideoBase == 0;
   if (mono != LastMono) Valid = false;  // the same cells look different now
   LastMono = mono;
+  if (screen_cols() != LastCols || screen_rows() != LastRows) Valid = false;
+  LastCols = screen_cols();
+  LastRows = screen_rows();
   int cur_attr = -1;             // SGR state of the terminal, unknown at first
   int at_col = -1, at_row = -1;  // where the terminal's cursor is
   bool wrote = false;
@@ -82,11 +86,11 @@ void draw(std::string& out) {
     LastCursorCol = LastCursorRow = -1;
     LastCursorShown = -1;
   }
-  int rows = TermRows < ScreenRows ? TermRows : ScreenRows;
-  int cols = TermCols < ScreenCols ? TermCols : ScreenCols;
+  int rows = TermRows < screen_rows() ? TermRows : screen_rows();
+  int cols = TermCols < screen_cols() ? TermCols : screen_cols();
   for (int row = 1; row <= rows; ++row) {
     for (int col = 1; col <= cols; ++col) {
-      int i = 2 * ((row - 1) * ScreenCols + (col - 1));
+      int i = 2 * ((row - 1) * screen_cols() + (col - 1));
       uint8_t ch = page[i], attr = page[i + 1];
       if (Valid && Last[i] == ch && Last[i + 1] == attr) continue;
       Last[i] = ch;

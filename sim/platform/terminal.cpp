@@ -21,6 +21,7 @@
 #include "platform/internal.h"
 #include "platform/keyboard.h"
 #include "platform/renderer.h"
+#include "platform/session_log.h"
 #include "platform/system.h"
 #include "platform/video.h"
 
@@ -36,9 +37,11 @@ constexpr uint64_t EscTimeoutUs = 50000;
 constexpr uint64_t FrameUs = 33000;  // at most about 30 frames a second
 
 // Taking over: alternate screen, no autowrap (the last column must not
-// scroll), cursor hidden until the first frame places it.
-constexpr char EnterSequence[] = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J";
-constexpr char LeaveSequence[] = "\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l";
+// scroll), cursor hidden until the first frame places it, mouse buttons
+// reported in the SGR form (for the wheel).
+constexpr char EnterSequence[] =
+    "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[?1000h\x1b[?1006h\x1b[0m\x1b[2J";
+constexpr char LeaveSequence[] = "\x1b[?1006l\x1b[?1000l\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l";
 
 termios Saved{};
 termios Raw{};
@@ -164,9 +167,15 @@ bool query_size(int& cols, int& rows) {
   return true;
 }
 
+// The terminal's size to the renderer; a size that gives another screen
+// goes to the resize handler.
 void update_size() {
   int cols = ScreenCols, rows = ScreenRows;
-  if (query_size(cols, rows)) render::set_terminal_size(cols, rows);
+  if (!query_size(cols, rows)) return;
+  render::set_terminal_size(cols, rows);
+  const int screen_c = cols < ScreenCols ? ScreenCols : cols > MaxCols ? MaxCols : cols;
+  const int screen_r = rows < MinRows ? MinRows : rows > MaxRows ? MaxRows : rows;
+  if (screen_c != screen_cols() || screen_r != screen_rows()) detail::terminal_resized(cols, rows);
 }
 
 void enter_screen() {
@@ -195,12 +204,13 @@ int terminal_start() {
     std::fprintf(stderr, "korval: standard input and output must be a terminal\n");
     return 2;
   }
-  int cols = 0, rows = 0;
-  if (query_size(cols, rows) && (cols < ScreenCols || rows < ScreenRows)) {
+  int cols = ScreenCols, rows = ScreenRows;
+  if (query_size(cols, rows) && (cols < ScreenCols || rows < MinRows)) {
     std::fprintf(stderr, "korval: the terminal is %dx%d; korval needs at least %dx%d\n", cols, rows,
-                 ScreenCols, ScreenRows);
+                 ScreenCols, MinRows);
     return 3;
   }
+  set_screen_size(cols, rows);
   if (tcgetattr(STDIN_FILENO, &Saved) != 0) {
     std::fprintf(stderr, "korval: standard input and output must be a terminal\n");
     return 2;
@@ -237,6 +247,7 @@ void terminal_stop() {
   Active = 0;
   write_all(LeaveSequence, sizeof LeaveSequence - 1);
   tcsetattr(STDIN_FILENO, TCSADRAIN, &Saved);
+  flush_session_log();
   if (ExitNote) {
     const char* note = ExitNote;
     ExitNote = nullptr;
@@ -277,13 +288,13 @@ void terminal_hung_up() {
 void wait_for_room() {
   int cols = 0, rows = 0;
   bool noted = false;
-  while (query_size(cols, rows) && (cols < ScreenCols || rows < ScreenRows)) {
+  while (query_size(cols, rows) && (cols < ScreenCols || rows < MinRows)) {
     if (!noted || Resized) {
       Resized = 0;
       char note[96];
       const int n =
           std::snprintf(note, sizeof note, "\x1b[H\x1b[2Jkorval needs at least %dx%d (now %dx%d)",
-                        ScreenCols, ScreenRows, cols, rows);
+                        ScreenCols, MinRows, cols, rows);
       if (n > 0) write_all(note, static_cast<size_t>(n));
       noted = true;
     }

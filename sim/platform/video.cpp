@@ -7,12 +7,16 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/internal.h"
 #include "platform/system.h"
+#include "platform/window_text.h"
 
 namespace plat {
 
 uint8_t VideoSegment[65536];
 uint16_t VideoBase = 0x8000;
+int CurrentCols = ScreenCols;
+int CurrentRows = ScreenRows;
 
 namespace {
 
@@ -20,6 +24,8 @@ struct Window {
   int left = 1, top = 1, right = ScreenCols, bottom = ScreenRows;
   int x = 1, y = 1;  // cursor, relative to the window
 };
+
+WindowText* Text = nullptr;  // the current window's text, when it keeps one
 
 Window Win;
 uint8_t TextAttr = 7;
@@ -41,8 +47,20 @@ void copy_row(int from_row, int to_row) {
   }
 }
 
-// Moves the window rows [first, last] (absolute) one row up; `last` is blanked.
+// Moves the window rows [first, last] (absolute) one row up; `last` is
+// blanked. A window as wide as the screen has its rows side by side in the
+// page, so they move in one block.
 void shift_up(int first, int last) {
+  if (Win.left == 1 && Win.right == CurrentCols && last > first) {
+    uint8_t* to = cell(1, first);
+    const uint8_t* from = cell(1, first + 1);
+    const size_t bytes = static_cast<size_t>(2 * CurrentCols * (last - first));
+    if (to + bytes + 2 * CurrentCols <= VideoSegment + sizeof VideoSegment) {
+      std::memmove(to, from, bytes);
+      blank_row(last, Win.left, Win.right, TextAttr);
+      return;
+    }
+  }
   for (int row = first; row < last; ++row) copy_row(row + 1, row);
   blank_row(last, Win.left, Win.right, TextAttr);
 }
@@ -54,6 +72,7 @@ void shift_down(int first, int last) {
 }
 
 void line_feed() {
+  if (Text != nullptr) Text->line_done(Win.y);
   if (Win.y < height()) {
     ++Win.y;
   } else {
@@ -70,13 +89,36 @@ int video_mode() {
 
 void choose_video_base() { VideoBase = (video_mode() & 0x0F) == 7 ? 0x0000 : 0x8000; }
 
+void set_screen_size(int cols, int rows) {
+  CurrentCols = cols < ScreenCols ? ScreenCols : cols > MaxCols ? MaxCols : cols;
+  CurrentRows = rows < MinRows ? MinRows : rows > MaxRows ? MaxRows : rows;
+  std::memset(VideoSegment + VideoBase, 0, static_cast<size_t>(2 * MaxCols * MaxRows));
+  Win = Window{1, 1, CurrentCols, CurrentRows, 1, 1};
+  Text = nullptr;
+}
+
 void set_window(int left, int top, int right, int bottom) {
-  if (left < 1 || top < 1 || right > ScreenCols || bottom > ScreenRows || left > right ||
+  if (left < 1 || top < 1 || right > CurrentCols || bottom > CurrentRows || left > right ||
       top > bottom) {
     return;
   }
   Win = Window{left, top, right, bottom, 1, 1};
+  Text = nullptr;
 }
+
+void attach_window_text(WindowText* text) { Text = text; }
+
+namespace {
+ResizeHandler OnResize = nullptr;
+}
+
+void set_resize_handler(ResizeHandler handler) { OnResize = handler; }
+
+namespace detail {
+void terminal_resized(int cols, int rows) {
+  if (OnResize != nullptr) OnResize(cols, rows);
+}
+}  // namespace detail
 
 void get_window(int& left, int& top, int& right, int& bottom) {
   left = Win.left;
@@ -117,6 +159,7 @@ void put_char(uint8_t c) {
     default: break;
   }
   put_cell(Win.left + Win.x - 1, Win.top + Win.y - 1, c, TextAttr);
+  if (Text != nullptr) Text->put(Win.x, Win.y, c, TextAttr);
   if (++Win.x > width()) {
     Win.x = 1;
     line_feed();
@@ -149,16 +192,41 @@ int print(const char* fmt, ...) {
 }
 
 void clear_window() {
+  if (Text != nullptr) {
+    Text->clear_done(Win.y);
+    Text->clear(height(), TextAttr);
+  }
   for (int row = Win.top; row <= Win.bottom; ++row) blank_row(row, Win.left, Win.right, TextAttr);
   Win.x = 1;
   Win.y = 1;
 }
 
-void clear_to_eol() { blank_row(Win.top + Win.y - 1, Win.left + Win.x - 1, Win.right, TextAttr); }
+void clear_to_eol() {
+  blank_row(Win.top + Win.y - 1, Win.left + Win.x - 1, Win.right, TextAttr);
+  if (Text != nullptr) Text->blank_from(Win.x, Win.y, TextAttr);
+}
 
-void insert_line() { shift_down(Win.top + Win.y - 1, Win.bottom); }
-void delete_line() { shift_up(Win.top + Win.y - 1, Win.bottom); }
-void scroll_up() { shift_up(Win.top, Win.bottom); }
+void insert_line() {
+  shift_down(Win.top + Win.y - 1, Win.bottom);
+  if (Text != nullptr) Text->insert_line(Win.y, height(), TextAttr);
+}
+void delete_line() {
+  shift_up(Win.top + Win.y - 1, Win.bottom);
+  if (Text != nullptr) Text->delete_line(Win.y, height(), TextAttr);
+}
+void scroll_up() {
+  shift_up(Win.top, Win.bottom);
+  if (Text != nullptr) Text->scroll_up(height(), TextAttr);
+}
+
+void put_row_chars(int x, const char* text, int length) {
+  const int row = Win.top + Win.y - 1;
+  for (int i = 0; i < length && x + i <= width(); ++i) {
+    const uint8_t c = static_cast<uint8_t>(text[i]);
+    put_char_cell(Win.left + x + i - 1, row, c);
+    if (Text != nullptr) Text->put_char_only(x + i, Win.y, c);
+  }
+}
 
 void cursor_absolute(int& col, int& row) {
   col = Win.left + Win.x - 1;
@@ -171,7 +239,8 @@ unsigned bell_count() { return Bells; }
 
 void video_reset() {
   std::memset(VideoSegment, 0, sizeof VideoSegment);
-  Win = Window{};
+  Win = Window{1, 1, CurrentCols, CurrentRows, 1, 1};
+  Text = nullptr;
   TextAttr = 7;
   DirectVideo = false;
   CursorVisible = true;

@@ -1,18 +1,42 @@
 // Text screen: a 64 KB array stands for the PC's display segment B000h.
-// The 80x25 page of (character, attribute) cells starts at VideoBase: 0 for
-// the monochrome adapter (video mode 7), 8000h for colour. Two output paths
-// write the same cells: direct cell writes, and a conio-style text window
-// (the "video BIOS" path) with cursor, attribute, clearing and scrolling.
+// The page of (character, attribute) cells starts at VideoBase: 0 for the
+// monochrome adapter (video mode 7), 8000h for colour. It is 80x25 cells, or
+// as large as the terminal within the limits below (rows of screen_cols()
+// cells). Two output paths write the same cells: direct cell writes, and a
+// conio-style text window (the "video BIOS" path) with cursor, attribute,
+// clearing and scrolling. A window may keep its text in a WindowText as
+// well (its lines past the top, for scrollback, resizing and the log).
 #pragma once
 #include <cstdint>
 
 namespace plat {
 
+class WindowText;
+
+// The PC's screen, and the size a terminal must have at least and can use
+// at most (a page of MaxCols x MaxRows cells fits in the 32 KB above
+// VideoBase).
 inline constexpr int ScreenCols = 80;
 inline constexpr int ScreenRows = 25;
+inline constexpr int MinRows = 24;
+inline constexpr int MaxCols = 200;
+inline constexpr int MaxRows = 80;
 
 extern uint8_t VideoSegment[65536];
 extern uint16_t VideoBase;
+extern int CurrentCols;  // the page's size: read through screen_cols()/screen_rows()
+extern int CurrentRows;
+
+inline int screen_cols() { return CurrentCols; }
+inline int screen_rows() { return CurrentRows; }
+// Sets the page's size (clamped to 80..MaxCols x MinRows..MaxRows), blanks
+// the page and makes the window the full screen. The size stays until it is
+// set again (video_reset keeps it).
+void set_screen_size(int cols, int rows);
+// Called at a poll when the terminal has taken another size, with that
+// size; it lays the screen out again (set_screen_size and a redraw).
+using ResizeHandler = void (*)(int cols, int rows);
+void set_resize_handler(ResizeHandler handler);
 
 // Current video mode: 7 (monochrome) when the environment sets NO_COLOR,
 // else 3 (80x25 colour). choose_video_base() sets VideoBase from it.
@@ -21,7 +45,7 @@ void choose_video_base();
 
 // Cell access, 1-based column and row of the full screen.
 inline uint8_t* cell(int col, int row) {
-  return &VideoSegment[static_cast<uint16_t>(VideoBase + 2 * ((row - 1) * ScreenCols + (col - 1)))];
+  return &VideoSegment[static_cast<uint16_t>(VideoBase + 2 * ((row - 1) * CurrentCols + (col - 1)))];
 }
 inline void put_cell(int col, int row, uint8_t ch, uint8_t attr) {
   uint8_t* c = cell(col, row);
@@ -32,7 +56,10 @@ inline void put_char_cell(int col, int row, uint8_t ch) { cell(col, row)[0] = ch
 
 // ---- conio-style text window (coordinates of the window are absolute,
 // ---- cursor coordinates are relative to the window, 1-based) ----
+// Setting a window detaches the WindowText of the one before.
 void set_window(int left, int top, int right, int bottom);
+// The text of the current window is also kept in `text` (nullptr: not).
+void attach_window_text(WindowText* text);
 void get_window(int& left, int& top, int& right, int& bottom);
 void goto_xy(int x, int y);  // ignored when outside the window
 int where_x();
@@ -59,6 +86,10 @@ void clear_to_eol();  // from the cursor to the window's right edge
 void insert_line();   // at the cursor row; lines below move down
 void delete_line();   // at the cursor row; lines below move up
 void scroll_up();     // the whole window one row up, bottom row blanked
+// Writes the characters of `text` on the cursor's row from window column
+// `x` on, clipped to the window, keeping the cells' attributes; the cursor
+// does not move.
+void put_row_chars(int x, const char* text, int length);
 
 // Where the terminal's cursor is shown (absolute, 1-based); follows the
 // window cursor unless hidden.

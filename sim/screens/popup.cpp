@@ -36,6 +36,7 @@ uint8_t SavedAttr = 7;
 }  // namespace
 
 void open_popup(int kind) {
+  hold_screen_layout();
   SavedRegion = CurrentRegion;
   SavedAttr = plat::text_attr();
   select_region(RegionPopupFrame);  // high intensity of the current colour
@@ -63,6 +64,7 @@ void close_popup() {
   select_region(SavedRegion);
   plat::set_text_attr(SavedAttr);
   restore_rectangle(SaveLeft, SaveTop, SaveRight, SaveBottom, SavedScreen);
+  release_screen_layout();
 }
 
 void popup_hooks_off() { remove_interrupt_handlers(); }

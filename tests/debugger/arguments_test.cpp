@@ -75,11 +75,26 @@ TEST_F(Arguments, MessageTexts) {
 TEST_F(Arguments, PromptFoldsAndReplacesTheField) {
   type("abc 'de' f\r\r" + std::string(80, 'x') + "\r");
   std::string field = "OLD";
-  prompt_argument("  address: ", field);
+  EXPECT_TRUE(prompt_argument("  address: ", field));
   EXPECT_EQ(field, "ABC 'de' F");
   EXPECT_EQ(rows(1, 2), "  address: abc 'de' f");
-  prompt_argument("  address: ", field);
+  EXPECT_TRUE(prompt_argument("  address: ", field));
   EXPECT_EQ(field, "") << "an empty answer empties the field";
-  prompt_argument("> ", field);
+  EXPECT_TRUE(prompt_argument("> ", field));
   EXPECT_EQ(field, std::string(77, 'X'));
+}
+
+TEST_F(Arguments, EscGivesUpTheAnswerAndOnAnEmptyOneCancels) {
+  // Esc after text takes the text back and the prompt waits on: Enter then
+  // answers with nothing. Esc with nothing typed cancels the prompt.
+  type("12\x1b");
+  type("\r");
+  type("\x1b");
+  std::string field = "OLD";
+  EXPECT_TRUE(prompt_argument("  address: ", field));
+  EXPECT_EQ(field, "");
+  field = "OLD";
+  EXPECT_FALSE(prompt_argument("  address: ", field));
+  EXPECT_EQ(field, "");
+  EXPECT_EQ(rows(1, 3), "  address:\n  address:");
 }

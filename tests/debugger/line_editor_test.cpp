@@ -2,6 +2,7 @@
 // history through korval's prompt.
 #include "debugger/line_editor.h"
 #include "cpu/machine.h"
+#include "cpu/memory.h"
 #include "debugger/command.h"
 #include "debugger/history.h"
 #include "korval_run.h"
@@ -123,25 +124,40 @@ TEST_F(History, RecallOrder) {
 }
 
 TEST_F(History, WhatIsStored) {
-  // One-letter lines and empty lines are not stored; a line ended by Esc is
-  // stored even when empty, and its command is still carried out.
+  // One-letter lines and empty lines are not stored, nor a line given up
+  // with Esc.
   type("H\rH 1\r\r");
   type("H 2\x1b");
   type("\x1b");
   run();
-  ASSERT_EQ(CommandHistory.count, 3);
+  ASSERT_EQ(CommandHistory.count, 1);
   EXPECT_EQ(CommandHistory.lines[0], "H 1");
-  EXPECT_EQ(CommandHistory.lines[1], "H 2");
-  EXPECT_EQ(CommandHistory.lines[2], "");
-  EXPECT_EQ(CommandLine.letter, 'H');
 }
 
-TEST_F(History, EscCarriesOutTheLine) {
+TEST_F(History, EscGivesUpTheLineAndEditingGoesOn) {
+  // Typed: nothing runs, and the next line is typed on the same row.
   type("M 77\x1b");
+  type("M 5\r");
   run();
-  EXPECT_EQ(CycleLimit, 77u);
-  EXPECT_EQ(CommandHistory.count, 1);
-  EXPECT_EQ(rows(1, 1, 53), "command >");
+  EXPECT_EQ(CycleLimit, 5u);
+  EXPECT_EQ(rows(1, 2, 53), "command >M 5\ncommand >");
+
+  // Recalled with Up: the recalled line does not run again either.
+  fresh();
+  type("F 300 30F 77\rF 300 30F 0\r\x1b[A\x1b[A\x1b");
+  run();
+  EXPECT_EQ(read_memory(0x300), 0x00);
+  EXPECT_EQ(read_memory(0x30F), 0x00);
+  EXPECT_EQ(CommandHistory.count, 2);
+}
+
+TEST_F(History, EscTypedDuringARunDoesNotRepeatTheRun) {
+  // BRA to itself until the cycle limit; the Esc arrives while it runs and
+  // waits in the key queue for the prompt, where it must not submit the
+  // empty line that repeats G.
+  type("S 100 20\rS 101 FE\rM 100000\rG 100\r\x1b");
+  run();
+  EXPECT_EQ(rows_containing("Machine Cycle limit exceeded."), 1) << command_window();
 }
 
 TEST_F(History, EleventhLineDropsTheOldest) {

@@ -183,8 +183,9 @@ TEST_F(MemoryCommands, SetLoopAnswers) {
       {"S 200\r'\r\r5\r.\r", {0xEE, 0xEE, 0x05, 0xEE, 0xEE}, 0x203},
       // A bad value asks for the same address again.
       {"S 200\rZZ\r7\r.\r", {0x07, 0xEE, 0xEE, 0xEE, 0xEE}, 0x201},
-      // Esc ends the loop after its line.
-      {"S 200\r3\r4\x1b", {0x03, 0x04, 0xEE, 0xEE, 0xEE}, 0x202},
+      // Esc gives up what was typed on the line, which waits on; Esc on an
+      // empty line ends the loop and writes nothing.
+      {"S 200\r3\r4\x1b" "6\r7\x1b\x1b", {0x03, 0x06, 0xEE, 0xEE, 0xEE}, 0x202},
   };
   // clang-format on
   for (const auto& c : cases) {

@@ -59,6 +59,15 @@ TEST_F(LineInput, EditingKeys) {
   }
 }
 
+TEST_F(LineInput, EscWithNothingTypedCancels) {
+  plat::script_bytes("ab\x1b");
+  plat::script_bytes("\x1b");
+  std::string line = "kept";
+  EXPECT_EQ(plat::read_line(line, 77), plat::LineCancelled);
+  EXPECT_EQ(line, "kept");
+  EXPECT_EQ(row(1, 1, 53), "");
+}
+
 TEST_F(LineInput, RefusesCharactersBeyondTheLimit) {
   plat::script_bytes("abcdefg\x7fZ\r");
   std::string line;

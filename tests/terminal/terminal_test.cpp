@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "terminal/tmux_session.h"
@@ -91,15 +92,22 @@ TEST_F(Terminal, CursorKeysAndLoneEscReachTheEditor) {
   keys("2 M-b Y Enter");  // Alt+B (Esc b) is Home, not Esc followed by b
   ASSERT_TRUE(wait_for("command >Y2 ")) << screen();
   EXPECT_EQ(rows_reading(screen(), "command >Y2"), 1) << screen();
-  // A lone Esc (no sequence follows) blanks the field; the line still runs.
-  keys("M");  // M clears the cycle count: no output
+  // A lone Esc (no sequence follows) gives up the line, which is not run;
+  // the next line is typed on the same row.
+  keys("M");
   ASSERT_TRUE(wait_for("command >M ")) << screen();
   keys("Escape");
   auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (rows_reading(screen(), "command >") < 2 && std::chrono::steady_clock::now() < end) {
+  while (rows_reading(screen(), "command >M") > 0 && std::chrono::steady_clock::now() < end) {
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
   }
-  EXPECT_EQ(rows_reading(screen(), "command >"), 2) << screen();
+  EXPECT_EQ(rows_reading(screen(), "command >"), 1) << screen();
+  keys("Y Enter");
+  end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (rows_reading(screen(), "command >Y") == 0 && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  }
+  EXPECT_EQ(rows_reading(screen(), "command >Y"), 1) << screen();
   EXPECT_EQ(rows_reading(screen(), "command >M"), 0) << screen();
 }
 
@@ -408,12 +416,19 @@ TEST_F(Terminal, StopThatCannotHappenLeavesKorvalWorking) {
 }
 
 TEST_F(Terminal, TooSmallTerminalGivesStatus3) {
-  start(shell_quote(KORVAL_BINARY), 60, 20);
-  ASSERT_TRUE(wait_for("EXIT=")) << screen();
-  std::string s = screen();
-  EXPECT_NE(s.find("EXIT=3"), std::string::npos) << s;
-  EXPECT_NE(s.find("the terminal is 60x20; korval needs at least 80x25"), std::string::npos) << s;
-  EXPECT_EQ(pane_flag("alternate_on"), "0");
+  for (const auto& [cols, rows] : {std::pair{60, 20}, std::pair{80, 23}, std::pair{79, 24}}) {
+    const std::string size = std::to_string(cols) + "x" + std::to_string(rows);
+    SCOPED_TRACE(size);
+    start(shell_quote(KORVAL_BINARY), cols, rows);
+    ASSERT_TRUE(wait_for("EXIT=")) << screen();
+    std::string s = screen();
+    EXPECT_NE(s.find("EXIT=3"), std::string::npos) << s;
+    EXPECT_NE(s.find("the terminal is " + size + "; korval needs at least 80x24"),
+              std::string::npos)
+        << s;
+    EXPECT_EQ(pane_flag("alternate_on"), "0");
+    run(tmux() + " kill-server 2>/dev/null");
+  }
 }
 
 // The message shown on the alternate screen would vanish with it; it is
@@ -522,12 +537,15 @@ TEST(NoTerminal, HelpVersionAndUnknownOptions) {
   };
   // clang-format off
   const Case cases[] = {
-      {"--help", "Usage: korval [switches] [program-file]", "", 0},
+      {"--help", "Usage: korval [switches] [--log FILE] [program-file]", "", 0},
       {"/IS01 --help prog.m68", "/ISHC11       simulate the 68HC11", "", 0},
       {"--version", "korval " KORVAL_VERSION "\n", "", 0},
       {"--bogus", "",
        "korval: unknown option '--bogus'\nTry 'korval --help' for more information.\n", 2},
       {"--version --bogus", "korval ", "", 0},
+      {"--log", "",
+       "korval: --log needs a file name\nTry 'korval --help' for more information.\n", 2},
+      {"--log s.log --help", "Usage: korval", "", 0},
   };
   // clang-format on
   char tmpl[] = "/tmp/korval-usage-XXXXXX";
@@ -698,7 +716,7 @@ TEST_F(Terminal, ShellThatShrankTheTerminalWaitsForRoom) {
   keys("E Enter");
   ASSERT_TRUE(wait_for("in-the-shell")) << screen();
   run(tmux() + " resize-window -x 70 -y 20");
-  ASSERT_TRUE(wait_for("korval needs at least 80x25 (now 70x20)", 3000)) << screen();
+  ASSERT_TRUE(wait_for("korval needs at least 80x24 (now 70x20)", 3000)) << screen();
   run(tmux() + " resize-window -x 80 -y 25");
   ASSERT_TRUE(wait_for("command >E", 3000)) << screen();
   EXPECT_TRUE(wait_for("data lines")) << screen();

@@ -28,7 +28,9 @@ void assemble_command() {
   for (;;) {
     plat::print("  %04X: ", AssembleAddress);
     std::string line;
-    if (plat::read_line(line, AssembleLineLength) < 0) return;  // the program is ending
+    const int length = plat::read_line(line, AssembleLineLength);
+    if (length == plat::LineEnded) return;  // the program is ending
+    // Esc with nothing typed ends the command as an empty line does.
     if (!line.empty()) {
       LineAsmResult result = assemble_line(line, AssembleAddress);
       for (int i = 0; i < result.message_count; ++i)

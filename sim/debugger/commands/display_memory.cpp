@@ -45,11 +45,7 @@ void display_line() {
   for (uint8_t b : bytes) line[n++] = static_cast<char>(shown_character(b));
   line[n] = 0;
 
-  int left, top, right, bottom;
-  plat::get_window(left, top, right, bottom);
-  const int row = top + plat::where_y() - 1;
-  for (int i = 0; i < LineLength; ++i)
-    plat::put_char_cell(left + i, row, static_cast<uint8_t>(line[i]));
+  plat::put_row_chars(1, line, LineLength);
   plat::put_string("\r\n");
 }
 

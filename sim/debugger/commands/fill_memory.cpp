@@ -64,16 +64,16 @@ bool fill_stopped(uint32_t at) {
 void fill_memory() {
   CommandLineFields& line = CommandLine;
   uint16_t start = 0, end = 0;
-  if (line.arg1.empty()) prompt_argument("  start address: 0\b", line.arg1);
+  // A cancelled prompt ends the command before anything is written.
+  if (line.arg1.empty() && !prompt_argument("  start address: 0\b", line.arg1)) return;
   if (parse_hex_argument(line.arg1, start, MsgAddress) < 0) return;
-  if (line.arg2.empty()) prompt_argument("    end address: 0\b", line.arg2);
+  if (line.arg2.empty() && !prompt_argument("    end address: 0\b", line.arg2)) return;
   if (parse_hex_argument(line.arg2, end, MsgAddress) < 0) return;
   if (end < start) {
     plat::print("  end address must be >= start address\n\r");
     return;
   }
-  if (line.rest.empty()) prompt_argument("  fill value(s): 0\b", line.rest);
-  if (plat::exit_requested()) return;
+  if (line.rest.empty() && !prompt_argument("  fill value(s): 0\b", line.rest)) return;
 
   FillPattern pattern;
   switch (read_pattern(line.rest, pattern)) {

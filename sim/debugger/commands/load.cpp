@@ -62,10 +62,7 @@ void load_object_file() {
 
 void load_command() {
   split_file_name_command(1);
-  if (CommandLine.arg1.empty()) {
-    prompt_file_name("  filename: ", CommandLine.arg1);
-    if (plat::exit_requested()) return;
-  }
+  if (CommandLine.arg1.empty() && !prompt_file_name("  filename: ", CommandLine.arg1)) return;
   load_object_file();
 }
 
@@ -74,6 +71,6 @@ void startup_load() {
     plat::print("Can't access %s\r\n", CommandLine.arg1.c_str());
     return;
   }
-  prompt_argument(" Offset: ", CommandLine.arg2);
+  if (!prompt_argument(" Offset: ", CommandLine.arg2)) return;
   load_object_file();
 }

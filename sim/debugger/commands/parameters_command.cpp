@@ -3,6 +3,7 @@
 #include "cpu/memory.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/layout.h"
 #include "debugger/screen.h"
 #include "platform/video.h"
 #include "screens/parameters.h"
@@ -14,7 +15,8 @@ void parameters_command() {
     apply_parameter_text(CommandLine.arg1);
   // "[%04X]" at row 4, column 1 of the PIA panel, written into the cells so
   // that the label keeps its colours.
-  constexpr int Column = 24, Row = 13;
+  constexpr int Column = 24;
+  const int Row = 13 + Layout.shift;
   static const char Hex[] = "0123456789ABCDEF";
   for (int i = 0; i < 4; ++i)
     plat::put_char_cell(Column + 1 + i, Row,

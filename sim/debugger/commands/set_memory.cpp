@@ -1,6 +1,6 @@
 // S [address [value]]: one byte at the set address, or, without a value,
-// a line for each address in turn until a line beginning with "." or one
-// ended with Esc.
+// a line for each address in turn until a line beginning with "." or an
+// Esc on an empty line.
 #include <string>
 
 #include "cpu/memory.h"
@@ -44,13 +44,19 @@ void set_interactively() {
     // answer is waited for.
     draw_observers();
     plat::print("   %04X (%02X): ", SetAddress, read_memory(SetAddress));
+    // Esc gives up what was typed on the line and editing goes on; Esc on
+    // an empty line ends the command without writing.
     std::string text;
-    const int result = edit_line(text, SetLineLength);
-    if (plat::exit_requested()) return;
+    int result;
+    for (;;) {
+      result = edit_line(text, SetLineLength);
+      if (plat::exit_requested()) return;
+      if (result != KeyEsc || text.empty()) break;
+      text.clear();
+    }
     plat::put_string("\r\n");
-    if (!text.empty() && text[0] == '.') break;
+    if (result == KeyEsc || (!text.empty() && text[0] == '.')) break;
     apply_line(text);
-    if (result == KeyEsc) break;
   }
   plat::put_string("\r\n");
 }

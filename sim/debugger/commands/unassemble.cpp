@@ -10,6 +10,7 @@
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "debugger/commands/listing_output.h"
+#include "debugger/line_editor.h"
 #include "debugger/screen.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -47,13 +48,17 @@ bool listing_stopped() {
   return Machine.AbortFlag != 0 || plat::exit_requested() || ListingWriteFailed;
 }
 
-// Waits for Y or N (either case); 0 when the wait was ended by ABORT or by
-// the program ending.
+// Waits for Y or N (either case); 0 when the wait was ended by ABORT, by
+// Esc (which cancels the command) or by the program ending.
 char ask_yes_no() {
   plat::put_string("Output to a file? (Y/N): ");
   for (;;) {
     int key = read_key();
     if (listing_stopped()) return 0;
+    if (key == KeyEsc) {
+      plat::put_string("\r\n");
+      return 0;
+    }
     int up = std::toupper(key);
     if (up == 'Y' || up == 'N') {
       plat::print("%c\r\n", up);
@@ -63,19 +68,22 @@ char ask_yes_no() {
 }
 
 // The answer ends its own line, so that what follows (the message, or the
-// next prompt) starts on a line of its own.
-void open_listing_file() {
+// next prompt) starts on a line of its own. False when the question was
+// cancelled: the command then ends. A file that cannot be opened leaves the
+// listing on the screen.
+bool open_listing_file() {
   std::string name;
-  prompt_file_name("File: ", name);
-  if (name.empty()) return;
+  if (!prompt_file_name("File: ", name)) return false;
+  if (name.empty()) return true;
   if (!plat::begin_replacement(name, true, ListingOut)) {
     plat::put_string("Can't open that file.\r\n");
-    return;
+    return true;
   }
   ListingFile = ListingOut.file;
   ListingToFile = true;
   ListingWriteFailed = false;
   ListingName = name;
+  return true;
 }
 
 // Every write is checked, and the close, which writes what was buffered.
@@ -123,7 +131,7 @@ void unassemble_command() {
 
   char answer = ask_yes_no();
   if (answer == 0) return;
-  if (answer == 'Y') open_listing_file();
+  if (answer == 'Y' && !open_listing_file()) return;
 
   select_region(RegionOutput);
   plat::put_string("\r\n");

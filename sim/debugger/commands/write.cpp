@@ -30,8 +30,7 @@ void write_memory_image() {
   if (have_start > 0 && parse_hex_argument(CommandLine.arg2, end, MsgAddress) < 0) return;
 
   std::string name;
-  prompt_file_name("  filename: ", name);
-  if (plat::exit_requested()) return;
+  if (!prompt_file_name("  filename: ", name)) return;
   if (name.empty()) {
     plat::put_string("No file written\r\n");
     return;

@@ -1,0 +1,192 @@
+// The real korval at the terminal's size: 80x24, 80x25 and 120x40, a
+// resize while a program prints, scrollback, the session log, and ABORT
+// during a long DISPLAY.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "terminal/tmux_session.h"
+
+namespace {
+
+class ScreenSizeTerminal : public TmuxSession {
+ protected:
+  void write(const std::string& name, const std::string& text) {
+    std::FILE* f = std::fopen((dir_ + "/" + name).c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs(text.c_str(), f);
+    std::fclose(f);
+  }
+  // The screen's rows (0-based index as tmux shows them).
+  std::vector<std::string> lines() const {
+    std::vector<std::string> out;
+    std::stringstream s(screen());
+    for (std::string line; std::getline(s, line);) out.push_back(line);
+    return out;
+  }
+  int row_of(const std::string& text) const {
+    const std::vector<std::string> l = lines();
+    for (size_t i = 0; i < l.size(); ++i)
+      if (l[i].find(text) != std::string::npos) return static_cast<int>(i) + 1;
+    return 0;
+  }
+  // The first row that reads `text` and nothing else.
+  int row_reading(const std::string& text) const {
+    const std::vector<std::string> l = lines();
+    for (size_t i = 0; i < l.size(); ++i)
+      if (l[i].substr(0, l[i].find_last_not_of(' ') + 1) == text) return static_cast<int>(i) + 1;
+    return 0;
+  }
+  bool wait_for_row(const std::string& text, int row, int ms = 5000, bool whole = false) const {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+      if ((whole ? row_reading(text) : row_of(text)) == row) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    return false;
+  }
+};
+
+// 0100 LDX #$0110 / DISPLAY / BRA 0100, the text "tick" and CR LF at 0110.
+constexpr char TickProgram[] =
+    "S1090100CE01104120FABB\n"
+    "S10A01107469636B0D0A0022\n"
+    "S9030000FC\n";
+
+// Where the help hint, a D line and the observer frame stand at each size.
+TEST_F(ScreenSizeTerminal, EachSizeHasItsLayout) {
+  struct Case {
+    int cols, rows, shift;
+  };
+  for (const Case c : {Case{80, 24, 0}, Case{80, 25, 0}, Case{120, 40, 5}}) {
+    SCOPED_TRACE(std::to_string(c.cols) + "x" + std::to_string(c.rows));
+    start(shell_quote(KORVAL_BINARY), c.cols, c.rows);
+    ASSERT_TRUE(wait_for("command >")) << screen();
+    EXPECT_EQ(row_of("? for help"), 14 + c.shift) << screen();
+    EXPECT_EQ(row_of("║PIA│  A"), 10 + c.shift) << screen();
+    type_line("D 0");
+    EXPECT_TRUE(wait_for_row("0000  00 00", 16 + c.shift)) << screen();
+    type_line("O 100");
+    EXPECT_TRUE(wait_for_row("Observer : 0100", c.rows - 3)) << screen();
+    EXPECT_EQ(row_of("0100: 00 00"), c.rows - 2) << screen();
+    EXPECT_EQ(lines()[static_cast<size_t>(c.rows - 4)].rfind("╔═ Observer", 0), 0u) << screen();
+    type_line("Q");
+    ASSERT_TRUE(wait_for("EXIT=0")) << screen();
+    run(tmux() + " kill-server 2>/dev/null");
+  }
+}
+
+// A program printing without end while the terminal goes from 80x25 to
+// 120x40 and to 80x24: the screen is laid out again each time and the text
+// goes on in the new output window; ABORT then gives the prompt, which
+// works at the new place.
+TEST_F(ScreenSizeTerminal, ResizeDuringARun) {
+  write("tick.m68", TickProgram);
+  start(shell_quote(KORVAL_BINARY) + " tick.m68");
+  ASSERT_TRUE(wait_for("Offset:")) << screen();
+  keys("Enter");
+  ASSERT_TRUE(wait_for("command >")) << screen();
+  type_line("G 100");
+  ASSERT_TRUE(wait_for("tick")) << screen();
+  run(tmux() + " resize-window -x 120 -y 40");
+  EXPECT_TRUE(wait_for_row("? for help", 19)) << screen();
+  EXPECT_TRUE(wait_for_row("tick", 20, 5000, true)) << "the output window from row 20: " << screen();
+  EXPECT_EQ(lines()[38].rfind("tick", 0), 0u) << screen();
+  run(tmux() + " resize-window -x 80 -y 24");
+  EXPECT_TRUE(wait_for_row("? for help", 14)) << screen();
+  EXPECT_TRUE(wait_for_row("tick", 15, 5000, true)) << screen();
+  keys("C-a");
+  ASSERT_TRUE(wait_for("Address: 010")) << screen();
+  type_line("Y");
+  EXPECT_TRUE(wait_for("IY = 0000")) << screen();
+  EXPECT_LT(row_of("IY = 0000"), 9) << "in the command window: " << screen();
+  EXPECT_LT(row_of("command >G 100"), row_of("command >Y")) << screen();
+}
+
+// Shift+PgUp shows earlier lines of a long output, Shift+PgDn later ones,
+// another key the window's own lines; --log has every line in order.
+TEST_F(ScreenSizeTerminal, ScrollbackAndLog) {
+  // 1500 lines "n NNNN", then 0100 LDX #$1000 / DISPLAY / stop.
+  std::string text;
+  char line[32];
+  for (int n = 1; n <= 1500; ++n) {
+    std::snprintf(line, sizeof line, "n %04d\r\n", n);
+    text += line;
+  }
+  text += '\0';
+  std::string records;
+  auto record = [&records](unsigned address, const std::string& data) {
+    char head[16];
+    unsigned sum = static_cast<unsigned>(data.size() + 3) + (address >> 8) + (address & 0xFF);
+    std::snprintf(head, sizeof head, "S1%02X%04X", static_cast<unsigned>(data.size() + 3), address);
+    records += head;
+    for (char c : data) {
+      std::snprintf(head, sizeof head, "%02X", static_cast<uint8_t>(c));
+      records += head;
+      sum += static_cast<uint8_t>(c);
+    }
+    std::snprintf(head, sizeof head, "%02X\n", ~sum & 0xFF);
+    records += head;
+  };
+  for (size_t at = 0; at < text.size(); at += 16)
+    record(static_cast<unsigned>(0x1000 + at), text.substr(at, 16));
+  record(0x100, std::string("\xCE\x10\x00\x41\x00", 5));
+  write("long.m68", records + "S9030000FC\n");
+
+  start(shell_quote(KORVAL_BINARY) + " --log session.log long.m68");
+  ASSERT_TRUE(wait_for("Offset:")) << screen();
+  keys("Enter");
+  ASSERT_TRUE(wait_for("command >")) << screen();
+  type_line("G 100");
+  ASSERT_TRUE(wait_for("Simulator STOP")) << screen();
+  ASSERT_EQ(row_of("n 1496"), 15) << screen();
+  for (int i = 0; i < 10; ++i) keys("S-PPage");  // ten windows of 11 lines back
+  EXPECT_TRUE(wait_for_row("n 1386", 15)) << screen();
+  keys("S-NPage");
+  EXPECT_TRUE(wait_for_row("n 1397", 15)) << screen();
+  keys("Left");
+  EXPECT_TRUE(wait_for_row("n 1496", 15)) << screen();
+  type_line("Q");
+  ASSERT_TRUE(wait_for("EXIT=0")) << screen();
+
+  std::ifstream in(dir_ + "/session.log");
+  std::stringstream log;
+  log << in.rdbuf();
+  const std::string s = log.str();
+  EXPECT_NE(s.find("command >G 100\nn 0001\nn 0002\n"), std::string::npos) << s.substr(0, 300);
+  EXPECT_LT(s.find("n 1499\nn 1500\n"), s.find(" Address: 0104  Instruction: 00"));
+  EXPECT_NE(s.find("command >Q\n"), std::string::npos);
+}
+
+// Memory full of line feeds and a DISPLAY in a loop: Ctrl+A brings the
+// prompt back while the text prints (the run ends after the DISPLAY), and
+// Ctrl+C ends korval.
+TEST_F(ScreenSizeTerminal, KeysActWhileALongTextPrints) {
+  for (const char* key : {"C-a", "C-c"}) {
+    SCOPED_TRACE(key);
+    start(shell_quote(KORVAL_BINARY));
+    ASSERT_TRUE(wait_for("command >")) << screen();
+    type_line("F 0 FFFF 0A");
+    type_line("S 100");
+    for (const char* byte : {"CE", "01", "10", "41", "20", "FD", "."}) type_line(byte);
+    type_line("G 100");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    keys(key);  // before the fix the keys were read after about 45 s
+    if (std::string(key) == "C-a") {
+      ASSERT_TRUE(wait_for("Address: 0103  Instruction: 41", 3000)) << screen();
+      type_line("Y");
+      EXPECT_TRUE(wait_for("IY = 0000", 3000)) << screen();
+    } else {
+      ASSERT_TRUE(wait_for("EXIT=0", 3000)) << screen();
+    }
+    run(tmux() + " kill-server 2>/dev/null");
+  }
+}
+
+}  // namespace
