@@ -142,14 +142,15 @@ static void group_thousands(size_t n, char* out, size_t size) {
   out[o] = 0;
 }
 
-// A line longer than a line may be: one counted error with its length; the
-// characters that fit are the line, the rest is dropped.
+// A line longer than a line may be: one counted error with its length, at
+// the first column past the limit; the characters that fit are the line,
+// the rest is dropped.
 static void report_line_too_long(Context& z, size_t length) {
   char count[32];
   group_thousands(length, count, sizeof count);
   char text[96];
   std::snprintf(text, sizeof text, msg::LineTooLong, count, LineRoom - 1);
-  report_error(z, text);
+  report_error_at(z, LineRoom, text);
 }
 
 static void finish_line(Line& line, int len) {
