@@ -33,7 +33,7 @@ test: deps
 demo: release
 	@sh scripts/demo.sh
 
-bench:
+bench: deps
 	$(CMAKE) -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DKORVAL_TESTS=OFF -DKORVAL_BENCH=ON
 	$(CMAKE) --build build/bench -j $(JOBS)
 	@for b in build/bench/bench/korval_bench build/bench/asm/zeb_bench; do \

@@ -21,6 +21,11 @@ inline constexpr int MnemonicMax = 9;
 inline constexpr int UseNameMax = 79;
 inline constexpr int SymbolBuckets = 100;
 
+// The target CPU. Default: the whole 68HC11 set, every instruction accepted,
+// the cycle column from the instruction table; a chosen CPU refuses what it
+// lacks and counts its own cycles.
+enum class Cpu : uint8_t { Default, M6800, M6801, M68HC11 };
+
 // A source or USE file, read whole at open, with its line ends made '\n' and
 // cut at a Ctrl-Z (see stream_adopt).
 struct SourceStream {
@@ -60,10 +65,14 @@ struct Line {
   char operand[LineRoom + 8] = {};
   const char* OperandCursor = operand;
   uint16_t LineAddress = 0;
-  // 1-based columns of the mnemonic and the operand field in text (0 while
-  // the line is not split), for the columns of messages
-  int mnemonic_column = 0;
-  int operand_column = 0;
+  // the opcode the instruction line generated (0 prefix: page 1)
+  bool has_opcode = false;
+  uint8_t prefix = 0;
+  uint8_t opcode = 0;
+  // where the mnemonic and the operand field begin in text (null while the
+  // line is not split), for the columns of messages
+  const char* mnemonic_at = nullptr;
+  const char* operand_at = nullptr;
   uint64_t sequence = 0;  // logical lines read in this pass, this one included
   long errors_before = 0;  // ErrorCount when the line's processing began
 };
@@ -143,10 +152,9 @@ struct Output {
   uint16_t line_cycles = 0;
   uint32_t total_cycles = 0;
   bool show_address = false;
-  // bytes of the current line that reached the object, and the address of
-  // the first of them
+  // bytes of the current line that reached the object (in pass 2); they
+  // end at the location counter
   uint32_t line_emitted = 0;
-  uint16_t line_first = 0;
   // the location counter went past $FFFF by advancing (ORG sets it anew),
   // and whether that was reported in this pass
   bool past_top = false;
@@ -199,6 +207,8 @@ struct Context {
   char source_path[1024] = {};  // upper-cased name for messages
   int Pass = 1;
   long ErrorCount = 0;
+  Cpu cpu_option = Cpu::Default;  // from the command line
+  Cpu cpu = Cpu::Default;         // now: the option, then each CPU line
   uint16_t LocationCounter = 0;
 
   // expression marks
@@ -207,8 +217,6 @@ struct Context {
   // Set by a term whose value pass 1 does not know yet (a symbol not yet
   // defined): its stand-in 0 must draw no error.
   bool term_unknown = false;
-  bool term_empty = false;        // the last term read no characters
-  bool expression_empty = false;  // the last expression read no characters
   int64_t expression_wide = 0;    // its value taken exactly (within +-2^40)
 
   SourceStack src;

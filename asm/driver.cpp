@@ -439,6 +439,7 @@ int assemble_run(int argc, char** argv, FILE* console, FILE* errors) {
   z.sym.wanted = line.symbols;
   z.options = &line;
   z.strict = line.strict;
+  z.cpu_option = z.cpu = line.cpu;
   z.src.include_dirs = line.include_dirs;
   if (!line.quiet)
     console_printf(z, "\n\nZEB - Motorola 6800 family cross assembler V%s\n", ZebVersion);

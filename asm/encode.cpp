@@ -1,6 +1,8 @@
 // Instruction encoding: the addressing mode of the operand, the page prefixes
 // of each class, the direct-or-extended choice, relative branch offsets, the
 // bit instructions, and the cycles each form adds to the table's count.
+#include <array>
+
 #include "zeb.h"
 
 namespace zeb {
@@ -48,24 +50,39 @@ void skip_blanks(Context& z) {
   while (is_blank(*z.line.OperandCursor)) ++z.line.OperandCursor;
 }
 
+// The characters the mode scan stops at: 1 the comma of an indexed operand,
+// 2 the end of the operand (blank, tab, newline, the NUL after the field).
+constexpr auto ModeStop = [] {
+  std::array<uint8_t, 256> t{};
+  t[uint8_t(',')] = 1;
+  t[0] = t[uint8_t(' ')] = t[uint8_t('\t')] = t[uint8_t('\n')] = 2;
+  return t;
+}();
+
 AddressingMode recognise_mode(const Context& z) {
-  AddressingMode mode = Plain;
-  for (const char* p = z.line.OperandCursor; *p && !is_blank(*p) && *p != '\n'; ++p) {
-    if (*p == ',') {
-      mode = (p[1] == 'y' || p[1] == 'Y') ? IndexedY : IndexedX;
-      break;
-    }
-  }
-  if (*z.line.OperandCursor == '#') mode = Immediate;
-  return mode;
+  const char* p = z.line.OperandCursor;
+  if (*p == '#') return Immediate;
+  while (!ModeStop[static_cast<unsigned char>(*p)]) ++p;
+  if (*p != ',') return Plain;
+  return (p[1] == 'y' || p[1] == 'Y') ? IndexedY : IndexedX;
 }
 
 bool above_byte(uint16_t v) { return v > 0xFF; }  // negative or above 255
 
 int16_t branch_offset(uint16_t target, uint16_t from) { return int16_t(uint16_t(target - from)); }
 
-void encode_indexed(Context& z, uint16_t opcode) {
+// The page prefix (0: none) and the opcode, kept for the CPU check and the
+// cycle column.
+void emit_opcode(Context& z, uint8_t prefix, uint16_t opcode) {
+  if (prefix) emit_byte(z, prefix);
   emit_byte(z, opcode);
+  z.line.has_opcode = true;
+  z.line.prefix = prefix;
+  z.line.opcode = uint8_t(opcode);
+}
+
+void encode_indexed(Context& z, uint8_t prefix, uint16_t opcode) {
+  emit_opcode(z, prefix, opcode);
   const char* offset_at = z.line.OperandCursor;
   uint16_t e = parse_expression(z);
   if (*z.line.OperandCursor == ',') {
@@ -92,8 +109,7 @@ void encode_general(Context& z, uint16_t base, AddressingMode mode, const ClassP
     case Immediate:
     case Immediate16: {
       step(z);  // the '#'
-      if (c.plain) emit_byte(z, c.plain);
-      emit_byte(z, base);
+      emit_opcode(z, c.plain, base);
       const char* at = z.line.OperandCursor;
       uint16_t e = parse_expression(z);
       check_present(z, at);
@@ -108,25 +124,25 @@ void encode_general(Context& z, uint16_t base, AddressingMode mode, const ClassP
     }
     case IndexedX:
       z.out.line_cycles += 2;
-      if (c.indexed_x) emit_byte(z, c.indexed_x);
-      encode_indexed(z, base + 0x20);
+      encode_indexed(z, c.indexed_x, base + 0x20);
       break;
     case IndexedY:
       z.out.line_cycles += c.y_cycles;
-      if (c.indexed_y) emit_byte(z, c.indexed_y);
-      encode_indexed(z, base + 0x20);
+      encode_indexed(z, c.indexed_y, base + 0x20);
       break;
     case Plain: {
       const char* at = z.line.OperandCursor;
       uint16_t e = parse_expression(z);
       if (check_present(z, at)) check_word(z, at);
-      if (c.plain) emit_byte(z, c.plain);
-      if (z.ForceExtended || (!z.ForceDirect && above_byte(e))) {
-        emit_byte(z, base + 0x30);
+      // a CPU without the direct form (JSR on the 6800) takes the extended one
+      bool direct_missing = z.cpu != Cpu::Default && !z.ForceDirect &&
+                            !cpu_cycles(z.cpu, c.plain, uint8_t(base + 0x10));
+      if (z.ForceExtended || (!z.ForceDirect && above_byte(e)) || direct_missing) {
+        emit_opcode(z, c.plain, base + 0x30);
         emit_word(z, e);
         z.out.line_cycles += 2;
       } else {
-        emit_byte(z, base + 0x10);
+        emit_opcode(z, c.plain, base + 0x10);
         emit_byte(z, e & 0xFF);
         z.out.line_cycles += 1;
       }
@@ -138,17 +154,17 @@ void encode_general(Context& z, uint16_t base, AddressingMode mode, const ClassP
 void encode_memory_only(Context& z, uint16_t base, AddressingMode mode) {
   if (mode == IndexedY) {
     z.out.line_cycles += 1;
-    emit_byte(z, 0x18);
-    mode = IndexedX;
+    encode_indexed(z, 0x18, base);
+    return;
   }
   if (mode == IndexedX) {
-    encode_indexed(z, base);
+    encode_indexed(z, 0, base);
     return;
   }
   const char* at = z.line.OperandCursor;
   uint16_t e = parse_expression(z);  // always extended; a '#' is read as part of the address
   if (check_present(z, at)) check_word(z, at);
-  emit_byte(z, base + 0x10);
+  emit_opcode(z, 0, base + 0x10);
   emit_word(z, e);
 }
 
@@ -157,7 +173,7 @@ void encode_branch(Context& z, uint16_t opcode) {
   uint16_t e = parse_expression(z);
   if (check_present(z, target_at)) check_word(z, target_at);
   int16_t offset = branch_offset(e, uint16_t(z.LocationCounter + 2));
-  emit_byte(z, opcode);
+  emit_opcode(z, 0, opcode);
   if (z.Pass == 2 && (offset < -128 || offset > 127)) {
     report_error_at(z, operand_column(z, target_at), msg::BranchOutOfRange);
     emit_byte(z, 0xFE);
@@ -171,13 +187,11 @@ void encode_branch(Context& z, uint16_t opcode) {
 void encode_bit_op(Context& z, const Mnemonic& m, AddressingMode mode) {
   bool indexed = mode == IndexedX || mode == IndexedY;
   uint16_t opcode = indexed ? m.opcode : uint16_t(m.opcode - (m.cls == BitSetClear ? 8 : 12));
-  if (mode == IndexedY) {
+  if (mode == IndexedY)
     z.out.line_cycles += 2;
-    emit_byte(z, 0x18);
-  } else if (mode == IndexedX) {
+  else if (mode == IndexedX)
     z.out.line_cycles += 1;
-  }
-  emit_byte(z, opcode);
+  emit_opcode(z, mode == IndexedY ? 0x18 : 0, opcode);
   const char* at = z.line.OperandCursor;
   emit_byte(z, parse_expression(z) & 0xFF);
   // with the address missing the rest is too: it is reported once
@@ -220,11 +234,8 @@ void encode_bit_op(Context& z, const Mnemonic& m, AddressingMode mode) {
 void encode_instruction(Context& z, const Mnemonic& m) {
   AddressingMode mode = recognise_mode(z);
   switch (m.cls) {
-    case Inherent: emit_byte(z, m.opcode); return;
-    case InherentPage18:
-      emit_byte(z, 0x18);
-      emit_byte(z, m.opcode);
-      return;
+    case Inherent: emit_opcode(z, 0, m.opcode); return;
+    case InherentPage18: emit_opcode(z, 0x18, m.opcode); return;
     case MemoryOnly:
       encode_memory_only(z, m.opcode, mode);
       check_operand_end(z);

@@ -1,5 +1,7 @@
 // Operand expressions: terms joined by operators of equal precedence, applied
 // left to right, in 16-bit two's-complement arithmetic. No blanks inside.
+#include <algorithm>
+
 #include "zeb.h"
 
 namespace zeb {
@@ -58,18 +60,28 @@ static Term symbol_term(Context& z) {
   return t;
 }
 
-// Reads digits of `base` (2, 8, 10 or 16), as many as there are.
-static Term number(const char*& c, int base) {
+// The digits of a number of `base` (2, 8, 10 or 16), as many as there are.
+// Up to 12 digits the exact value fits 48 bits and its low 16 bits are the
+// 16-bit value; a longer number is read again digit by digit.
+template <int Base>
+[[gnu::always_inline]] inline Term number(const char*& c) {
+  const char* start = c;
+  uint64_t w = 0;
+  for (int d; (d = Base == 10 ? (is_digit(*c) ? *c - '0' : -1) : hex_digit(*c)) >= 0 && d < Base;
+       ++c)
+    w = w * Base + unsigned(d);
+  if (c - start <= 12) return {uint16_t(w), int64_t(std::min<uint64_t>(w, WideLimit))};
   uint16_t v = 0;
   int64_t wide = 0;
-  for (int d; (d = hex_digit(*c)) >= 0 && d < base; ++c) {
-    v = uint16_t(v * base + d);
-    wide = clamp(wide * base + d);
+  for (const char* p = start; p < c; ++p) {
+    int d = hex_digit(*p);
+    v = uint16_t(v * Base + d);
+    wide = clamp(wide * Base + d);
   }
   return {v, wide};
 }
 
-static Term term(Context& z) {
+[[gnu::always_inline]] inline Term term(Context& z) {
   const char*& c = z.line.OperandCursor;
   bool negate = false;
   if (*c == '-') {
@@ -78,15 +90,14 @@ static Term term(Context& z) {
   }
   while (*c == '#') ++c;
   Term t{0, 0};
-  const char* start = c;
   if (*c == '%') {
-    t = number(++c, 2);
+    t = number<2>(++c);
   } else if (*c == '@') {
-    t = number(++c, 8);
+    t = number<8>(++c);
   } else if (*c == '$') {
-    t = number(++c, 16);
+    t = number<16>(++c);
   } else if (is_digit(*c)) {
-    t = number(c, 10);
+    t = number<10>(c);
   } else if (*c == '*') {
     ++c;
     t = {z.line.LineAddress, z.line.LineAddress};
@@ -99,7 +110,6 @@ static Term term(Context& z) {
   } else if (starts_symbol(*c)) {
     t = symbol_term(z);
   }
-  z.term_empty = c == start;
   return negate ? Term{uint16_t(-t.v), -t.wide} : t;
 }
 
@@ -129,7 +139,6 @@ static Term combine(Context& z, Term a, const char* op_at, Term b, bool divisor_
 
 uint16_t parse_expression(Context& z) {
   const char*& c = z.line.OperandCursor;
-  const char* start = c;
   z.ForceDirect = false;
   z.ForceExtended = false;
   if (*c == '<') {
@@ -140,12 +149,11 @@ uint16_t parse_expression(Context& z) {
     ++c;
   }
   Term value = term(z);
-  z.expression_empty = c == start;
   while (is_operator(*c)) {
     const char* op_at = c++;
     z.term_unknown = false;
     Term t = term(z);
-    if (z.term_empty) report_warning_f(z, operand_column(z, op_at), "Missing operand after '%c'", *op_at);
+    if (c == op_at + 1) report_warning_f(z, operand_column(z, op_at), "Missing operand after '%c'", *op_at);
     value = combine(z, value, op_at, t, !z.term_unknown);
   }
   z.expression_wide = value.wide;

@@ -59,11 +59,13 @@ void console_printf(Context& z, const char* fmt, ...) {
 
 int operand_column(const Context& z, const char* p) {
   const char* base = z.line.operand;
-  if (!z.line.operand_column || p < base || p > base + LineRoom) return 1;
-  return z.line.operand_column + int(p - base);
+  if (!z.line.operand_at || p < base || p > base + LineRoom) return 1;
+  return int(z.line.operand_at - z.line.text) + 1 + int(p - base);
 }
 
-int mnemonic_column(const Context& z) { return z.line.mnemonic_column ? z.line.mnemonic_column : 1; }
+int mnemonic_column(const Context& z) {
+  return z.line.mnemonic_at ? int(z.line.mnemonic_at - z.line.text) + 1 : 1;
+}
 
 static void print_file_prefix(Context& z) {
   if (z.file_count > 1) console_printf(z, "%s,", z.current_arg);

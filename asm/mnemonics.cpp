@@ -97,7 +97,7 @@ Mnemonic Instructions[] = {
 // pseudo-operation codes
 // clang-format off
 Mnemonic PseudoOps[] = {
-    {"bsz", Pseudo, 6, 0},  {"end", Pseudo, 10, 0}, {"equ", Pseudo, 5, 0},
+    {"bsz", Pseudo, 6, 0},  {"cpu", Pseudo, 11, 0}, {"end", Pseudo, 10, 0}, {"equ", Pseudo, 5, 0},
     {"fcb", Pseudo, 1, 0},  {"fcc", Pseudo, 3, 0},  {"fdb", Pseudo, 2, 0},
     {"fill", Pseudo, 7, 0}, {"nam", Pseudo, 10, 0}, {"name", Pseudo, 10, 0},
     {"opt", Pseudo, 8, 0},  {"org", Pseudo, 4, 0},  {"pag", Pseudo, 10, 0},

@@ -23,6 +23,7 @@ enum class Opt {
   Symbols,
   Strict,
   Warnings,
+  Target,
   Help,
   Version
 };
@@ -44,6 +45,7 @@ constexpr OptionSpec Options[] = {
     {'q', "quiet",      false, Opt::Quiet},
     {'s', "symbols",    false, Opt::Symbols},
     {0,   "strict",     false, Opt::Strict},
+    {'m', "cpu",        true,  Opt::Target},
     {'W', nullptr,      true,  Opt::Warnings},  // -Werror
     {0,   "help",       false, Opt::Help},
     {0,   "version",    false, Opt::Version},
@@ -151,6 +153,12 @@ static bool apply(CommandLine& c, const OptionSpec& o, const char* arg) {
     case Opt::Quiet: c.quiet = true; break;
     case Opt::Symbols: c.symbols = true; break;
     case Opt::Strict: c.strict = true; break;
+    case Opt::Target:
+      if (!find_cpu(arg, std::strlen(arg), c.cpu)) {
+        c.problem = "--cpu " + std::string(arg) + ": the CPU is 6800, 6801 or 68hc11";
+        return false;
+      }
+      break;
     case Opt::Warnings:
       if (std::strcmp(arg, "error") != 0) {
         c.problem = "-W" + std::string(arg) + ": only -Werror is known";
@@ -252,6 +260,9 @@ void print_help(FILE* out) {
       "  -s, --symbols          also write NAME.SYM beside each object: the labels\n"
       "                         and the source line of every address, for a debugger\n"
       "      --strict, -Werror  every warning is a counted error\n"
+      "  -m, --cpu CPU          6800, 6801 (6803) or 68hc11: refuse what that CPU\n"
+      "                         lacks and count its cycles (default: every 68HC11\n"
+      "                         instruction); a CPU line in the source wins\n"
       "      --help             print this text and exit\n"
       "      --version          print the version and exit\n"
       "  --                     the arguments that follow are file names\n"

@@ -34,7 +34,7 @@ void emit_byte(Context& z, uint16_t value) {
     return;
   }
   uint8_t b = uint8_t(value & 0xFF);
-  if (z.out.line_emitted++ == 0) z.out.line_first = z.LocationCounter;
+  ++z.out.line_emitted;
   if (z.out.line_byte_count < 64) z.out.LineBytes[z.out.line_byte_count++] = b;
   z.out.record_data[z.out.record_count++] = b;
   if (++z.LocationCounter == 0) z.out.past_top = true;
@@ -166,6 +166,7 @@ void reset_pass_state(Context& z) {
   z.out.wrap_reported = false;
   z.src.uses_opened = 0;
   z.line.sequence = 0;
+  z.cpu = z.cpu_option;
   z.warning_cursor = 0;
   rewind_forward_refs(z);
 }

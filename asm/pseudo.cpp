@@ -20,7 +20,8 @@ enum PseudoCode {
   Fill = 7,
   Opt = 8,
   Use = 9,
-  NoEffect = 10
+  NoEffect = 10,
+  CpuLine = 11
 };
 
 void skip_blanks(Context& z) {
@@ -86,11 +87,12 @@ void do_fcc(Context& z) {
 void do_fill(Context& z) {
   const char* at = z.line.OperandCursor;
   uint16_t value = parse_expression(z);
+  bool present = check_present(z, at);
   if (take(z) != ',') {
     report_error(z, msg::BadFill);
     return;
   }
-  if (check_present(z, at)) check_byte(z, at);
+  if (present) check_byte(z, at);
   skip_blanks(z);
   uint16_t count = word_operand(z);
   check_operand_end(z);
@@ -161,6 +163,21 @@ void do_use(Context& z) {
   console_printf(z, "USEing: %s (Pass %d)\n", name, z.Pass);
 }
 
+// CPU 6800: the target from this line on (the last one wins).
+void do_cpu(Context& z) {
+  z.out.show_address = false;
+  const char* p = z.line.operand;
+  const char* end = p;
+  while (*end && !is_blank(*end)) ++end;
+  Cpu cpu;
+  if (!find_cpu(p, size_t(end - p), cpu)) {
+    report_error_f(z, operand_column(z, p), "Unknown CPU: '%.*s' (6800, 6801 or 68HC11)",
+                   int(end - p), p);
+    return;
+  }
+  z.cpu = cpu;
+}
+
 }  // namespace
 
 void do_pseudo_op(Context& z, int code) {
@@ -207,6 +224,7 @@ void do_pseudo_op(Context& z, int code) {
     case Opt: do_opt(z); break;
     case Use: do_use(z); break;
     case NoEffect: z.out.show_address = false; break;
+    case CpuLine: do_cpu(z); break;
     default: fatal_error(z, msg::PseudoError);
   }
 }
@@ -230,7 +248,15 @@ void process_line(Context& z) {
   }
   if (z.line.label[0]) define_symbol(z, z.line.label, z.LocationCounter);
   if (z.out.CycleCounting) z.out.line_cycles = m->cycles;
+  z.line.has_opcode = false;
   encode_instruction(z, *m);
+  if (z.cpu != Cpu::Default && z.line.has_opcode) {
+    uint8_t cycles = cpu_cycles(z.cpu, z.line.prefix, z.line.opcode);
+    if (!cycles)
+      report_error_f(z, mnemonic_column(z), "Not a %s instruction", cpu_name(z.cpu));
+    else if (z.out.CycleCounting)
+      z.out.line_cycles = cycles;
+  }
   if (z.out.CycleCounting) z.out.total_cycles += z.out.line_cycles;
 }
 

@@ -175,7 +175,6 @@ void close_use_file(Context& z) {
 
 bool read_line(Context& z) {
   ++z.line.sequence;
-  z.line.mnemonic_column = z.line.operand_column = 0;
   for (;;) {
     int room = LineRoom;
     int pos = 0;
@@ -232,6 +231,16 @@ static const char* word_end(const char* p) {
   return p;
 }
 
+// Skips blanks and tabs, eight blanks at a time where the source is laid
+// out in columns. The line buffer has room for the eight bytes read after
+// any place in the line.
+static const char* skip_blanks_in_line(const char* p) {
+  static constexpr uint64_t Blanks = 0x2020202020202020ull;
+  for (uint64_t w; std::memcpy(&w, p, 8), w == Blanks;) p += 8;
+  while (is_blank(*p)) ++p;
+  return p;
+}
+
 Split split_line(Context& z) {
   Line& line = z.line;
   const char* p = line.text;
@@ -246,25 +255,24 @@ Split split_line(Context& z) {
   }
   std::memcpy(line.label, start, len);
   line.label[len] = 0;
-  while (is_blank(*p)) ++p;
+  p = skip_blanks_in_line(p);
   start = p;
-  line.mnemonic_column = int(start - line.text) + 1;
+  line.mnemonic_at = start;
   p = word_end(p);
   len = size_t(p - start);
   if (len > size_t(MnemonicMax)) {
-    report_error_at(z, line.mnemonic_column, msg::MnemonicTooLong);
+    report_error_at(z, mnemonic_column(z), msg::MnemonicTooLong);
     return Split::Refused;
   }
   for (size_t i = 0; i < len; ++i) line.mnemonic[i] = to_lower(start[i]);
   line.mnemonic[len] = 0;
-  while (is_blank(*p)) ++p;
+  p = skip_blanks_in_line(p);
   // the operand runs to the line's one newline, its last character
   const char* end = line.text + line.length - 1;
   len = p < end ? size_t(end - p) : 0;
   std::memcpy(line.operand, p, len);
   line.operand[len] = 0;
-  line.operand_column = int(p - line.text) + 1;
-  line.OperandCursor = line.operand;
+  line.operand_at = p;
   return Split::Line;
 }
 

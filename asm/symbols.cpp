@@ -74,10 +74,14 @@ static Symbol* find(const SymbolTable& t, const char* name, size_t length, size_
   return nullptr;
 }
 
+[[gnu::cold, gnu::noinline]] static void report_undefined(Context& z, const char* name,
+                                                          size_t length) {
+  report_error_f(z, operand_column(z, name), "%s: %.*s", msg::SymbolUndefined, int(length), name);
+}
+
 Symbol* lookup_symbol(Context& z, const char* name, size_t length) {
   Symbol* s = find(z.symbols, name, length, hash_of(name, length));
-  if (!s && z.Pass == 2)
-    report_error_f(z, operand_column(z, name), "%s: %.*s", msg::SymbolUndefined, int(length), name);
+  if (!s && z.Pass == 2) report_undefined(z, name, length);
   return s;
 }
 

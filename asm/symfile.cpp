@@ -29,12 +29,12 @@ static bool append_entry(SymbolFile& s, const LineMapEntry& e) {
   return true;
 }
 
-bool note_line_bytes(Context& z) {
+bool record_line_bytes(Context& z) {
   uint32_t n = z.out.line_emitted;
-  if (!z.sym.wanted || n == 0) return true;
   uint32_t text = current_text(z);
   uint32_t line = z.line.first_number;
-  uint32_t first = z.out.line_first;
+  // a line's bytes are consecutive and leave the location counter after them
+  uint32_t first = uint16_t(z.LocationCounter - n);
   // the bytes of a line that runs past $FFFF go on at $0000: two ranges
   uint32_t before_wrap = std::min(n, 0x10000u - first);
   if (!append_entry(z.sym, {uint16_t(first), uint16_t(before_wrap), text, line})) return false;

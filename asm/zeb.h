@@ -111,28 +111,64 @@ void free_forward_refs(ForwardRefs& f);
 // ---- the symbol file (symfile.cpp) ----------------------------------------
 // Records the bytes the current line put into the object (pass 2, after the
 // line); false when no memory is left for the record.
-bool note_line_bytes(Context& z);
+bool record_line_bytes(Context& z);
+inline bool note_line_bytes(Context& z) {
+  return !z.sym.wanted || z.out.line_emitted == 0 || record_line_bytes(z);
+}
 // Writes the symbol file to z.sym.file: only the header and the texts when
 // `complete` is false (pass 2 did not run). False when a write failed.
 bool write_symbol_file(Context& z, bool complete);
 void free_symbol_map(SymbolFile& s);
 
+// ---- the CPUs (cpu_table.cpp) --------------------------------------------
+// Cycles of the opcode after `prefix` (0, $18, $1A, $CD) on `cpu`; 0 when the
+// CPU has no such opcode (or for Cpu::Default).
+uint8_t cpu_cycles(Cpu cpu, uint8_t prefix, uint8_t opcode);
+const char* cpu_name(Cpu cpu);  // "6800", "6801", "68HC11"
+// A CPU name as --cpu and the CPU line take it, in either case.
+bool find_cpu(const char* text, size_t length, Cpu& cpu);
+
 // ---- operand checks (operand_checks.cpp) ----------------------------------
 // Warnings for operands that assemble to something else than they say; the
 // bytes are not changed. `at` is where the operand's expression began.
-bool fits_byte(int64_t wide);  // -128..255
-bool fits_word(int64_t wide);  // -32768..65535
+// Checked on every operand: the test is inline, the report out of line.
+inline bool fits_byte(int64_t wide) { return uint64_t(wide + 128) <= 255 + 128; }
+inline bool fits_word(int64_t wide) { return uint64_t(wide + 32768) <= 65535 + 32768; }
+void warn_truncated(Context& z, const char* at, int digits);
+void warn_missing(Context& z, const char* at, const char* what);
+void warn_text_after(Context& z, const char* p);
+// blank, tab, newline and the NUL after the operand field
+inline constexpr uint64_t OperandEnds =
+    (1ull << 0) | (1ull << '\t') | (1ull << '\n') | (1ull << ' ');
+inline bool ends_operand(char c) {
+  unsigned u = static_cast<unsigned char>(c);
+  return u < 64 && ((OperandEnds >> u) & 1);
+}
 // The last expression's exact value must fit 8 bits (unless written with
 // "<", which asks for the low byte) or 16 bits.
-void check_byte(Context& z, const char* at);
-void check_word(Context& z, const char* at);
-// The last expression must have read something; `what` names the operand
-// (nullptr: "Missing operand"). False when it was missing.
-bool check_present(Context& z, const char* at, const char* what = nullptr);
-// The operand must end at the cursor (or at `p`): a blank or the end of the
-// field, after which the rest is comment.
-void check_operand_end(Context& z);
-void check_operand_end_at(Context& z, const char* p);
+inline void check_byte(Context& z, const char* at) {
+  if (!z.ForceDirect && !fits_byte(z.expression_wide)) warn_truncated(z, at, 2);
+}
+inline void check_word(Context& z, const char* at) {
+  if (!fits_word(z.expression_wide)) warn_truncated(z, at, 4);
+}
+// The expression just read from `at` must have read something; `what`
+// names the operand (nullptr: "Missing operand"). False when it was
+// missing; an empty expression followed by other text than a comma is left
+// to check_operand_end, which names that text.
+inline bool check_present(Context& z, const char* at, const char* what = nullptr) {
+  char c = *z.line.OperandCursor;
+  if (z.line.OperandCursor != at) return true;
+  if (ends_operand(c) || c == ',') warn_missing(z, at, what);
+  return false;
+}
+// The operand must end at `p` (or the cursor): a blank or the end of the
+// field, after which the rest is comment. A line that drew an error is
+// broken anyway: its leftovers are not reported again.
+inline void check_operand_end_at(Context& z, const char* p) {
+  if (!ends_operand(*p) && z.ErrorCount == z.line.errors_before) warn_text_after(z, p);
+}
+inline void check_operand_end(Context& z) { check_operand_end_at(z, z.line.OperandCursor); }
 
 // ---- instruction encoding (encode.cpp) ------------------------------------
 void encode_instruction(Context& z, const Mnemonic& m);
@@ -179,6 +215,7 @@ struct CommandLine {
   bool quiet = false;                     // -q: no banner
   bool symbols = false;                   // -s: write NAME.SYM beside each object
   bool strict = false;                    // --strict, -Werror: warnings are errors
+  Cpu cpu = Cpu::Default;                 // --cpu, -m
 };
 CommandLine read_command_line(int argc, char** argv);
 void print_help(FILE* out);

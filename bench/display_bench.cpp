@@ -1,6 +1,7 @@
 // Line feeds per second through the DISPLAY trap: all 64 KB of memory hold
 // 0A, so one DISPLAY prints 65,536 line feeds into the output window, each
-// scrolling it, with the polls a text that long makes while it prints.
+// scrolling it (and the text the window keeps), with the polls a text that
+// long makes while it prints; on the PC's screen and on the largest.
 #include <benchmark/benchmark.h>
 
 #include "cpu/machine.h"
@@ -10,11 +11,14 @@
 #include "debugger/run_control.h"
 #include "debugger/screen.h"
 #include "platform/headless.h"
+#include "platform/video.h"
 
 namespace {
 
 void display_line_feeds(benchmark::State& state) {
   plat::headless_reset();
+  plat::set_screen_size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  start_screen_layout();
   machine_reset_state();
   allocate_ram();
   reset_regions();
@@ -33,4 +37,9 @@ void display_line_feeds(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(display_line_feeds)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(display_line_feeds)
+    ->Args({80, 25})
+    ->Args({200, 80})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);

@@ -2,7 +2,7 @@
 # when it exists, and the man pages. `make install` and `make uninstall` at
 # the top of the tree use these places; a test installs into a scratch
 # DESTDIR and uninstalls again.
-set(KORVAL_HELP_FILE ${PROJECT_SOURCE_DIR}/sim/screens/KORVAL.HLP)
+set(KORVAL_HELP_FILE ${PROJECT_SOURCE_DIR}/sim/debugger/screens/KORVAL.HLP)
 install(TARGETS korval RUNTIME DESTINATION bin)
 if(TARGET zeb)
   install(TARGETS zeb RUNTIME DESTINATION bin)

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "screens/expression.h"
+#include "expression/expression.h"
 
 namespace {
 

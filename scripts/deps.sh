@@ -8,6 +8,8 @@
 need=""
 command -v srec_cat >/dev/null 2>&1 || need="$need srecord"
 command -v tmux >/dev/null 2>&1 || need="$need tmux"
+# GNU as for the 68HC11: zeb's benchmark runs it side by side with zeb
+command -v m68hc11-as >/dev/null 2>&1 || need="$need binutils-m68hc1x"
 command -v genhtml >/dev/null 2>&1 || need="$need lcov"
 [ -f /usr/include/gtest/gtest.h ] || need="$need libgtest-dev"
 [ -f /usr/include/benchmark/benchmark.h ] || need="$need libbenchmark-dev"

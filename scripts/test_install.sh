@@ -19,8 +19,8 @@ done
 for f in share/man/man1/korval.1 share/man/man1/zeb.1; do
   [ -s "$root/$f" ] || fail "$f not installed"
 done
-if [ -f "$src/sim/screens/KORVAL.HLP" ]; then
-  cmp -s "$src/sim/screens/KORVAL.HLP" "$root/share/korval/KORVAL.HLP" ||
+if [ -f "$src/sim/debugger/screens/KORVAL.HLP" ]; then
+  cmp -s "$src/sim/debugger/screens/KORVAL.HLP" "$root/share/korval/KORVAL.HLP" ||
     fail "the help file is not in share/korval"
 fi
 # the installed assembler runs from its new place

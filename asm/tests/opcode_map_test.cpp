@@ -230,7 +230,7 @@ TEST(OpcodeMap, TablesAreSortedForTheSearch) {
   for (int which = 0; which < 2; ++which) {
     size_t n = 0;
     const zeb::Mnemonic* t = which ? zeb::pseudo_table(&n) : zeb::instruction_table(&n);
-    EXPECT_EQ(n, which ? 18u : 155u);
+    EXPECT_EQ(n, which ? 19u : 155u);  // the pseudo-operations with CPU
     for (size_t i = 0; i < n; ++i) {
       if (i) {
         EXPECT_LT(std::string(t[i - 1].name), std::string(t[i].name));

@@ -49,6 +49,8 @@ const Row Rows[] = {
     {" bra\n", "20 FE", {"1: Warning --- Missing operand"}},
     {" ldaa 1+\n", "96 01", {"1: Warning --- Missing operand after '+'"}},
     {" fcb 1,\n", "01 00", {"1: Warning --- Missing operand"}},
+    {" fcb 1,,2\n", "01 00 02", {"1: Warning --- Missing operand"}},
+    {" fill ,3\n", "00 00 00", {"1: Warning --- Missing operand"}},
     {" fcc /AB/,0\n", "41 42", {"1: Warning --- Text after the operand ignored: ',0'"}},
     {" org $100,x\n", "", {"1: Warning --- Text after the operand ignored: ',x'"}},
     // the fields: 8 bits hold -128..255, 16 bits -32768..65535

@@ -1,15 +1,12 @@
-// format_instruction builds the instruction text (20 characters or more);
-// instruction_byte_columns the bytes shown beside it.
+// format_instruction builds the instruction text (20 characters or more)
+// from the instruction database; instruction_byte_columns the bytes shown
+// beside it.
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
 #include "asmlang/disassembler.h"
-#include "asmlang/hc11_pages.h"
-#include "asmlang/mnemonic_map.h"
-#include "asmlang/operand_kind.h"
-#include "cpu/machine.h"
-#include "cpu/memory.h"
+#include "cpu/opcode_grid.h"
 
 namespace {
 
@@ -17,43 +14,38 @@ namespace {
 // longer (up to 30).
 constexpr int TextWidth = InstructionTextWidth;
 
-const char* trap_text(uint8_t opcode) {
-  switch (opcode) {
-    case 0x00: return "Simulator STOP";
-    case 0x41: return "Simulator DISPLAY";
-    case 0x51: return "Simulator INKEY";
-    default: return "Illegal instruction";
+// The text of an opcode that is no instruction here: the simulator's own on
+// page 1, "Illegal instruction" for everything else.
+const char* no_instruction_text(Mn name, uint8_t page) {
+  if (page == 1) {
+    switch (name) {
+      case Mn::SSTOP: return "Simulator STOP";
+      case Mn::DISP: return "Simulator DISPLAY";
+      case Mn::INKEY: return "Simulator INKEY";
+      default: break;
+    }
   }
+  return "Illegal instruction";
 }
 
-// The bytes of one instruction from its first byte on, each read through
-// read_memory once, in order, and only when the text needs it (a PIA data
-// register read changes the device).
+// The bytes of one instruction from its first byte on, each read once, in
+// order, and only when the text needs it.
 class InstructionBytes {
  public:
-  explicit InstructionBytes(uint16_t address) : address_(address) {}
+  InstructionBytes(ByteReader read, uint16_t address) : read_(read), address_(address) {}
   uint8_t operator[](int i) {
     while (count_ <= i) {
-      bytes_[count_] = read_memory(static_cast<uint16_t>(address_ + count_));
+      bytes_[count_] = read_(static_cast<uint16_t>(address_ + count_));
       ++count_;
     }
     return bytes_[i];
   }
 
  private:
+  ByteReader read_;
   uint16_t address_;
   uint8_t bytes_[5] = {};
   int count_ = 0;
-};
-
-// The decoded shape of an instruction: its opcode (after any prefix), where
-// its operand bytes start, and the index register of its indexed forms.
-struct Decoded {
-  uint8_t opcode;
-  OpcodeClass cls;
-  int operand_at;
-  char index;
-  int length() const { return operand_at + cls.operand_bytes; }
 };
 
 void append(char* out, size_t size, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
@@ -65,59 +57,54 @@ void append(char* out, size_t size, const char* fmt, ...) {
   va_end(ap);
 }
 
-void operand_text(uint16_t address, const Decoded& d, InstructionBytes& bytes, char* out,
-                  size_t size) {
+char index_register(Mode m) { return address_mode(m) == Mode::IndexedY ? 'Y' : 'X'; }
+
+// The operand text of an instruction whose operand bytes begin at byte `k`.
+void operand_text(uint16_t address, const Instruction& in, int k, InstructionBytes& bytes,
+                  char* out, size_t size) {
   out[0] = '\0';
-  const int k = d.operand_at;
-  switch (d.cls.kind) {
-    case OperandKind::Immediate:
-      if (d.cls.operand_bytes == 2) {
-        append(out, size, " #$%02X%02X", bytes[k], bytes[k + 1]);
-      } else {
-        uint8_t b = bytes[k];
-        if (b >= 0x20 && b <= 0x7E)
-          append(out, size, " #$%02X  (= '%c' )", b, b);
-        else
-          append(out, size, " #$%02X", b);
-      }
-      break;
-    case OperandKind::Relative:
-      if (d.opcode != 0x21) {
-        uint8_t b = bytes[k];
-        uint16_t target = static_cast<uint16_t>(address + d.length() + static_cast<int8_t>(b));
-        append(out, size, " $%02X   (=$%04X)", b, target);
-      }
-      break;
-    case OperandKind::Indexed:
-      if (bytes[k] == 0)
-        append(out, size, " %c", d.index);
+  const auto target = [&](uint8_t offset) {
+    return static_cast<uint16_t>(address + in.length + static_cast<int8_t>(offset));
+  };
+  switch (in.mode) {
+    case Mode::Immediate16: append(out, size, " #$%02X%02X", bytes[k], bytes[k + 1]); break;
+    case Mode::Immediate8: {
+      uint8_t b = bytes[k];
+      if (b >= 0x20 && b <= 0x7E)
+        append(out, size, " #$%02X  (= '%c' )", b, b);
       else
-        append(out, size, " $%02X,%c", bytes[k], d.index);
-      break;
-    case OperandKind::Memory:
-      if (d.cls.operand_bytes == 2)
-        append(out, size, " $%02X%02X", bytes[k], bytes[k + 1]);
-      else
-        append(out, size, " $%02X", bytes[k]);
-      break;
-    case OperandKind::BitMask:
-    case OperandKind::BitBranch: {
-      // The offset is always written out ("$00,X"): a lone X cannot be
-      // followed by the mask when the line is typed back.
-      if (bit_operand_indexed(d.opcode))
-        append(out, size, " $%02X,%c $%02X", bytes[k], d.index, bytes[k + 1]);
-      else
-        append(out, size, " $%02X $%02X", bytes[k], bytes[k + 1]);
-      if (d.cls.kind == OperandKind::BitBranch) {
-        // The offset counts from the end of the whole instruction.
-        uint8_t b = bytes[k + 2];
-        uint16_t target = static_cast<uint16_t>(address + d.length() + static_cast<int8_t>(b));
-        append(out, size, " $%02X   (=$%04X)", b, target);
-      }
+        append(out, size, " #$%02X", b);
       break;
     }
-    case OperandKind::Inherent:
-    case OperandKind::Trap: break;
+    case Mode::Relative:
+      if (in.name != Mn::BRN) append(out, size, " $%02X   (=$%04X)", bytes[k], target(bytes[k]));
+      break;
+    case Mode::IndexedX:
+    case Mode::IndexedY:
+      if (bytes[k] == 0)
+        append(out, size, " %c", index_register(in.mode));
+      else
+        append(out, size, " $%02X,%c", bytes[k], index_register(in.mode));
+      break;
+    case Mode::Direct: append(out, size, " $%02X", bytes[k]); break;
+    case Mode::Extended: append(out, size, " $%02X%02X", bytes[k], bytes[k + 1]); break;
+    case Mode::BitDirect:
+    case Mode::BitBranchDirect: append(out, size, " $%02X $%02X", bytes[k], bytes[k + 1]); break;
+    case Mode::BitIndexedX:
+    case Mode::BitIndexedY:
+    case Mode::BitBranchIndexedX:
+    case Mode::BitBranchIndexedY:
+      // The offset is always written out ("$00,X"): a lone X cannot be
+      // followed by the mask when the line is typed back.
+      append(out, size, " $%02X,%c $%02X", bytes[k], index_register(in.mode), bytes[k + 1]);
+      break;
+    default: break;
+  }
+  if (in.mode == Mode::BitBranchDirect || in.mode == Mode::BitBranchIndexedX ||
+      in.mode == Mode::BitBranchIndexedY) {
+    // The offset counts from the end of the whole instruction.
+    uint8_t b = bytes[k + 2];
+    append(out, size, " $%02X   (=$%04X)", b, target(b));
   }
 }
 
@@ -125,66 +112,39 @@ void set_text(char* text, const char* s) {
   std::snprintf(text, InstructionTextMax + 1, "%-*s", TextWidth, s);
 }
 
-// 6800 and 6801/6803: one opcode byte, MnemonicMap. The 68HC11: a prefix byte
-// opens its page; a page without the following opcode leaves the prefix as
-// an illegal instruction of its own. Returns false for an instruction shown
-// as a trap or illegal (its text already set, length 1).
-bool decode(InstructionBytes& bytes, Decoded& d, const char*& name, char* built) {
-  uint8_t b0 = bytes[0];
-  if (CpuVariant != Cpu68HC11) {
-    d = {b0, classify_opcode(b0), 1, 'X'};
-    name = MnemonicMap[b0];
-  } else {
-    int page = prefix_page(b0);
-    int at = page == 1 ? 0 : 1;
-    uint8_t op = bytes[at];
-    name = hc11_mnemonic(page, op);
-    if (name[0] == '\0') {
-      set_text(built, page == 1 ? trap_text(b0) : "Illegal instruction");
-      return false;
-    }
-    d = {op, classify_hc11_opcode(op), at + 1, page_index_register(page)};
-  }
-  if (d.cls.kind == OperandKind::Trap) {
-    set_text(built, trap_text(b0));
-    return false;
-  }
-  if (is_illegal_opcode(b0)) {
-    set_text(built, "Illegal instruction ");
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
-int format_instruction(uint16_t address, char* text) {
-  InstructionBytes bytes(address);
-  // The first three bytes are always read, as the CPU's fetch would.
+int format_instruction(uint8_t variant, ByteReader read, uint16_t address, char* text) {
+  InstructionBytes bytes(read, address);
   bytes[2];
-  Decoded d{};
-  const char* name = "";
+  // A 68HC11 prefix opens its page; on the other CPUs every byte is page 1.
+  const uint8_t page = prefix_page(variant, bytes[0]);
+  const int at = page == 1 ? 0 : 1;
+  const Instruction in = instruction_at(variant, page, bytes[at]);
   char built[InstructionTextMax + 1];
   int length = 1;
-  if (decode(bytes, d, name, built)) {
+  if (!in.defined() || is_trap(in.name)) {
+    set_text(built, no_instruction_text(in.name, page));
+  } else {
     char operand[InstructionTextMax - 4];
-    operand_text(address, d, bytes, operand, sizeof operand);
+    operand_text(address, in, at + 1, bytes, operand, sizeof operand);
     char line[InstructionTextMax + 1];
-    std::snprintf(line, sizeof line, "%-5s%s", name, operand);
+    std::snprintf(line, sizeof line, "%-5s%s", mnemonic_text(in.name).data(), operand);
     set_text(built, line);
-    length = d.length();
+    length = in.length;
   }
   if (text) std::memcpy(text, built, std::strlen(built) + 1);
   return length;
 }
 
-bool instruction_byte_columns(uint16_t address, int length, std::string& columns) {
-  const int count = CpuVariant == Cpu68HC11 ? 5 : 3;
+bool instruction_byte_columns(uint8_t variant, ByteReader read, uint16_t address, int length,
+                              std::string& columns) {
+  const int count = variant == Cpu68HC11 ? 5 : 3;
   if (length > count || length < 1) return false;
   columns.clear();
   for (int i = 0; i < length; ++i) {
     char byte[4];
-    std::snprintf(byte, sizeof byte, "%02X ", read_memory(static_cast<uint16_t>(address + i)));
+    std::snprintf(byte, sizeof byte, "%02X ", read(static_cast<uint16_t>(address + i)));
     columns += byte;
   }
   columns.append(static_cast<size_t>(3 * (count - length)), ' ');

@@ -1,31 +1,70 @@
 // assemble_line: the checks and encodings of one typed line, the simulator's
 // three trap pseudo-instructions, and the test against the opcodes that the
-// current CPU lacks. Nothing is stored until every check has passed.
+// CPU lacks. What an instruction is and how each of its forms is encoded
+// comes from the instruction database: the 68HC11's pages hold every form
+// of the three CPUs, and the first byte built is then tested against the
+// CPU's own map.
 #include "asmlang/line_assembler.h"
 
-#include "asmlang/disassembler.h"
-#include "asmlang/line_asm_table.h"
-#include "cpu/machine.h"
-#include "cpu/memory.h"
+#include "cpu/opcode_grid.h"
 
 namespace {
 
-using Form = OperandForm;
+using OpForm = OperandForm;
 using Msg = LineAsmMessage;
 
-// The instruction being built: at most 5 bytes (BRSET indexed by Y).
+// One form of an instruction: its prefix (0 = none) and opcode.
+struct Encoding {
+  bool present = false;
+  uint8_t prefix = 0;
+  uint8_t opcode = 0;
+};
+constexpr int ModeCount = static_cast<int>(Mode::BitBranchIndexedY) + 1;
+
+// Every form of an instruction, by mode.
+struct Forms {
+  Encoding by_mode[ModeCount];
+  const Encoding& operator[](Mode m) const { return by_mode[static_cast<int>(m)]; }
+  bool has(Mode m) const { return (*this)[m].present; }
+};
+
+Forms forms_of(Mn name, uint8_t variant) {
+  Forms f;
+  const int last_page = variant == Cpu68HC11 ? 4 : 1;
+  for (uint8_t page = 1; page <= last_page; ++page)
+    for (int op = 0; op < 256; ++op) {
+      Instruction in = instruction_at(variant, page, static_cast<uint8_t>(op));
+      if (in.name == name)
+        f.by_mode[static_cast<int>(in.mode)] = {true, prefix_byte(page), static_cast<uint8_t>(op)};
+    }
+  return f;
+}
+
+// How the operand of an instruction is written, from the forms it has.
+enum class Kind { Inherent, Branch, BitMask, BitBranch, General };
+Kind kind_of(const Forms& f) {
+  if (f.has(Mode::Inherent)) return Kind::Inherent;
+  if (f.has(Mode::Relative)) return Kind::Branch;
+  if (f.has(Mode::BitDirect)) return Kind::BitMask;
+  if (f.has(Mode::BitBranchDirect)) return Kind::BitBranch;
+  return Kind::General;
+}
+
+// The instruction being built: at most 5 bytes (BRSET indexed by Y), and
+// DISP's trap byte after an LDX.
 struct Bytes {
-  uint8_t b[5] = {};
+  uint8_t b[6] = {};
   int n = 0;
   void add(uint8_t v) {
-    if (n < 5) b[n++] = v;
+    if (n < 6) b[n++] = v;
   }
   void add_word(uint16_t v) {
     add(static_cast<uint8_t>(v >> 8));
     add(static_cast<uint8_t>(v));
   }
-  void add_prefix(uint8_t p) {
-    if (p != 0) add(p);
+  void add_opcode(const Encoding& e) {
+    if (e.prefix != 0) add(e.prefix);
+    add(e.opcode);
   }
 };
 
@@ -40,82 +79,72 @@ bool branch_offset(uint16_t target, uint16_t from, uint8_t& offset) {
   return true;
 }
 
-bool is_trap_pseudo(const std::string& name, uint8_t& opcode) {
-  if (name == "INKEY")
-    opcode = 0x51;
-  else if (name == "SSTOP")
-    opcode = 0x00;
-  else
-    return false;
-  return true;
-}
-
-// The general rule: the form picks the column (immediate, direct, indexed,
-// extended) and its prefix.
-void build_general(uint8_t opcode, const GeneralPrefixes& p, Form form, uint16_t e1, Bytes& out) {
+// The mode of the database that an operand form selects.
+Mode mode_of(OpForm form) {
   switch (form) {
-    case Form::IndexedX:
-      out.add_prefix(p.p2);
-      out.add(opcode + 0x20);
-      out.add(low(e1));
-      break;
-    case Form::IndexedY:
-      out.add_prefix(p.p3);
-      out.add(opcode + 0x20);
-      out.add(low(e1));
-      break;
-    case Form::Direct:
-      out.add_prefix(p.p1);
-      out.add(opcode + 0x10);
-      out.add(low(e1));
-      break;
-    case Form::Extended:
-      out.add_prefix(p.p1);
-      out.add(opcode + 0x30);
-      out.add_word(e1);
-      break;
-    case Form::Immediate8:
-      out.add_prefix(p.p1);
-      out.add(opcode);
-      out.add(low(e1));
-      break;
-    case Form::Immediate16:
-      out.add_prefix(p.p1);
-      out.add(opcode);
-      out.add_word(e1);
-      break;
-    default: break;  // the checks before have refused every other form
+    case OpForm::IndexedX: return Mode::IndexedX;
+    case OpForm::IndexedY: return Mode::IndexedY;
+    case OpForm::Immediate8: return Mode::Immediate8;
+    case OpForm::Immediate16: return Mode::Immediate16;
+    case OpForm::Direct: return Mode::Direct;
+    case OpForm::Extended: return Mode::Extended;
+    case OpForm::Mask: return Mode::BitDirect;
+    case OpForm::XMask: return Mode::BitIndexedX;
+    case OpForm::YMask: return Mode::BitIndexedY;
+    case OpForm::MaskBranch: return Mode::BitBranchDirect;
+    case OpForm::XMaskBranch: return Mode::BitBranchIndexedX;
+    case OpForm::YMaskBranch: return Mode::BitBranchIndexedY;
+    default: return Mode::None;
   }
 }
 
-bool is_bit_form(Form f, int values) {
+// Immediate, direct, extended or indexed: the opcode of the form and the
+// operand after it.
+Msg build_general(Mn name, const Forms& all, uint8_t variant, Operand op, Bytes& out) {
+  // The 8-bit immediate instructions refuse a 16-bit value; the others take
+  // any immediate value as 16 bits.
+  if (all.has(Mode::Immediate8) && op.form == OpForm::Immediate16) return Msg::OperandTooLarge;
+  if (all.has(Mode::Immediate16) && op.form == OpForm::Immediate8) op.form = OpForm::Immediate16;
+  // An instruction without a direct form on this CPU (the read-modify-write
+  // instructions and JMP everywhere, JSR on the 6800) takes a direct
+  // address as an extended one.
+  if (op.form == OpForm::Direct && !forms_of(name, variant).has(Mode::Direct))
+    op.form = OpForm::Extended;
+  const Mode mode = mode_of(op.form);
+  const Encoding& e = all[mode];
+  if (!e.present) return Msg::MnemonicTableError;
+  out.add_opcode(e);
+  if (operand_bytes(mode) == 2)
+    out.add_word(op.value[0]);
+  else
+    out.add(low(op.value[0]));
+  return Msg::None;
+}
+
+bool is_bit_form(OpForm f, int values) {
   switch (f) {
-    case Form::Mask:
-    case Form::XMask:
-    case Form::YMask: return values == 2;
-    case Form::MaskBranch:
-    case Form::XMaskBranch:
-    case Form::YMaskBranch: return values == 3;
+    case OpForm::Mask:
+    case OpForm::XMask:
+    case OpForm::YMask: return values == 2;
+    case OpForm::MaskBranch:
+    case OpForm::XMaskBranch:
+    case OpForm::YMaskBranch: return values == 3;
     default: return false;
   }
 }
 
 // BSET, BCLR, BRSET, BRCLR: [18] opcode address/offset mask [offset].
-Msg build_bit(const LineAsmEntry& e, const Operand& op, uint16_t address, Bytes& out) {
+Msg build_bit(Kind kind, const Forms& all, const Operand& op, uint16_t address, Bytes& out) {
   const int values = operand_value_count(op.form);
-  const int wanted = e.type == AsmBitMask ? 2 : 3;
+  const int wanted = kind == Kind::BitMask ? 2 : 3;
   if (values < wanted) return Msg::TooFewOperands;
   if (values > wanted || !is_bit_form(op.form, values)) return Msg::TooManyOperands;
-  const bool y = op.form == Form::YMask || op.form == Form::YMaskBranch;
-  const bool indexed = y || op.form == Form::XMask || op.form == Form::XMaskBranch;
-  if (y) out.add(0x18);
-  // The direct forms sit 8 (BSET, BCLR) or 12 (BRSET, BRCLR) below the
-  // indexed ones: 14, 15, 12, 13.
-  const uint8_t direct_step = e.type == AsmBitMask ? 8 : 12;
-  out.add(indexed ? e.opcode : static_cast<uint8_t>(e.opcode - direct_step));
+  const Encoding& e = all[mode_of(op.form)];
+  if (!e.present) return Msg::MnemonicTableError;
+  out.add_opcode(e);
   out.add(low(op.value[0]));
   out.add(low(op.value[1]));
-  if (e.type == AsmBitBranch) {
+  if (kind == Kind::BitBranch) {
     uint8_t offset = 0;
     if (!branch_offset(op.value[2], static_cast<uint16_t>(address + out.n + 1), offset))
       return Msg::BranchOutOfRange;
@@ -124,96 +153,61 @@ Msg build_bit(const LineAsmEntry& e, const Operand& op, uint16_t address, Bytes&
   return Msg::None;
 }
 
-// The checks that hold for every type, then the encoding of the type.
-Msg build_instruction(const LineAsmEntry& e, Operand op, uint16_t address, Bytes& out,
+// The checks that hold for every kind, then the encoding of the kind.
+Msg build_instruction(Mn name, const Operand& op, uint16_t address, uint8_t variant, Bytes& out,
                       LineAsmResult& result) {
+  const Forms all = forms_of(name, Cpu68HC11);
+  const Kind kind = kind_of(all);
   const int values = operand_value_count(op.form);
-  const bool immediate = op.form == Form::Immediate8 || op.form == Form::Immediate16;
-  if (e.type != AsmInherent && e.type != AsmInherentY && op.form == Form::None)
-    return Msg::OperandMissing;
-  if (e.type != AsmBitBranch && e.type != AsmBitMask && values >= 2) return Msg::TooManyOperands;
-  if ((e.type == AsmGeneralStore || e.type == AsmMemory || e.type == AsmXStore ||
-       e.type == AsmYStore) &&
-      immediate)
+  const bool bits = kind == Kind::BitMask || kind == Kind::BitBranch;
+  if (kind != Kind::Inherent && op.form == OpForm::None) return Msg::OperandMissing;
+  if (!bits && values >= 2) return Msg::TooManyOperands;
+  if (kind == Kind::General && is_immediate(mode_of(op.form)) && !all.has(Mode::Immediate8) &&
+      !all.has(Mode::Immediate16))
     return Msg::ImmediateIllegal;
 
-  GeneralPrefixes prefixes{};
-  switch (e.type) {
-    case AsmInherent:
-    case AsmInherentY:
-      if (op.form != Form::None) result.add(Msg::SuperfluousOperand);
-      if (e.type == AsmInherentY) out.add(0x18);
-      out.add(e.opcode);
+  switch (kind) {
+    case Kind::Inherent:
+      if (op.form != OpForm::None) result.add(Msg::SuperfluousOperand);
+      out.add_opcode(all[Mode::Inherent]);
       return Msg::None;
-    case AsmBranch: {
-      if (op.form != Form::Direct && op.form != Form::Extended) return Msg::IncorrectOperandType;
+    case Kind::Branch: {
+      if (op.form != OpForm::Direct && op.form != OpForm::Extended)
+        return Msg::IncorrectOperandType;
       uint8_t offset = 0;
       if (!branch_offset(op.value[0], static_cast<uint16_t>(address + 2), offset))
         return Msg::BranchOutOfRange;
-      out.add(e.opcode);
+      out.add_opcode(all[Mode::Relative]);
       out.add(offset);
       return Msg::None;
     }
-    case AsmGeneralStore:
-    case AsmGeneral16:
-    case AsmGeneral8:
-      // The 6800 has no direct JSR: the extended form stands in.
-      if (e.type == AsmGeneralStore && CpuVariant == Cpu6800 && e.opcode == 0x8D &&
-          op.form == Form::Direct)
-        op.form = Form::Extended;
-      if (e.type != AsmGeneral8 && op.form == Form::Immediate8) op.form = Form::Immediate16;
-      if (e.type == AsmGeneral8 && op.form == Form::Immediate16) return Msg::OperandTooLarge;
-      general_prefixes(e.type, prefixes);
-      build_general(e.opcode, prefixes, op.form, op.value[0], out);
-      return Msg::None;
-    case AsmCompareD:
-    case AsmXRegister:
-    case AsmXStore:
-    case AsmYRegister:
-    case AsmYStore:
-      if (op.form == Form::Immediate8) op.form = Form::Immediate16;
-      general_prefixes(e.type, prefixes);
-      build_general(e.opcode, prefixes, op.form, op.value[0], out);
-      return Msg::None;
-    case AsmMemory:
-      if (op.form == Form::IndexedY) {
-        out.add(0x18);
-        op.form = Form::IndexedX;
-      }
-      if (op.form == Form::IndexedX) {
-        out.add(e.opcode);
-        out.add(low(op.value[0]));
-      } else {  // direct or extended: always the extended form
-        out.add(static_cast<uint8_t>(e.opcode + 0x10));
-        out.add_word(op.value[0]);
-      }
-      return Msg::None;
-    case AsmBitBranch:
-    case AsmBitMask: return build_bit(e, op, address, out);
-    default: return Msg::MnemonicTableError;
+    case Kind::BitMask:
+    case Kind::BitBranch: return build_bit(kind, all, op, address, out);
+    case Kind::General: return build_general(name, all, variant, op, out);
   }
+  return Msg::MnemonicTableError;
 }
 
-void store(const Bytes& bytes, uint16_t address) {
-  for (int i = 0; i < bytes.n; ++i) write_memory(static_cast<uint16_t>(address + i), bytes.b[i]);
-}
+// The simulator's trap instructions as typed: SSTOP and INKEY alone (DISP
+// may take an LDX operand).
+uint8_t trap_byte(Mn name) { return name == Mn::SSTOP ? 0x00 : name == Mn::DISP ? 0x41 : 0x51; }
 
 }  // namespace
 
 int operand_value_count(OperandForm form) {
   switch (form) {
-    case Form::None: return 0;
-    case Form::Mask:
-    case Form::XMask:
-    case Form::YMask: return 2;
-    case Form::MaskBranch:
-    case Form::XMaskBranch:
-    case Form::YMaskBranch: return 3;
+    case OpForm::None: return 0;
+    case OpForm::Mask:
+    case OpForm::XMask:
+    case OpForm::YMask: return 2;
+    case OpForm::MaskBranch:
+    case OpForm::XMaskBranch:
+    case OpForm::YMaskBranch: return 3;
     default: return 1;
   }
 }
 
-LineAsmResult assemble_line(std::string_view text, uint16_t address) {
+LineAsmResult assemble_line(std::string_view text, uint16_t address, uint8_t variant) {
   LineAsmResult result;
   SplitLine line;
   if (Msg m = split_input(text, line); m != Msg::None) {
@@ -228,45 +222,40 @@ LineAsmResult assemble_line(std::string_view text, uint16_t address) {
     case OperandFailure::TooLarge: result.add(Msg::OperandValueTooLarge); return result;
   }
 
-  const LineAsmEntry* entry = find_line_asm_entry(line.mnemonic);
+  Mn name = find_mnemonic(line.mnemonic);
   bool display = false;
-  if (!entry) {
-    uint8_t trap = 0;
-    if (line.mnemonic == "DISP") {
-      if (op.form == Form::None) {
-        write_memory(address, 0x41);
-        result.stored = 1;
-        return result;
-      }
+  if (name == Mn::Illegal) {
+    result.add(Msg::InvalidMnemonic);
+    return result;
+  }
+  if (is_trap(name)) {
+    if (name == Mn::DISP && op.form != OpForm::None) {
       if (operand_value_count(op.form) >= 2) {
         result.add(Msg::DispTooManyOperands);
         return result;
       }
       // LDX with the same operand, then the display trap.
-      entry = find_line_asm_entry("LDX");
+      name = Mn::LDX;
       display = true;
-    } else if (is_trap_pseudo(line.mnemonic, trap)) {
-      if (op.form != Form::None) result.add(Msg::SuperfluousOperand);
-      write_memory(address, trap);
-      result.stored = 1;
-      return result;
     } else {
-      result.add(Msg::InvalidMnemonic);
+      if (op.form != OpForm::None && name != Mn::DISP) result.add(Msg::SuperfluousOperand);
+      result.bytes[0] = trap_byte(name);
+      result.length = 1;
       return result;
     }
   }
 
   Bytes bytes;
-  if (Msg m = build_instruction(*entry, op, address, bytes, result); m != Msg::None) {
+  if (Msg m = build_instruction(name, op, address, variant, bytes, result); m != Msg::None) {
     result.add(m);
     return result;
   }
-  if (is_illegal_opcode(bytes.b[0])) {
+  if (is_illegal_opcode(variant, bytes.b[0])) {
     result.add(Msg::NotValidInstruction);
     return result;
   }
   if (display) bytes.add(0x41);
-  store(bytes, address);
-  result.stored = bytes.n;
+  for (int i = 0; i < bytes.n; ++i) result.bytes[i] = bytes.b[i];
+  result.length = bytes.n;
   return result;
 }

@@ -1,6 +1,7 @@
 // The line assembler: one typed line (a mnemonic and its operand) into the
-// bytes of one instruction in simulated memory. Operands are numbers and
-// expressions as the calculator evaluates them; there are no labels.
+// bytes of one instruction, by the instruction database. Operands are
+// numbers and expressions as the calculator evaluates them; there are no
+// labels.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -43,17 +44,18 @@ enum class OperandFailure : uint8_t { None, Syntax, Expression, TooLarge };
 // parse_operand: the operand text of split_input into its form and values.
 OperandFailure parse_operand(std::string_view text, Operand& operand);
 
-// What assemble_line did: the bytes stored (0 when the line was refused) and
-// the messages to show, in order (a stored line can still carry one, for an
-// operand that was ignored).
+// What assemble_line built: the bytes of the instruction (none when the line
+// was refused) and the messages to show, in order (a line that was built can
+// still carry one, for an operand that was ignored).
 struct LineAsmResult {
-  int stored = 0;
+  uint8_t bytes[6] = {};
+  int length = 0;
   LineAsmMessage messages[2] = {LineAsmMessage::None, LineAsmMessage::None};
   int message_count = 0;
   void add(LineAsmMessage m) {
     if (message_count < 2) messages[message_count++] = m;
   }
 };
-// Assembles `text` for the current CpuVariant and, when every check passes,
-// stores the bytes at `address` on (16-bit, with write_memory).
-LineAsmResult assemble_line(std::string_view text, uint16_t address);
+// Assembles `text` at `address` for the CPU `variant` (the address places
+// branch targets). The caller stores the bytes from `address` on.
+LineAsmResult assemble_line(std::string_view text, uint16_t address, uint8_t variant);

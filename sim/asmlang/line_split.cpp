@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "asmlang/line_assembler.h"
-#include "screens/expression.h"
+#include "expression/expression.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "asmlang/line_assembler.h"
-#include "screens/expression.h"
+#include "expression/expression.h"
 
 namespace {
 

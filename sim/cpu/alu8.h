@@ -1,9 +1,7 @@
 // 8-bit accumulator instructions: immediate, direct, indexed and extended
 // forms (and indexed by Y with prefix 18). The shape (operand in, result to
 // A or B or nowhere) is split from the algorithm (result and flags).
-// Cycles: the standard rule; the 6800's stores one more.
 #pragma once
-#include "cpu/cycle_formulas.h"
 #include "cpu/flags.h"
 #include "cpu/operands.h"
 
@@ -70,7 +68,7 @@ KORVAL_INLINE unsigned alu(MachineState& s) {
   uint8_t m = operand8<F>(s);
   uint8_t r = G(s, reg<R>(s), m);
   if constexpr (Keep) reg<R>(s) = r;
-  add_cycles(s, cycles::standard(F.base, F.variant));
+  count_cycles<F>(s);
   return 0;
 }
 
@@ -80,7 +78,7 @@ KORVAL_INLINE unsigned store(MachineState& s) {
   uint8_t v = reg<R>(s);
   unsigned stops = mem_write(ea, v);
   set_logic8(s, v);
-  add_cycles(s, cycles::store8(F.base, F.variant));
+  count_cycles<F>(s);
   return stops;
 }
 }  // namespace alu8

@@ -2,7 +2,6 @@
 // Y (18 1C-1F). The address byte or offset comes first, then the mask (and
 // for BRSET/BRCLR the displacement).
 #pragma once
-#include "cpu/cycle_formulas.h"
 #include "cpu/flags.h"
 #include "cpu/operands.h"
 
@@ -15,7 +14,7 @@ KORVAL_INLINE unsigned change(MachineState& s) {
   uint8_t r = Set ? (v | mask) : (v & ~mask);
   unsigned stops = mem_write(ea, r);
   set_logic8(s, r);
-  add_cycles(s, cycles::bit_op(F.base));
+  count_cycles<F>(s);
   return stops;
 }
 
@@ -28,7 +27,7 @@ KORVAL_INLINE unsigned branch(MachineState& s) {
   int8_t d = static_cast<int8_t>(next_byte<F>(s));
   uint8_t t = (WhenSet ? static_cast<uint8_t>(~v) : v) & mask;
   if (t == 0) s.PC = static_cast<uint16_t>(s.PC + d);
-  add_cycles(s, F.base == 3 ? 6 : F.base + 2);
+  count_cycles<F>(s);
   return 0;
 }
 }  // namespace bit_op

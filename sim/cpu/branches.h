@@ -1,5 +1,5 @@
 // Relative branches: a signed displacement from the address after it. The
-// count is the same taken or not: 4 on the 6800, 3 otherwise; BSR 8 / 6.
+// count is the same taken or not.
 #pragma once
 #include "cpu/operands.h"
 
@@ -29,7 +29,7 @@ template <Form F, Condition Taken>
 KORVAL_INLINE unsigned relative(MachineState& s) {
   int8_t d = static_cast<int8_t>(next_byte<F>(s));
   if (Taken(s.CCR)) s.PC = static_cast<uint16_t>(s.PC + d);
-  add_cycles(s, on_6800<F>() ? 4 : 3);
+  count_cycles<F>(s);
   return 0;
 }
 }  // namespace branch
@@ -56,7 +56,7 @@ template <Form F> KORVAL_INLINE unsigned BLE(MachineState& s) { return branch::r
 template <Form F>
 KORVAL_INLINE unsigned BRN(MachineState& s) {
   next_byte<F>(s);
-  add_cycles(s, 3);
+  count_cycles<F>(s);
   return 0;
 }
 
@@ -68,7 +68,7 @@ KORVAL_INLINE unsigned BSR(MachineState& s) {
   unsigned stops = push_word(sp, s.PC);
   stops |= set_SP(s, sp);
   s.PC = static_cast<uint16_t>(s.PC + d);
-  add_cycles(s, on_6800<F>() ? 8 : 6);
+  count_cycles<F>(s);
   return stops;
 }
 }  // namespace op

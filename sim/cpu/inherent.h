@@ -1,5 +1,5 @@
 // Inherent instructions: no operand bytes. The page-2 forms (INY, DEY, ABY,
-// XGDY) are carried by the page-1 handler and take one cycle more.
+// XGDY) are the X forms' handlers made for page 2, where they work on Y.
 #pragma once
 #include "cpu/alu8.h"
 #include "cpu/flags.h"
@@ -25,20 +25,18 @@ inline constexpr DaaRow DaaTable[] = {
 };
 // clang-format on
 
+template <Form F>
 KORVAL_INLINE void divide_result(MachineState& s, uint16_t quotient, uint16_t remainder,
                                  uint8_t flags) {
   s.X = quotient;
   set_D(s, remainder);
   update_ccr(s, Z | V | C, flags | (quotient == 0 ? Z : 0));
-  add_cycles(s, 41);
-}
-KORVAL_INLINE void set_flag(MachineState& s, uint8_t bit, bool on) {
-  update_ccr(s, bit, on ? bit : 0);
-  add_cycles(s, 2);
+  count_cycles<F>(s);
 }
 template <Form F>
-KORVAL_INLINE constexpr unsigned four_or_three() {
-  return on_6800<F>() ? 4 : 3;
+KORVAL_INLINE void set_flag(MachineState& s, uint8_t bit, bool on) {
+  update_ccr(s, bit, on ? bit : 0);
+  count_cycles<F>(s);
 }
 // After an instruction that may have unmasked an interrupt: the run loop
 // hands the next fetch to the exact step when one is requested.
@@ -52,7 +50,7 @@ KORVAL_INLINE unsigned step_index(MachineState& s) {
   uint16_t& r = F.page == 2 ? s.Y : s.X;
   r = static_cast<uint16_t>(r + Step);
   update_ccr(s, ccr::Z, r == 0 ? ccr::Z : 0);
-  add_cycles(s, F.page == 2 ? 4 : four_or_three<F>());
+  count_cycles<F>(s);
   return 0;
 }
 }  // namespace inherent
@@ -60,7 +58,7 @@ KORVAL_INLINE unsigned step_index(MachineState& s) {
 namespace op {
 template <Form F>
 KORVAL_INLINE unsigned NOP(MachineState& s) {
-  add_cycles(s, 2);
+  count_cycles<F>(s);
   return 0;
 }
 
@@ -68,9 +66,9 @@ template <Form F>
 KORVAL_INLINE unsigned IDIV(MachineState& s) {
   uint16_t d = get_D(s), x = s.X;
   if (x == 0)
-    inherent::divide_result(s, 0xFFFF, 0, ccr::C);
+    inherent::divide_result<F>(s, 0xFFFF, 0, ccr::C);
   else
-    inherent::divide_result(s, static_cast<uint16_t>(d / x), static_cast<uint16_t>(d % x), 0);
+    inherent::divide_result<F>(s, static_cast<uint16_t>(d / x), static_cast<uint16_t>(d % x), 0);
   return 0;
 }
 
@@ -81,10 +79,10 @@ KORVAL_INLINE unsigned FDIV(MachineState& s) {
   uint8_t flags = (x == 0 ? C : 0) | (x <= d ? V : 0);
   if (x != 0 && x > d) {
     uint32_t quotient = (uint32_t{d} << 16) / x;
-    inherent::divide_result(s, static_cast<uint16_t>(quotient),
-                            static_cast<uint16_t>(0 - quotient * x), flags);
+    inherent::divide_result<F>(s, static_cast<uint16_t>(quotient),
+                               static_cast<uint16_t>(0 - quotient * x), flags);
   } else {
-    inherent::divide_result(s, 0xFFFF, 0, flags);
+    inherent::divide_result<F>(s, 0xFFFF, 0, flags);
   }
   return 0;
 }
@@ -95,7 +93,7 @@ KORVAL_INLINE unsigned LSRD(MachineState& s) {
   uint16_t r = d >> 1;
   update_ccr(s, ccr::N | ccr::Z | ccr::V | ccr::C, flag::shift16(r, d & 1));
   set_D(s, r);
-  add_cycles(s, 3);
+  count_cycles<F>(s);
   return 0;
 }
 
@@ -105,20 +103,20 @@ KORVAL_INLINE unsigned ASLD(MachineState& s) {
   uint16_t r = static_cast<uint16_t>(d << 1);
   update_ccr(s, ccr::N | ccr::Z | ccr::V | ccr::C, flag::shift16(r, d >> 15));
   set_D(s, r);
-  add_cycles(s, 3);
+  count_cycles<F>(s);
   return 0;
 }
 
 template <Form F>
 KORVAL_INLINE unsigned TAP(MachineState& s) {
   s.CCR = flag::written_ccr(F.variant, s.CCR, s.A);
-  add_cycles(s, 2);
+  count_cycles<F>(s);
   return inherent::interrupt_may_be_due();
 }
 template <Form F>
 KORVAL_INLINE unsigned TPA(MachineState& s) {
   s.A = static_cast<uint8_t>(s.CCR);
-  add_cycles(s, 2);
+  count_cycles<F>(s);
   return 0;
 }
 
@@ -132,48 +130,48 @@ KORVAL_INLINE unsigned DEX(MachineState& s) {
 }
 
 // clang-format off
-template <Form F> KORVAL_INLINE unsigned CLV(MachineState& s) { inherent::set_flag(s, ccr::V, false); return 0; }
-template <Form F> KORVAL_INLINE unsigned SEV(MachineState& s) { inherent::set_flag(s, ccr::V, true); return 0; }
-template <Form F> KORVAL_INLINE unsigned CLC(MachineState& s) { inherent::set_flag(s, ccr::C, false); return 0; }
-template <Form F> KORVAL_INLINE unsigned SEC(MachineState& s) { inherent::set_flag(s, ccr::C, true); return 0; }
-template <Form F> KORVAL_INLINE unsigned SEI(MachineState& s) { inherent::set_flag(s, ccr::I, true); return 0; }
+template <Form F> KORVAL_INLINE unsigned CLV(MachineState& s) { inherent::set_flag<F>(s, ccr::V, false); return 0; }
+template <Form F> KORVAL_INLINE unsigned SEV(MachineState& s) { inherent::set_flag<F>(s, ccr::V, true); return 0; }
+template <Form F> KORVAL_INLINE unsigned CLC(MachineState& s) { inherent::set_flag<F>(s, ccr::C, false); return 0; }
+template <Form F> KORVAL_INLINE unsigned SEC(MachineState& s) { inherent::set_flag<F>(s, ccr::C, true); return 0; }
+template <Form F> KORVAL_INLINE unsigned SEI(MachineState& s) { inherent::set_flag<F>(s, ccr::I, true); return 0; }
 // clang-format on
 template <Form F>
 KORVAL_INLINE unsigned CLI(MachineState& s) {
-  inherent::set_flag(s, ccr::I, false);
+  inherent::set_flag<F>(s, ccr::I, false);
   return inherent::interrupt_may_be_due();
 }
 
 template <Form F>
 KORVAL_INLINE unsigned SBA(MachineState& s) {
   s.A = alu8::sub(s, s.A, s.B);
-  add_cycles(s, 2);
+  count_cycles<F>(s);
   return 0;
 }
 template <Form F>
 KORVAL_INLINE unsigned CBA(MachineState& s) {
   alu8::sub(s, s.A, s.B);
-  add_cycles(s, 2);
+  count_cycles<F>(s);
   return 0;
 }
 template <Form F>
 KORVAL_INLINE unsigned ABA(MachineState& s) {
   s.A = alu8::add(s, s.A, s.B);
-  add_cycles(s, 2);
+  count_cycles<F>(s);
   return 0;
 }
 template <Form F>
 KORVAL_INLINE unsigned TAB(MachineState& s) {
   set_logic8(s, s.A);
   s.B = s.A;
-  add_cycles(s, 2);
+  count_cycles<F>(s);
   return 0;
 }
 template <Form F>
 KORVAL_INLINE unsigned TBA(MachineState& s) {
   set_logic8(s, s.B);
   s.A = s.B;
-  add_cycles(s, 2);
+  count_cycles<F>(s);
   return 0;
 }
 
@@ -191,19 +189,15 @@ KORVAL_INLINE unsigned DAA(MachineState& s) {
   }
   set_nz8(s, a);
   s.A = a;
-  add_cycles(s, 2);
+  count_cycles<F>(s);
   return 0;
 }
 
 template <Form F>
 KORVAL_INLINE unsigned ABX(MachineState& s) {
-  if constexpr (F.page == 2) {
-    s.Y = static_cast<uint16_t>(s.Y + s.B);
-    add_cycles(s, 4);
-  } else {
-    s.X = static_cast<uint16_t>(s.X + s.B);
-    add_cycles(s, 3);
-  }
+  uint16_t& r = F.page == 2 ? s.Y : s.X;
+  r = static_cast<uint16_t>(r + s.B);
+  count_cycles<F>(s);
   return 0;
 }
 
@@ -212,22 +206,23 @@ KORVAL_INLINE unsigned MUL(MachineState& s) {
   uint16_t d = static_cast<uint16_t>(s.A * s.B);
   update_ccr(s, ccr::C, d & 0x80 ? ccr::C : 0);
   set_D(s, d);
-  add_cycles(s, 10);
+  count_cycles<F>(s);
   return 0;
 }
 
 template <Form F>
 KORVAL_INLINE unsigned XGDX(MachineState& s) {
   uint16_t d = get_D(s);
-  if constexpr (F.page == 2) {
-    set_D(s, s.Y);
-    s.Y = d;
-    add_cycles(s, 4);
-  } else {
-    set_D(s, s.X);
-    s.X = d;
-    add_cycles(s, 3);
-  }
+  uint16_t& r = F.page == 2 ? s.Y : s.X;
+  set_D(s, r);
+  r = d;
+  count_cycles<F>(s);
   return 0;
 }
+// clang-format off
+template <Form F> KORVAL_INLINE unsigned INY(MachineState& s) { return INX<F>(s); }
+template <Form F> KORVAL_INLINE unsigned DEY(MachineState& s) { return DEX<F>(s); }
+template <Form F> KORVAL_INLINE unsigned ABY(MachineState& s) { return ABX<F>(s); }
+template <Form F> KORVAL_INLINE unsigned XGDY(MachineState& s) { return XGDX<F>(s); }
+// clang-format on
 }  // namespace op

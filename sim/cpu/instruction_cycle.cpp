@@ -12,10 +12,6 @@ namespace {
 // handed on with the instruction's own stops.
 unsigned FetchStops = 0;
 
-bool is_prefix(uint8_t op) {
-  return CpuVariant == Cpu68HC11 && (op == 0x18 || op == 0x1A || op == 0xCD);
-}
-
 // The NMI (XIRQ on the 68HC11, masked by X: the request then waits,
 // untouched, until X is 0), then the PIA's IRQ, a level taken at every step
 // while I is 0. After an NMI entry I is 1, so one step enters one interrupt
@@ -46,8 +42,8 @@ uint16_t fetch_instruction() {
   uint8_t op = next_byte(m);
   // A prefix selects the page of the next byte, which is the opcode; a
   // second prefix is an opcode of that page (and illegal there).
-  if (is_prefix(op)) {
-    m.CodePage = op == 0x18 ? 2 : op == 0x1A ? 3 : 4;
+  if (uint8_t page = prefix_page(CpuVariant, op); page != 1) {
+    m.CodePage = page;
     m.CurrentOpcode = next_byte(m);
   } else {
     m.CodePage = 1;
@@ -56,16 +52,10 @@ uint16_t fetch_instruction() {
   return address;
 }
 
-uint8_t base_cycles(uint8_t op) {
-  uint8_t page = Machine.CodePage >= 1 && Machine.CodePage <= 4 ? Machine.CodePage : 1;
-  return base_cycles_of(op, page, CpuVariant == Cpu68HC11);
-}
-
 unsigned dispatch_instruction(uint8_t op) {
   MachineState& m = Machine;
   unsigned stops = FetchStops;
   FetchStops = 0;
-  m.BaseCycles = base_cycles(op);
   const Handler* page =
       m.CodePage == 1 ? OpcodeTable : PrefixPageTable[m.CodePage <= 4 ? m.CodePage : 1];
   if (page == nullptr) page = OpcodeTable;

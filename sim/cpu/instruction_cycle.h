@@ -13,7 +13,7 @@
 // RecentPc moved on, CurrentOpcode the byte at PC, PC past it (and past a
 // 68HC11 prefix). Returns the address of the instruction's first byte.
 uint16_t fetch_instruction();
-// Sets BaseCycles and runs the handler of `op` on the fetched CodePage.
+// Runs the handler of `op` on the fetched CodePage.
 // Returns the instruction's StopBits (with those of an interrupt entry made
 // by the fetch before it).
 unsigned dispatch_instruction(uint8_t op);
@@ -21,6 +21,3 @@ unsigned dispatch_instruction(uint8_t op);
 // fetch_instruction and dispatch_instruction; `address` receives the
 // instruction's address when not null.
 unsigned step_instruction(uint16_t* address = nullptr);
-
-// The BaseCycles of `op` on the CodePage and CPU selected now.
-uint8_t base_cycles(uint8_t op);

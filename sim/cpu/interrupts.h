@@ -5,9 +5,10 @@
 #include "cpu/operands.h"
 #include "cpu/pia.h"
 
-// Pushes PC, (Y on the 68HC11), X, A, B and CCR.
+// Pushes PC, (Y on the 68HC11), X, A, B and CCR; counts no cycles (SWI
+// and WAI count their own).
 template <uint8_t V>
-KORVAL_INLINE unsigned stack_registers(MachineState& s) {
+KORVAL_INLINE unsigned push_registers(MachineState& s) {
   uint16_t sp = s.SP;
   unsigned stops = push_word(sp, s.PC);
   if constexpr (V == Cpu68HC11) stops |= push_word(sp, s.Y);
@@ -15,18 +16,31 @@ KORVAL_INLINE unsigned stack_registers(MachineState& s) {
   stops |= push_byte(sp, s.A);
   stops |= push_byte(sp, s.B);
   stops |= push_byte(sp, static_cast<uint8_t>(s.CCR));
-  add_cycles(s, V == Cpu68HC11 ? 10 : 8);
   return stops | set_SP(s, sp);
 }
-
-// Used by IRQ, SWI and (with X set afterwards on the 68HC11) XIRQ: I
-// masks further IRQs; only XIRQ itself masks XIRQ.
+// The same with the stacking's 8 cycles (10 on the 68HC11).
 template <uint8_t V>
-KORVAL_INLINE unsigned take_interrupt(MachineState& s, uint16_t vector) {
-  unsigned stops = stack_registers<V>(s);
+KORVAL_INLINE unsigned stack_registers(MachineState& s) {
+  unsigned stops = push_registers<V>(s);
+  add_cycles(s, V == Cpu68HC11 ? 10 : 8);
+  return stops;
+}
+
+// The registers stacked, I set (it masks further IRQs; only XIRQ itself
+// masks XIRQ) and PC from the vector, with no cycles counted.
+template <uint8_t V>
+KORVAL_INLINE unsigned enter_interrupt(MachineState& s, uint16_t vector) {
+  unsigned stops = push_registers<V>(s);
   update_ccr(s, ccr::I, ccr::I);
   s.PC = mem_read16(vector);
-  add_cycles(s, 4);
+  return stops;
+}
+// An interrupt entry by IRQ or (with X set afterwards on the 68HC11) XIRQ:
+// 12 cycles, 14 on the 68HC11.
+template <uint8_t V>
+KORVAL_INLINE unsigned take_interrupt(MachineState& s, uint16_t vector) {
+  unsigned stops = enter_interrupt<V>(s, vector);
+  add_cycles(s, V == Cpu68HC11 ? 14 : 12);
   return stops;
 }
 

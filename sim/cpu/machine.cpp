@@ -32,6 +32,14 @@ void select_cpu_variant(uint8_t variant, bool from_parameters) {
   if (from_parameters && variant != Cpu68HC11 && (Machine.CCR & 0xC0) != 0xC0) Machine.CCR |= 0xC0;
 }
 
+int allocate_ram(uint32_t free_bytes) {
+  if (allocate_ram_block(free_bytes) < 0) return -1;
+  if (static_cast<uint32_t>(PiaPhysicalBase) + 3 > TopOfRam)
+    PiaPhysicalBase = static_cast<uint16_t>(PiaPhysicalBase % (TopOfRam + 1u));
+  attach_pia();
+  return 1;
+}
+
 void machine_reset_state() {
   Machine = MachineState{};
   Machine.CCR = 0xC0;  // what writing 0 through the 6800's CCR rule gives
@@ -43,6 +51,5 @@ void machine_reset_state() {
   PiaBase = 0x8004;
   pia_power_on();
   attach_pia();
-  build_6800_table();
-  install_trap_opcodes();
+  build_opcode_tables(Cpu6800);
 }

@@ -18,7 +18,6 @@ struct MachineState {
   uint16_t CCR = 0xC0;   // low 8 bits: S X H I N Z V C
   uint8_t CodePage = 1;  // 1 none, 2 prefix 18, 3 prefix 1A, 4 prefix CD
   uint8_t CurrentOpcode = 0;
-  uint8_t BaseCycles = 2;  // 2 imm/accA, 3 dir/accB, 4 ext, 5 ind X, 6 ind Y
   // 64 bits, so that the count passes every 32-bit cycle limit; the panel
   // shows its low 32 bits.
   uint64_t CycleCount = 0;
@@ -33,6 +32,8 @@ struct MachineState {
   // as WAI found it.
   uint8_t Waiting = 0;
   bool WaitIrqAllowed = false;
+
+  bool operator==(const MachineState&) const = default;
 
   uint16_t D() const { return static_cast<uint16_t>(A << 8 | B); }
   void set_D(uint16_t d) {
@@ -60,12 +61,18 @@ extern bool IllegalOpcodeHalt;  // default on
 void write_ccr(uint8_t value);
 
 // The variant switch.
-void install_trap_opcodes();
 // Sets CpuVariant and CpuName and reconfigures the OpcodeTable. from_parameters
 // selects the Parameters screen's form (6800 also turns the 68HC11 layer off
 // and sets CCR bits 6 and 7).
 void select_cpu_variant(uint8_t variant, bool from_parameters);
 
+// The simulated RAM with the PIA in it: allocate_ram_block for the
+// free-memory figure, the PIA's registers folded below the top of RAM when
+// they lie above it, and the PIA attached. -1 when the figure is too small
+// for the least RAM (the caller reports it and ends the program with status
+// 1), 1 on success.
+int allocate_ram(uint32_t free_bytes = 0x20000);
+
 // Puts the machine state and the opcode table back to their start-up values
-// (registers, flags, counts, 6800 layer with the traps). Used at start-up.
+// (registers, flags, counts, the 6800's tables). Used at start-up.
 void machine_reset_state();

@@ -1,41 +1,24 @@
 // The simulated RAM, its size from the free-memory figure, the page flags,
-// and the exact access path with the devices and the write watchers.
+// and the exact access path with the devices.
 #include "cpu/memory.h"
 
 #include <cstring>
 
 #include "cpu/interrupt_line.h"
 #include "cpu/memory_access.h"
-#include "cpu/pia.h"
 
 alignas(64) uint8_t SimMemory[RamBlockBytes + 256];
 uint16_t TopOfRam = 0xFFFF;
-uint16_t PiaPhysicalBase = 0x8004;
 
 namespace {
 
 MemoryDevice Devices[DeviceSlots];
 
-struct Watch {
-  WriteWatch fn = nullptr;
-  uint16_t first = 0;
-  uint32_t length = 0;
-};
-Watch Watches[WatchSlots];
-
-// A device's registers, like a watched range, are counted after the RAM
-// wrap: four registers from 7FFE with 32 KB are 7FFE, 7FFF, 0000, 0001.
+// A device's registers are counted after the RAM wrap: four registers from 7FFE with 32 KB are
+// 7FFE, 7FFF, 0000, 0001.
 bool in_range(uint16_t reduced, uint16_t first, uint32_t length) {
   const uint32_t size = TopOfRam + 1u;
   return (reduced + size - reduce_address(first)) % size < length;
-}
-
-// A watched range counts its bytes after the RAM wrap: with 32 KB, 16 bytes
-// from 7FF8 are 7FF8-7FFF and 0000-0007.
-bool in_watch(uint16_t reduced, const Watch& w) {
-  uint32_t size = TopOfRam + 1u;
-  uint32_t start = reduce_address(w.first);
-  return (reduced + size - start) % size < w.length;
 }
 
 // Flags the pages of a range counted after the RAM wrap (the pages above
@@ -58,34 +41,11 @@ void rebuild_page_flags() {
     if (d.read) flag_pages(d.first, d.count, PageDeviceRead);
     if (d.write) flag_pages(d.first, d.count, PageDeviceWrite);
   }
-  for (const Watch& w : Watches)
-    if (w.fn && w.length != 0) flag_pages(w.first, w.length, PageWatched);
 }
 
 void set_memory_device(int slot, const MemoryDevice* device) {
   if (slot < 0 || slot >= DeviceSlots) return;
   Devices[slot] = device ? *device : MemoryDevice{};
-  rebuild_page_flags();
-}
-
-int add_write_watch(uint16_t first, uint32_t length, WriteWatch watch) {
-  for (int i = 0; i < WatchSlots; ++i) {
-    if (Watches[i].fn) continue;
-    Watches[i] = Watch{watch, first, length};
-    rebuild_page_flags();
-    return i;
-  }
-  return -1;
-}
-
-void remove_write_watch(int id) {
-  if (id < 0 || id >= WatchSlots) return;
-  Watches[id] = Watch{};
-  rebuild_page_flags();
-}
-
-void remove_all_write_watches() {
-  for (Watch& w : Watches) w = Watch{};
   rebuild_page_flags();
 }
 
@@ -108,20 +68,7 @@ unsigned mem_write_slow(uint16_t address, uint8_t value) {
     }
   }
   if (!taken) SimMemory[a] = value;
-  for (const Watch& w : Watches)
-    if (w.fn && in_watch(a, w)) w.fn(address, a, value);
   return stops;
-}
-
-void tell_write_watches(uint16_t reduced, uint8_t value) {
-  for (const Watch& w : Watches)
-    if (w.fn && in_watch(reduced, w)) w.fn(reduced, reduced, value);
-}
-
-void place_pia(uint16_t base, uint16_t physical) {
-  PiaBase = base;
-  PiaPhysicalBase = physical;
-  attach_pia();
 }
 
 uint8_t read_memory(uint16_t address) { return mem_read(address); }
@@ -132,7 +79,7 @@ void write_memory(uint16_t address, uint8_t value) { mem_write(address, value); 
 static constexpr uint32_t ReservedBytes = 8111;
 static constexpr uint32_t LeastFreeBytes = 10159;
 
-int allocate_ram(uint32_t free_bytes) {
+int allocate_ram_block(uint32_t free_bytes) {
   free_ram();
   if (free_bytes < LeastFreeBytes) return -1;
   uint32_t size = (free_bytes - ReservedBytes) / 1024 * 1024;
@@ -143,15 +90,11 @@ int allocate_ram(uint32_t free_bytes) {
   // there and goes to the exact test.
   std::memset(SimMemory, 0, size);
   std::memset(SimMemory + size, 0xFF, RamBlockBytes - size);
-  if (static_cast<uint32_t>(PiaPhysicalBase) + 3 > TopOfRam)
-    PiaPhysicalBase = static_cast<uint16_t>(PiaPhysicalBase % (TopOfRam + 1u));
-  attach_pia();
   return 1;
 }
 
 void free_ram() {
   TopOfRam = 0xFFFF;
   for (MemoryDevice& d : Devices) d = MemoryDevice{};
-  for (Watch& w : Watches) w = Watch{};
   rebuild_page_flags();
 }

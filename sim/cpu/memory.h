@@ -1,8 +1,7 @@
 // Simulated RAM: TopOfRam + 1 bytes; addresses above TopOfRam wrap modulo
 // TopOfRam + 1. Everything reads and writes it through read_memory and
 // write_memory, which also hand the registers of a device (the PIA) to the
-// device and tell the write watchers (observer windows) of every write in
-// their ranges.
+// device.
 #pragma once
 #include <cstdint>
 
@@ -14,18 +13,9 @@ inline constexpr uint32_t RamBlockBytes = 0x10000 + 4;
 // base address serves both in the run loop.
 extern uint8_t SimMemory[RamBlockBytes + 256];
 extern uint16_t TopOfRam;
-// The PIA's base address as set (default 8004); PiaPhysicalBase is where
-// its registers are after the address wrap.
-extern uint16_t PiaBase;
-extern uint16_t PiaPhysicalBase;
-
 inline uint16_t reduce_address(uint16_t a) {
   return a > TopOfRam ? static_cast<uint16_t>(a % (TopOfRam + 1u)) : a;
 }
-
-// Moves the PIA: its base address as set and where its four registers lie
-// in RAM (the caller has checked that they fit below the top).
-void place_pia(uint16_t base, uint16_t physical);
 
 uint8_t read_memory(uint16_t address);
 void write_memory(uint16_t address, uint8_t value);
@@ -34,17 +24,15 @@ void write_memory(uint16_t address, uint8_t value);
 inline uint8_t peek_memory(uint16_t address) { return SimMemory[reduce_address(address)]; }
 
 // Fixes TopOfRam from the free-memory figure (bytes; 74 KB or more gives
-// the full 64 KB) and clears the RAM. Returns -1 when the figure is too
-// small for the least RAM (the caller reports it and ends the program with
-// status 1), 1 on success.
-int allocate_ram(uint32_t free_bytes = 0x20000);
+// the full 64 KB) and clears the RAM; no device is attached afterwards.
+// Returns -1 when the figure is too small for the least RAM, 1 on success.
+int allocate_ram_block(uint32_t free_bytes);
 void free_ram();
 
 // Devices: a range of registers at reduced addresses (counted after the RAM
-// wrap, as the watches are) whose reads and writes
-// go to the device instead of plain RAM. `read` may be null (reads are then
-// plain RAM). `write` returns true when the device may have changed an
-// interrupt line, so that the CPU samples its interrupts at the next fetch.
+// wrap) whose reads and writes go to the device instead of plain RAM. `read` may be null (reads are
+// then plain RAM). `write` returns true when the device may have changed an interrupt line, so that
+// the CPU samples its interrupts at the next fetch.
 struct MemoryDevice {
   uint16_t first = 0;
   uint16_t count = 0;
@@ -55,25 +43,11 @@ inline constexpr int DeviceSlots = 2;
 // Puts `device` into `slot` (a copy is kept; nullptr empties the slot).
 void set_memory_device(int slot, const MemoryDevice* device);
 
-// Write watchers: told of every write into the `length` bytes from
-// `first`, counted after the RAM wrap (so with 32 KB a watch on 7FF8 sees
-// a write to FFF8, and one that runs past the top goes on at 0000), after
-// the byte is stored. Returns the watch's
-// number, or -1 when all slots are taken.
-using WriteWatch = void (*)(uint16_t requested, uint16_t reduced, uint8_t value);
-inline constexpr int WatchSlots = 4;
-int add_write_watch(uint16_t first, uint32_t length, WriteWatch watch);
-void remove_write_watch(int id);
-void remove_all_write_watches();
-// Tells the watchers of a byte that a device changed by itself (a PIA
-// control register whose flags a data read cleared).
-void tell_write_watches(uint16_t reduced, uint8_t value);
-
 // The page flags that send an access to the exact path: one byte for each
 // 256-byte page of the requested address. Pages above TopOfRam are folded;
-// pages that hold device registers or watched bytes are looked at closely.
-enum PageFlag : uint8_t { PageFold = 1, PageDeviceRead = 2, PageDeviceWrite = 4, PageWatched = 8 };
+// pages that hold device registers are looked at closely.
+enum PageFlag : uint8_t { PageFold = 1, PageDeviceRead = 2, PageDeviceWrite = 4 };
 inline constexpr uint8_t PageReadSlow = PageFold | PageDeviceRead;
 inline uint8_t* const PageFlags = SimMemory + RamBlockBytes;
-// Recomputes PageFlags from TopOfRam, the devices and the watches.
+// Recomputes PageFlags from TopOfRam and the devices.
 void rebuild_page_flags();

@@ -1,7 +1,7 @@
 // Inline paths to the simulated RAM for the instruction handlers; the
 // exported read_memory and write_memory use the same code. One page-flag
-// test sends an access above TopOfRam, or to a device or a watched page, to
-// the exact path; everything else is a plain load or store.
+// test sends an access above TopOfRam, or to a device's page, to the exact
+// path; everything else is a plain load or store.
 #pragma once
 #include <cstdint>
 
@@ -9,7 +9,7 @@
 #include "cpu/memory.h"
 #include "cpu/stop_reason.h"
 
-// The exact paths: the address wrap, the devices, the watchers. The write
+// The exact paths: the address wrap and the devices. The write
 // returns StopAttention when a device asks the CPU to sample interrupts.
 uint8_t mem_read_slow(uint16_t address);
 unsigned mem_write_slow(uint16_t address, uint8_t value);

@@ -1,12 +1,12 @@
-// The instructions of the three CPUs by name, as the opcode grids use them.
-// One handler template in namespace op serves each name on every page and
-// CPU; the 68HC11 page forms (INY, CPY, LDY, ...) are carried by the name of
-// the page-1 opcode. SSTOP, DISP and INKEY are the simulator's own $00, $41
-// and $51.
+// The instructions of the three CPUs by their Motorola names: the names the
+// opcode grids hold, the disassembler shows and the line assembler reads.
+// Each name has one handler template in namespace op; a name that stands on
+// several pages (LDAA indexed by X or by Y) is one handler made for each
+// opcode's Form. SSTOP, DISP and INKEY are the simulator's own $00, $41 and
+// $51. This is the one place where the names are written as text.
 #pragma once
 #include <cstdint>
-
-#include "cpu/machine.h"
+#include <string_view>
 
 // clang-format off
 #define KORVAL_MNEMONICS(X) \
@@ -17,28 +17,48 @@
   X(BLT) X(BGT) X(BLE) X(BSR) \
   X(TSX) X(INS) X(PULA) X(PULB) X(DES) X(TXS) X(PSHA) X(PSHB) X(PULX) X(PSHX) \
   X(JMP) X(JSR) X(RTS) X(RTI) X(SWI) X(WAI) X(STOP) \
+  X(NEGA) X(COMA) X(LSRA) X(RORA) X(ASRA) X(ASLA) X(ROLA) X(DECA) X(INCA) X(TSTA) X(CLRA) \
+  X(NEGB) X(COMB) X(LSRB) X(RORB) X(ASRB) X(ASLB) X(ROLB) X(DECB) X(INCB) X(TSTB) X(CLRB) \
   X(NEG) X(COM) X(LSR) X(ROR) X(ASR) X(ASL) X(ROL) X(DEC) X(INC) X(TST) X(CLR) \
   X(SUBA) X(CMPA) X(SBCA) X(ANDA) X(BITA) X(LDAA) X(STAA) X(EORA) X(ADCA) X(ORAA) X(ADDA) \
   X(SUBB) X(CMPB) X(SBCB) X(ANDB) X(BITB) X(LDAB) X(STAB) X(EORB) X(ADCB) X(ORAB) X(ADDB) \
   X(SUBD) X(ADDD) X(CPX) X(LDS) X(STS) X(LDX) X(STX) X(LDD) X(STD) \
+  X(INY) X(DEY) X(ABY) X(XGDY) X(TSY) X(TYS) X(PSHY) X(PULY) X(CPY) X(LDY) X(STY) X(CPD) \
   X(SSTOP) X(DISP) X(INKEY)
+
+// The other names the line assembler accepts for an instruction: the
+// logical-shift names of ASL and the unsigned branch names of BCC and BCS.
+#define KORVAL_MNEMONIC_ALIASES(X) \
+  X(LSL, ASL) X(LSLA, ASLA) X(LSLB, ASLB) X(LSLD, ASLD) X(BHS, BCC) X(BLO, BCS)
 // clang-format on
 
 #define KORVAL_MNEMONIC_ENUM(name) name,
 enum class Mn : uint8_t { Illegal, KORVAL_MNEMONICS(KORVAL_MNEMONIC_ENUM) };
 #undef KORVAL_MNEMONIC_ENUM
 
-// One opcode as a handler sees it, fixed when the handler is made: the
-// code page (1 none, 2-4 the 68HC11 prefixes 18, 1A, CD), the opcode,
-// BaseCycles (2 immediate or accumulator A, 3 direct or accumulator B,
-// 4 extended, 5 indexed by X, 6 indexed by Y) and the CPU.
-// `in_loop`: made for the run loop, which has checked the opcode's page
-// before the handler runs (operand bytes on the same page then need no
-// second look at the page flags).
-struct Form {
-  uint8_t page;
-  uint8_t code;
-  uint8_t base;
-  uint8_t variant;
-  bool in_loop = false;
-};
+#define KORVAL_MNEMONIC_COUNT(name) +1
+inline constexpr int MnemonicCount = 0 KORVAL_MNEMONICS(KORVAL_MNEMONIC_COUNT);
+#undef KORVAL_MNEMONIC_COUNT
+
+// The name as text ("" for Illegal).
+constexpr std::string_view mnemonic_text(Mn m) {
+#define KORVAL_MNEMONIC_TEXT(name) #name,
+  constexpr std::string_view Texts[] = {"", KORVAL_MNEMONICS(KORVAL_MNEMONIC_TEXT)};
+#undef KORVAL_MNEMONIC_TEXT
+  return Texts[static_cast<uint8_t>(m)];
+}
+
+// The instruction a typed name stands for, the aliases included (exact,
+// upper case); Illegal for any other text.
+constexpr Mn find_mnemonic(std::string_view text) {
+  for (int i = 1; i <= MnemonicCount; ++i)
+    if (mnemonic_text(static_cast<Mn>(i)) == text) return static_cast<Mn>(i);
+#define KORVAL_MNEMONIC_ALIAS(alias, name) \
+  if (text == #alias) return Mn::name;
+  KORVAL_MNEMONIC_ALIASES(KORVAL_MNEMONIC_ALIAS)
+#undef KORVAL_MNEMONIC_ALIAS
+  return Mn::Illegal;
+}
+
+// The simulator's own instructions.
+constexpr bool is_trap(Mn m) { return m == Mn::SSTOP || m == Mn::DISP || m == Mn::INKEY; }

@@ -43,14 +43,3 @@ void build_opcode_tables(uint8_t variant) {
   PrefixPageTable[3] = hc11 ? Table<Cpu68HC11, 3>.data() : nullptr;
   PrefixPageTable[4] = hc11 ? Table<Cpu68HC11, 4>.data() : nullptr;
 }
-
-void build_6800_table() {
-  build_opcode_tables(Cpu6800);
-  for (int op : {0x00, 0x41, 0x51}) OpcodeTable[op] = illegal_instruction;
-}
-
-// The simulator's three instructions exist on every CPU.
-void install_trap_opcodes() {
-  const std::array<Handler, 256>& page1 = page1_table(CpuVariant);
-  for (int op : {0x00, 0x41, 0x51}) OpcodeTable[op] = page1[op];
-}

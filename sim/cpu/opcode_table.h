@@ -17,5 +17,3 @@ unsigned illegal_instruction(MachineState& s);
 
 // Puts the selected CPU's tables in place (select_cpu_variant calls it).
 void build_opcode_tables(uint8_t variant);
-// Puts the 6800 map into OpcodeTable (traps not included).
-void build_6800_table();

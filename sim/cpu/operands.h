@@ -1,13 +1,12 @@
 // Operand access for the handlers, with the addressing mode fixed by the
-// handler's Form: BaseCycles 2 immediate, 3 direct, 4 extended, 5 indexed
-// by X, 6 indexed by Y. Each moves PC past the operand bytes it reads. All
+// handler's Form. Each moves PC past the operand bytes it reads. All
 // address arithmetic wraps in 16 bits.
 #pragma once
 #include <cstdint>
 
+#include "cpu/form.h"
 #include "cpu/machine.h"
 #include "cpu/memory_access.h"
-#include "cpu/mnemonics.h"
 #include "cpu/stack_watch.h"
 
 KORVAL_INLINE uint8_t next_byte(MachineState& s) {
@@ -55,26 +54,27 @@ KORVAL_INLINE uint16_t next_word(MachineState& s) {
 
 template <Form F>
 KORVAL_INLINE uint16_t operand_ea(MachineState& s) {
-  static_assert(F.base >= 3 && F.base <= 6, "an immediate operand has no address");
-  if constexpr (F.base == 3)
+  constexpr Mode m = address_mode(F.mode);
+  static_assert(m != Mode::None, "the mode has no address");
+  if constexpr (m == Mode::Direct)
     return next_byte<F>(s);
-  else if constexpr (F.base == 4)
+  else if constexpr (m == Mode::Extended)
     return next_word<F>(s);
-  else if constexpr (F.base == 5)
+  else if constexpr (m == Mode::IndexedX)
     return static_cast<uint16_t>(s.X + next_byte<F>(s));
   else
     return static_cast<uint16_t>(s.Y + next_byte<F>(s));
 }
 template <Form F>
 KORVAL_INLINE uint8_t operand8(MachineState& s) {
-  if constexpr (F.base == 2)
+  if constexpr (F.mode == Mode::Immediate8)
     return next_byte<F>(s);
   else
     return mem_read(operand_ea<F>(s));
 }
 template <Form F>
 KORVAL_INLINE uint16_t operand16(MachineState& s) {
-  if constexpr (F.base == 2)
+  if constexpr (F.mode == Mode::Immediate16)
     return next_word<F>(s);
   else
     return mem_read16(operand_ea<F>(s));
@@ -91,6 +91,11 @@ KORVAL_INLINE constexpr bool on_68hc11() {
 
 // Adds to the 32-bit cycle count (it wraps at 2^32).
 KORVAL_INLINE void add_cycles(MachineState& s, unsigned n) { s.CycleCount += n; }
+// Adds the instruction's own cycles, as the database gives them.
+template <Form F>
+KORVAL_INLINE void count_cycles(MachineState& s) {
+  add_cycles(s, F.cycles);
+}
 
 KORVAL_INLINE uint16_t get_D(const MachineState& s) {
   return static_cast<uint16_t>(s.A << 8 | s.B);

@@ -26,11 +26,7 @@ uint8_t read_port(int port) {
   PiaSide& s = Pia.side[port];
   uint8_t& cr = control_reg(port);
   if (!output_register_selected(cr)) return s.ddr;
-  const uint8_t cleared = cr & 0x3F;
-  if (cleared != cr) {
-    cr = cleared;
-    tell_write_watches(pia_register_address(port == PortA ? RegCra : RegCrb), cleared);
-  }
+  cr &= 0x3F;
   // Reading port A strobes CA2; port B's CB2 moves on writes instead.
   if (port == PortA && c2_strobe_mode(cr)) s.c2_line = false;
   const uint8_t value =
@@ -94,14 +90,14 @@ uint16_t pia_register_address(int r) {
   return reduce_address(static_cast<uint16_t>(PiaPhysicalBase + r));
 }
 
-uint8_t pia_control(int port) { return control_reg(port); }
-
 uint8_t pia_switch_levels(int port) {
   uint8_t levels = 0;
   for (int bit = 0; bit < 8; ++bit)
     if (switch_high(Pia.side[port].data[bit])) levels |= static_cast<uint8_t>(1u << bit);
   return levels;
 }
+
+uint16_t PiaPhysicalBase = 0x8004;
 
 void pia_power_on() { Pia = PiaState{}; }
 
@@ -112,6 +108,12 @@ void attach_pia() {
   d.read = pia_read;
   d.write = pia_write;
   set_memory_device(0, &d);
+}
+
+void place_pia(uint16_t base, uint16_t physical) {
+  PiaBase = base;
+  PiaPhysicalBase = physical;
+  attach_pia();
 }
 
 uint8_t pia_read(uint16_t reduced) {

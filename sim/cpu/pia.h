@@ -36,6 +36,11 @@ inline constexpr bool irq_output(uint8_t cr) {
   return (c1_flag(cr) && c1_irq_enabled(cr)) || (c2_flag(cr) && c2_irq_enabled(cr));
 }
 
+// The PIA's base address as set (default 8004); PiaPhysicalBase is where
+// its registers are after the address wrap.
+extern uint16_t PiaBase;
+extern uint16_t PiaPhysicalBase;
+
 enum PiaPort : int { PortA = 0, PortB = 1 };
 
 // A switch cell: off (blank, reads 0), on or released (both read 1).
@@ -74,12 +79,14 @@ void pia_power_on();
 // base moved: the registers are then the bytes at the new addresses, the
 // DDRs and switches are kept).
 void attach_pia();
+// Moves the PIA: its base address as set and where its four registers lie
+// in RAM (the caller has checked that they fit below the top).
+void place_pia(uint16_t base, uint16_t physical);
 
 // Register address of ORA (0), CRA (1), ORB (2) or CRB (3), after the RAM
 // wrap: a group that runs past TopOfRam goes on at 0000, so the PIA never
 // touches a byte outside the simulated RAM.
 uint16_t pia_register_address(int reg);
-uint8_t pia_control(int port);
 
 // The program's accesses (reduced addresses, one of the four registers).
 uint8_t pia_read(uint16_t reduced);

@@ -1,9 +1,7 @@
 // Read-modify-write instructions on accumulator A (4x), accumulator B (5x)
 // or a memory byte (6x indexed, 7x extended, 18 6x indexed by Y). N and Z
 // (and V where it is N xor C) come from the new value.
-// Cycles: 2 for the accumulator forms, memory forms the standard rule + 2.
 #pragma once
-#include "cpu/cycle_formulas.h"
 #include "cpu/flags.h"
 #include "cpu/operands.h"
 
@@ -70,13 +68,16 @@ KORVAL_INLINE uint8_t clr(MachineState& s, uint8_t) {
 }
 
 enum class Access { Modify, ReadOnly, WriteOnly };
+// Where the byte is: accumulator A, accumulator B, or memory (the Form's
+// addressing mode).
+enum class Target { A, B, Memory };
 
-template <Form F, Algorithm G, Access K = Access::Modify>
+template <Form F, Algorithm G, Target T, Access K = Access::Modify>
 KORVAL_INLINE unsigned apply(MachineState& s) {
   unsigned stops = 0;
-  if constexpr (F.base == 2) {
+  if constexpr (T == Target::A) {
     s.A = G(s, s.A);
-  } else if constexpr (F.base == 3) {
+  } else if constexpr (T == Target::B) {
     s.B = G(s, s.B);
   } else {
     uint16_t ea = operand_ea<F>(s);
@@ -84,23 +85,45 @@ KORVAL_INLINE unsigned apply(MachineState& s) {
     uint8_t r = G(s, v);
     if constexpr (K != Access::ReadOnly) stops = mem_write(ea, r);
   }
-  add_cycles(s, cycles::rmw(F.base, F.variant));
+  count_cycles<F>(s);
   return stops;
 }
 }  // namespace rmw
 
 namespace op {
 // clang-format off
-template <Form F> KORVAL_INLINE unsigned NEG(MachineState& s) { return rmw::apply<F, rmw::neg>(s); }
-template <Form F> KORVAL_INLINE unsigned COM(MachineState& s) { return rmw::apply<F, rmw::com>(s); }
-template <Form F> KORVAL_INLINE unsigned LSR(MachineState& s) { return rmw::apply<F, rmw::lsr>(s); }
-template <Form F> KORVAL_INLINE unsigned ROR(MachineState& s) { return rmw::apply<F, rmw::ror>(s); }
-template <Form F> KORVAL_INLINE unsigned ASR(MachineState& s) { return rmw::apply<F, rmw::asr>(s); }
-template <Form F> KORVAL_INLINE unsigned ASL(MachineState& s) { return rmw::apply<F, rmw::asl>(s); }
-template <Form F> KORVAL_INLINE unsigned ROL(MachineState& s) { return rmw::apply<F, rmw::rol>(s); }
-template <Form F> KORVAL_INLINE unsigned DEC(MachineState& s) { return rmw::apply<F, rmw::dec>(s); }
-template <Form F> KORVAL_INLINE unsigned INC(MachineState& s) { return rmw::apply<F, rmw::inc>(s); }
-template <Form F> KORVAL_INLINE unsigned TST(MachineState& s) { return rmw::apply<F, rmw::tst, rmw::Access::ReadOnly>(s); }
-template <Form F> KORVAL_INLINE unsigned CLR(MachineState& s) { return rmw::apply<F, rmw::clr, rmw::Access::WriteOnly>(s); }
+template <Form F> KORVAL_INLINE unsigned NEGA(MachineState& s) { return rmw::apply<F, rmw::neg, rmw::Target::A>(s); }
+template <Form F> KORVAL_INLINE unsigned NEGB(MachineState& s) { return rmw::apply<F, rmw::neg, rmw::Target::B>(s); }
+template <Form F> KORVAL_INLINE unsigned NEG(MachineState& s) { return rmw::apply<F, rmw::neg, rmw::Target::Memory>(s); }
+template <Form F> KORVAL_INLINE unsigned COMA(MachineState& s) { return rmw::apply<F, rmw::com, rmw::Target::A>(s); }
+template <Form F> KORVAL_INLINE unsigned COMB(MachineState& s) { return rmw::apply<F, rmw::com, rmw::Target::B>(s); }
+template <Form F> KORVAL_INLINE unsigned COM(MachineState& s) { return rmw::apply<F, rmw::com, rmw::Target::Memory>(s); }
+template <Form F> KORVAL_INLINE unsigned LSRA(MachineState& s) { return rmw::apply<F, rmw::lsr, rmw::Target::A>(s); }
+template <Form F> KORVAL_INLINE unsigned LSRB(MachineState& s) { return rmw::apply<F, rmw::lsr, rmw::Target::B>(s); }
+template <Form F> KORVAL_INLINE unsigned LSR(MachineState& s) { return rmw::apply<F, rmw::lsr, rmw::Target::Memory>(s); }
+template <Form F> KORVAL_INLINE unsigned RORA(MachineState& s) { return rmw::apply<F, rmw::ror, rmw::Target::A>(s); }
+template <Form F> KORVAL_INLINE unsigned RORB(MachineState& s) { return rmw::apply<F, rmw::ror, rmw::Target::B>(s); }
+template <Form F> KORVAL_INLINE unsigned ROR(MachineState& s) { return rmw::apply<F, rmw::ror, rmw::Target::Memory>(s); }
+template <Form F> KORVAL_INLINE unsigned ASRA(MachineState& s) { return rmw::apply<F, rmw::asr, rmw::Target::A>(s); }
+template <Form F> KORVAL_INLINE unsigned ASRB(MachineState& s) { return rmw::apply<F, rmw::asr, rmw::Target::B>(s); }
+template <Form F> KORVAL_INLINE unsigned ASR(MachineState& s) { return rmw::apply<F, rmw::asr, rmw::Target::Memory>(s); }
+template <Form F> KORVAL_INLINE unsigned ASLA(MachineState& s) { return rmw::apply<F, rmw::asl, rmw::Target::A>(s); }
+template <Form F> KORVAL_INLINE unsigned ASLB(MachineState& s) { return rmw::apply<F, rmw::asl, rmw::Target::B>(s); }
+template <Form F> KORVAL_INLINE unsigned ASL(MachineState& s) { return rmw::apply<F, rmw::asl, rmw::Target::Memory>(s); }
+template <Form F> KORVAL_INLINE unsigned ROLA(MachineState& s) { return rmw::apply<F, rmw::rol, rmw::Target::A>(s); }
+template <Form F> KORVAL_INLINE unsigned ROLB(MachineState& s) { return rmw::apply<F, rmw::rol, rmw::Target::B>(s); }
+template <Form F> KORVAL_INLINE unsigned ROL(MachineState& s) { return rmw::apply<F, rmw::rol, rmw::Target::Memory>(s); }
+template <Form F> KORVAL_INLINE unsigned DECA(MachineState& s) { return rmw::apply<F, rmw::dec, rmw::Target::A>(s); }
+template <Form F> KORVAL_INLINE unsigned DECB(MachineState& s) { return rmw::apply<F, rmw::dec, rmw::Target::B>(s); }
+template <Form F> KORVAL_INLINE unsigned DEC(MachineState& s) { return rmw::apply<F, rmw::dec, rmw::Target::Memory>(s); }
+template <Form F> KORVAL_INLINE unsigned INCA(MachineState& s) { return rmw::apply<F, rmw::inc, rmw::Target::A>(s); }
+template <Form F> KORVAL_INLINE unsigned INCB(MachineState& s) { return rmw::apply<F, rmw::inc, rmw::Target::B>(s); }
+template <Form F> KORVAL_INLINE unsigned INC(MachineState& s) { return rmw::apply<F, rmw::inc, rmw::Target::Memory>(s); }
+template <Form F> KORVAL_INLINE unsigned TSTA(MachineState& s) { return rmw::apply<F, rmw::tst, rmw::Target::A, rmw::Access::ReadOnly>(s); }
+template <Form F> KORVAL_INLINE unsigned TSTB(MachineState& s) { return rmw::apply<F, rmw::tst, rmw::Target::B, rmw::Access::ReadOnly>(s); }
+template <Form F> KORVAL_INLINE unsigned TST(MachineState& s) { return rmw::apply<F, rmw::tst, rmw::Target::Memory, rmw::Access::ReadOnly>(s); }
+template <Form F> KORVAL_INLINE unsigned CLRA(MachineState& s) { return rmw::apply<F, rmw::clr, rmw::Target::A, rmw::Access::WriteOnly>(s); }
+template <Form F> KORVAL_INLINE unsigned CLRB(MachineState& s) { return rmw::apply<F, rmw::clr, rmw::Target::B, rmw::Access::WriteOnly>(s); }
+template <Form F> KORVAL_INLINE unsigned CLR(MachineState& s) { return rmw::apply<F, rmw::clr, rmw::Target::Memory, rmw::Access::WriteOnly>(s); }
 // clang-format on
 }  // namespace op

@@ -1,27 +1,24 @@
 // Stack instructions. Push: store at SP, then decrement; pull: increment,
-// then read. The prefix-18 forms work on Y and take one cycle more than the
-// X forms on the 68HC11 (TSY, TYS 4; PSHY 5; PULY 6).
+// then read. The prefix-18 forms (TSY, TYS, PSHY, PULY) are the X forms'
+// handlers made for page 2, where they work on Y.
 #pragma once
 #include "cpu/operands.h"
 
 namespace stack_op {
 template <Form F>
-KORVAL_INLINE constexpr unsigned four_or_three() {
-  return on_6800<F>() ? 4 : 3;
-}
-template <Form F>
 KORVAL_INLINE unsigned push8(MachineState& s, uint8_t v) {
   uint16_t sp = s.SP;
   unsigned stops = push_byte(sp, v);
   stops |= set_SP(s, sp);
-  add_cycles(s, four_or_three<F>());
+  count_cycles<F>(s);
   return stops;
 }
+template <Form F>
 KORVAL_INLINE uint8_t pull8(MachineState& s, unsigned& stops) {
   uint16_t sp = s.SP;
   uint8_t v = pull_byte(sp);
   stops = set_SP(s, sp);
-  add_cycles(s, 4);
+  count_cycles<F>(s);
   return v;
 }
 }  // namespace stack_op
@@ -30,33 +27,26 @@ namespace op {
 template <Form F>
 KORVAL_INLINE unsigned TSX(MachineState& s) {
   uint16_t v = static_cast<uint16_t>(s.SP + 1);
-  if constexpr (F.page == 2) {
+  if constexpr (F.page == 2)
     s.Y = v;
-    add_cycles(s, 4);
-  } else {
+  else
     s.X = v;
-    add_cycles(s, stack_op::four_or_three<F>());
-  }
+  count_cycles<F>(s);
   return 0;
 }
 template <Form F>
 KORVAL_INLINE unsigned TXS(MachineState& s) {
-  if constexpr (F.page == 2) {
-    add_cycles(s, 4);
-    return set_SP(s, static_cast<uint16_t>(s.Y - 1));
-  } else {
-    add_cycles(s, stack_op::four_or_three<F>());
-    return set_SP(s, static_cast<uint16_t>(s.X - 1));
-  }
+  count_cycles<F>(s);
+  return set_SP(s, static_cast<uint16_t>((F.page == 2 ? s.Y : s.X) - 1));
 }
 template <Form F>
 KORVAL_INLINE unsigned INS(MachineState& s) {
-  add_cycles(s, stack_op::four_or_three<F>());
+  count_cycles<F>(s);
   return set_SP(s, static_cast<uint16_t>(s.SP + 1));
 }
 template <Form F>
 KORVAL_INLINE unsigned DES(MachineState& s) {
-  add_cycles(s, stack_op::four_or_three<F>());
+  count_cycles<F>(s);
   return set_SP(s, static_cast<uint16_t>(s.SP - 1));
 }
 template <Form F>
@@ -70,13 +60,13 @@ KORVAL_INLINE unsigned PSHB(MachineState& s) {
 template <Form F>
 KORVAL_INLINE unsigned PULA(MachineState& s) {
   unsigned stops;
-  s.A = stack_op::pull8(s, stops);
+  s.A = stack_op::pull8<F>(s, stops);
   return stops;
 }
 template <Form F>
 KORVAL_INLINE unsigned PULB(MachineState& s) {
   unsigned stops;
-  s.B = stack_op::pull8(s, stops);
+  s.B = stack_op::pull8<F>(s, stops);
   return stops;
 }
 
@@ -85,7 +75,7 @@ KORVAL_INLINE unsigned PSHX(MachineState& s) {
   uint16_t sp = s.SP;
   unsigned stops = push_word(sp, F.page == 2 ? s.Y : s.X);
   stops |= set_SP(s, sp);
-  add_cycles(s, F.page == 2 ? 5 : 4);
+  count_cycles<F>(s);
   return stops;
 }
 template <Form F>
@@ -93,13 +83,17 @@ KORVAL_INLINE unsigned PULX(MachineState& s) {
   uint16_t sp = s.SP;
   uint16_t v = pull_word(sp);
   unsigned stops = set_SP(s, sp);
-  if constexpr (F.page == 2) {
+  if constexpr (F.page == 2)
     s.Y = v;
-    add_cycles(s, 6);
-  } else {
+  else
     s.X = v;
-    add_cycles(s, 5);
-  }
+  count_cycles<F>(s);
   return stops;
 }
+// clang-format off
+template <Form F> KORVAL_INLINE unsigned TSY(MachineState& s) { return TSX<F>(s); }
+template <Form F> KORVAL_INLINE unsigned TYS(MachineState& s) { return TXS<F>(s); }
+template <Form F> KORVAL_INLINE unsigned PSHY(MachineState& s) { return PSHX<F>(s); }
+template <Form F> KORVAL_INLINE unsigned PULY(MachineState& s) { return PULX<F>(s); }
+// clang-format on
 }  // namespace op

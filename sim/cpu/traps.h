@@ -3,8 +3,8 @@
 // debugger to do: $00 stops the run (a breakpoint at that byte runs its own
 // steps), $41 prints the text at X, $51 waits for a key for A.
 #pragma once
+#include "cpu/form.h"
 #include "cpu/machine.h"
-#include "cpu/mnemonics.h"
 #include "cpu/stop_reason.h"
 
 namespace op {

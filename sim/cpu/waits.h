@@ -12,8 +12,8 @@ namespace op {
 // Stacks the registers at once; the IRQ mask is the one WAI found.
 template <Form F>
 KORVAL_INLINE unsigned WAI(MachineState& s) {
-  unsigned stops = stack_registers<F.variant>(s);
-  add_cycles(s, 4);
+  unsigned stops = push_registers<F.variant>(s);
+  count_cycles<F>(s);
   s.WaitIrqAllowed = !ccr_bit(s, ccr::I);
   s.Waiting = WaitingWai;
   return stops | StopWait;
@@ -23,7 +23,7 @@ KORVAL_INLINE unsigned WAI(MachineState& s) {
 template <Form F>
 KORVAL_INLINE unsigned STOP(MachineState& s) {
   if (ccr_bit(s, ccr::S)) {
-    add_cycles(s, 2);
+    count_cycles<F>(s);
     return 0;
   }
   s.Waiting = WaitingStop;

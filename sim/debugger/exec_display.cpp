@@ -1,9 +1,9 @@
 // The after-instruction display of the run commands and the I command. Both
 // format the instruction from memory as it is at the moment of the display.
-#include "asmlang/disassembler.h"
 #include "cpu/machine.h"
 #include "debugger/breakpoint.h"
 #include "debugger/commands.h"
+#include "debugger/cpu_bytes.h"
 #include "debugger/screen.h"
 #include "platform/video.h"
 
@@ -18,7 +18,7 @@ void show_after_instruction(uint16_t address) {
   select_region(RegionOutput);
   char text[32];
   lift_breakpoint_patches(address, InstructionBytes, true);
-  const int length = format_instruction(address, text);
+  const int length = format_cpu_instruction(address, text);
   plat::print("\r\n Address: %04X  Instruction: ", address);
   print_instruction_line(address, length, text);
   lift_breakpoint_patches(address, InstructionBytes, false);
@@ -40,7 +40,9 @@ void show_after_instruction(uint16_t address) {
 void show_previous_instructions() {
   char text[32];
   plat::print(" Previous instructions:\r\n%04X ", Machine.RecentPc[0]);
-  print_instruction_line(Machine.RecentPc[0], format_instruction(Machine.RecentPc[0], text), text);
+  print_instruction_line(Machine.RecentPc[0], format_cpu_instruction(Machine.RecentPc[0], text),
+                         text);
   plat::print("%04X ", Machine.RecentPc[1]);
-  print_instruction_line(Machine.RecentPc[1], format_instruction(Machine.RecentPc[1], text), text);
+  print_instruction_line(Machine.RecentPc[1], format_cpu_instruction(Machine.RecentPc[1], text),
+                         text);
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "cpu/memory.h"
+#include "cpu/pia.h"
 #include "debugger/layout.h"
 #include "debugger/screen.h"
 #include "platform/video.h"

@@ -3,11 +3,11 @@
 // editor's codes.
 #include "debugger/line_editor.h"
 #include "debugger/command.h"
+#include "debugger/screens/help_viewer.h"
 #include "debugger/screen.h"
 #include "platform/keyboard.h"
 #include "platform/system.h"
 #include "platform/video.h"
-#include "screens/help_viewer.h"
 
 int (*EditorHelpViewer)() = show_help;
 

@@ -66,7 +66,8 @@ void lay_out_screen(int cols, int rows) {
   plat::set_screen_size(cols, rows);
   compute_layout(plat::screen_cols(), plat::screen_rows());
   for (int i = 0; i < 2; ++i) {
-    const int new_y = region_text(Windows[i])->refit(y[i], old_height[i], window_height(Windows[i]));
+    const int new_y =
+        region_text(Windows[i])->refit(y[i], old_height[i], window_height(Windows[i]));
     set_region_cursor(Windows[i], x[i], new_y);
   }
 

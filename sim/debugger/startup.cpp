@@ -3,19 +3,21 @@
 // panel is drawn after the switches, so that it shows the chosen CPU.
 #include "debugger/startup.h"
 
-#include <cctype>
 #include <cstring>
 #include <string>
 
 #include "cpu/machine.h"
 #include "cpu/memory.h"
+#include "cpu/pia.h"
 #include "debugger/command.h"
 #include "debugger/command_loop.h"
 #include "debugger/commands.h"
 #include "debugger/exec_state.h"
 #include "debugger/history.h"
 #include "debugger/observers.h"
+#include "debugger/register_fields.h"
 #include "debugger/screen.h"
+#include "debugger/switches.h"
 #include "files/load_type.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -29,34 +31,14 @@ namespace {
 
 constexpr size_t FileNameLength = 79;
 
-std::string upper_case(const char* text) {
-  std::string s = text;
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
-struct Switch {
-  const char* name;  // as written in upper case; switches are read case-insensitively
-  void (*apply)();
-};
-// clang-format off
-const Switch Switches[] = {
-    {"/I-", [] { InstallHandlers = false; }},
-    {"/I+", [] { InstallHandlers = true; }},
-    {"/IS00", [] { select_cpu_variant(Cpu6800, false); }},
-    {"/IS01", [] { select_cpu_variant(Cpu6801, false); }},
-    {"/IS03", [] { select_cpu_variant(Cpu6801, false); }},
-    {"/ISHC11", [] { select_cpu_variant(Cpu68HC11, false); }},
-};
-// clang-format on
-
 std::string LogName;  // --log FILE: the session log to open
 constexpr char LogOption[] = "--log";
 
 // Each argument in order: a switch, --log FILE (or --log=FILE), or else the
 // program file (a later one replaces an earlier one). A file name keeps its
 // case, and one beginning with '/' is an absolute path; an argument that
-// could be both is a switch.
+// could be both is a switch. Unknown switches never get here (korval_main
+// refuses them first).
 void read_switches(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -68,14 +50,7 @@ void read_switches(int argc, const char* const* argv) {
       LogName = arg.substr(sizeof LogOption);
       continue;
     }
-    const std::string upper = upper_case(argv[i]);
-    const Switch* found = nullptr;
-    for (const Switch& s : Switches)
-      if (upper == s.name) found = &s;
-    if (found != nullptr)
-      found->apply();
-    else
-      CommandLine.arg1 = std::string(argv[i]).substr(0, FileNameLength);
+    if (!apply_switch(arg)) CommandLine.arg1 = arg.substr(0, FileNameLength);
   }
 }
 
@@ -98,12 +73,14 @@ void reset_session_state() {
 }  // namespace
 
 int korval_main(int argc, const char* const* argv) {
+  // main() has said so on standard error already; a caller that did not
+  // ask gets the same status.
+  if (find_unknown_switch(argc, argv) != nullptr) return 2;
   reset_session_state();
 
   plat::video_reset();
   plat::choose_video_base();
   machine_reset_state();
-  install_trap_opcodes();
   reset_regions();
   reset_observers();
   Machine.CycleCount = 0;
@@ -136,14 +113,14 @@ int korval_main(int argc, const char* const* argv) {
   install_startup_hooks();
   if (!LogName.empty()) {
     const int error = plat::open_session_log(LogName.c_str());
-    if (error != 0) plat::print("Can't open the log %s: %s\r\n", LogName.c_str(), std::strerror(error));
+    if (error != 0)
+      plat::print("Can't open the log %s: %s\r\n", LogName.c_str(), std::strerror(error));
   }
 
   if (!CommandLine.arg1.empty()) {
-    if (plat::file_exists(CommandLine.arg1))
-      startup_load();
-    else
-      plat::print("Can't access %s\r\n", CommandLine.arg1.c_str());
+    startup_load();
+    // The load may have set PC from the program's start address.
+    refresh_register_field(FieldPC);
   }
 
   run_command_loop();

@@ -1,7 +1,10 @@
-// --help, --version and the usage error for an unknown --word.
+// --help, --version, the usage error for an unknown --word and the error
+// for an unknown switch.
 #include "debugger/usage.h"
 
 #include <cstring>
+
+#include "debugger/switches.h"
 
 namespace {
 
@@ -26,18 +29,19 @@ constexpr char UsageText[] =
     "\n"
     "Files:\n"
     "  program-file  an S-record (.M68) or binary file, loaded at start-up after\n"
-    "                the \" Offset: \" question; any other argument beginning with\n"
-    "                / is a file name (an absolute path)\n"
+    "                the \" Offset: \" question (\"demo\" finds demo.m68); an\n"
+    "                argument beginning with / that is no switch is a file name\n"
+    "                when it holds a further / or names an existing file, else\n"
+    "                an unknown switch (exit status 2)\n"
     "  KORVAL.HLP    the help text, looked for in the current folder, beside the\n"
     "                korval program and in ../share/korval/ from it\n"
     "\n"
-    "The commands, keys and files are described in README.md in the korval\n"
-    "source distribution.\n";
+    "The commands, keys, files and exit statuses are described in the manual\n"
+    "page korval(1) (man korval) and in README.md in the korval source\n"
+    "distribution.\n";
 
-}  // namespace
-
-UsageAnswer answer_usage_request(int argc, const char* const* argv) {
-  UsageAnswer answer;
+// The first argument that begins with "--" decides.
+void answer_long_options(int argc, const char* const* argv, UsageAnswer& answer) {
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (std::strncmp(arg, "--", 2) != 0) continue;
@@ -59,7 +63,21 @@ UsageAnswer answer_usage_request(int argc, const char* const* argv) {
       answer.err = std::string("korval: unknown option '") + arg +
                    "'\nTry 'korval --help' for more information.\n";
     }
-    return answer;
+    return;
+  }
+}
+
+}  // namespace
+
+UsageAnswer answer_usage_request(int argc, const char* const* argv) {
+  UsageAnswer answer;
+  answer_long_options(argc, argv, answer);
+  if (!answer.start) return answer;
+  if (const char* unknown = find_unknown_switch(argc, argv)) {
+    answer.start = false;
+    answer.status = 2;
+    answer.err = std::string("Unknown switch ") + unknown +
+                 "\nTry 'korval --help' for more information.\n";
   }
   return answer;
 }

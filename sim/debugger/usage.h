@@ -1,5 +1,6 @@
 // The requests korval answers before it takes the terminal: --help and
-// --version, and a usage error for any other --word.
+// --version, a usage error for any other --word, and the error for an
+// unknown switch ("Unknown switch /ISHC1", status 2).
 #pragma once
 #include <string>
 
@@ -10,6 +11,6 @@ struct UsageAnswer {
   std::string err;  // for standard error
 };
 
-// The first argument that begins with "--" decides; without one korval
-// starts as usual.
+// The first argument that begins with "--" decides; without one, an unknown
+// switch is refused; else korval starts as usual.
 UsageAnswer answer_usage_request(int argc, const char* const* argv);

@@ -1,34 +1,73 @@
 #include "files/load_messages.h"
 
+#include <cstdio>
+
 namespace {
+
+// What a message text needs filled in.
+enum class Fill : uint8_t {
+  None,            // printed as it stands
+  Type,            // %c: the record type
+  TypeAndAddress,  // %c and %s: the address in its record's digits
+  TypeAndCounts,   // %c and %s: the count of the record and the records read
+  Address,         // %s: a 16-bit address
+  Unsupported,     // the type character (if it is one) and the end of the text
+};
+struct MessageText {
+  const char* text;
+  Fill fill;
+};
 
 // Indexed by LoadMessage.
 // clang-format off
-const char* const LoadMessageText[] = {
-    "ERROR: S-record expected\r\n but not found.\n\r\n",
-    "WARNING: File continues after\r\n last record (S9)\n\r\n",
-    "WARNING: S0 (header) record\r\n found after first S-record\n\r\n",
-    "ERROR: Unsuppoted S-record\r\n (viz. S",
-    "ERROR: illegal character\r\n in file\n\r\n",
-    "WARNING: S9-record too short\n\r\n",
-    "ERROR: S1-record too short\n\r\n",
-    "ERROR: data missing\n\r\n",
-    "ERROR: checksum corrupted.\n\r\n",
-    "WARNING: checksum error\n\r\n",
-    "WARNING: S9 not found\n\r\n",
-    "ERROR: no S1 (data)\r\n records found\n\r\n",
+const MessageText LoadMessageText[] = {
+    {"ERROR: S-record expected\r\n but not found.\n\r\n", Fill::None},
+    {"WARNING: File continues after\r\n last record (S9)\n\r\n", Fill::None},
+    {"WARNING: S0 (header) record\r\n found after first S-record\n\r\n", Fill::None},
+    {"ERROR: Unsuppoted S-record\r\n (viz. S", Fill::Unsupported},
+    {"ERROR: illegal character\r\n in file\n\r\n", Fill::None},
+    {"WARNING: S%c-record too short\n\r\n", Fill::Type},
+    {"ERROR: S%c-record too short\n\r\n", Fill::Type},
+    {"ERROR: data missing\n\r\n", Fill::None},
+    {"ERROR: checksum corrupted.\n\r\n", Fill::None},
+    {"WARNING: checksum error\n\r\n", Fill::None},
+    {"WARNING: S9 not found\n\r\n", Fill::None},
+    {"ERROR: no S1 (data)\r\n records found\n\r\n", Fill::None},
+    {"ERROR: S%c record at address %s:\r\n only 16-bit addresses load\n\r\n", Fill::TypeAndAddress},
+    {"WARNING: S%c record counts %s\n\r\n", Fill::TypeAndCounts},
+    {"PC set to the start address %s\n\r\n", Fill::Address},
 };
 // clang-format on
 
 }  // namespace
 
 std::string load_message_text(const LoadNote& note) {
-  std::string text = LoadMessageText[static_cast<int>(note.message)];
-  if (note.message == LoadMessage::Unsupported) {
-    // A line that ends right after the S shows no type character rather
-    // than a raw line feed.
-    if (static_cast<unsigned char>(note.type) >= 0x20) text += note.type;
-    text += ") found.\n\r\n";
+  const MessageText& m = LoadMessageText[static_cast<int>(note.message)];
+  char detail[64] = "";
+  char text[160];
+  switch (m.fill) {
+    case Fill::None: return m.text;
+    case Fill::Unsupported: {
+      // A line that ends right after the S shows no type character rather
+      // than a raw line feed.
+      std::string s = m.text;
+      if (static_cast<unsigned char>(note.type) >= 0x20) s += note.type;
+      return s + ") found.\n\r\n";
+    }
+    case Fill::Type: std::snprintf(text, sizeof text, m.text, note.type); return text;
+    case Fill::TypeAndAddress:
+      std::snprintf(detail, sizeof detail, "%0*lX", note.digits,
+                    static_cast<unsigned long>(note.value));
+      break;
+    case Fill::TypeAndCounts:
+      std::snprintf(detail, sizeof detail, "%lu data\r\n records, %lu were read",
+                    static_cast<unsigned long>(note.value), static_cast<unsigned long>(note.read));
+      break;
+    case Fill::Address:
+      std::snprintf(detail, sizeof detail, "%04lX", static_cast<unsigned long>(note.value));
+      std::snprintf(text, sizeof text, m.text, detail);
+      return text;
   }
+  std::snprintf(text, sizeof text, m.text, note.type, detail);
   return text;
 }

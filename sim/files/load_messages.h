@@ -18,11 +18,17 @@ enum class LoadMessage : uint8_t {
   ChecksumError,      // the checksum does not match
   S9NotFound,         // end check: no S9 record
   NoData,             // end check: no S1 record
+  WideAddress,        // an S2, S3 record, or an S8, S7 beyond FFFF
+  CountMismatch,      // an S5 or S6 count that is not the S1 records read
+  StartAddress,       // PC set from the end record
 };
 
 struct LoadNote {
   LoadMessage message;
-  char type = 0;  // the record type character, for Unsupported
+  char type = 0;        // the record type character
+  uint32_t value = 0;   // the address, or the count of the record
+  uint32_t read = 0;    // CountMismatch: the data records read
+  int digits = 4;       // WideAddress: hexadecimal digits of the address
 };
 using LoadNotes = std::vector<LoadNote>;
 

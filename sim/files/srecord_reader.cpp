@@ -1,5 +1,6 @@
 // The record loop of an S-record load: one line at a time, blank lines
-// skipped, S0 ignored, S1 and S9 stored, anything else ends the load.
+// skipped, S0 ignored, S1 and the end records stored, the count records
+// checked; S2, S3 and unknown types end the load.
 #include "files/srecord.h"
 
 int read_record_line(std::string_view text, size_t& pos, char* line) {
@@ -22,9 +23,11 @@ int read_record_line(std::string_view text, size_t& pos, char* line) {
 namespace {
 
 // The end checks, run when reading stopped without an error that ends the
-// load at once.
+// load at once. A count record that matched the data records read vouches
+// for a file without an end record too (srec_cat writes none when it has no
+// start address).
 void end_checks(LoadNotes& notes) {
-  if (!SRecordState.s9_seen) notes.push_back({LoadMessage::S9NotFound});
+  if (!SRecordState.s9_seen && !SRecordState.counted) notes.push_back({LoadMessage::S9NotFound});
   if (SRecordState.no_data) notes.push_back({LoadMessage::NoData});
 }
 
@@ -50,15 +53,16 @@ void read_s_records(std::string_view text, uint16_t offset, LoadNotes& notes) {
     char type = i + 1 < length ? line[i + 1] : '\0';
     int rest_start = i + 2 < length ? i + 2 : length;
     std::string_view rest(line + rest_start, static_cast<size_t>(length - rest_start));
-    switch (type) {
-      case '0':
-        if (!SRecordState.first_record) notes.push_back({LoadMessage::S0NotFirst});
-        break;
-      case '9': SRecordState.s9_seen = true; [[fallthrough]];
-      case '1':
-        if (store_s_record(rest, offset, notes) < 0) return;
-        break;
-      default: notes.push_back({LoadMessage::Unsupported, type}); return;
+    const RecordType* record = find_record_type(type);
+    if (record == nullptr) {
+      notes.push_back({LoadMessage::Unsupported, type});
+      return;
+    }
+    if (record->kind == RecordKind::Header) {
+      if (!SRecordState.first_record) notes.push_back({LoadMessage::S0NotFirst});
+    } else {
+      if (record->kind == RecordKind::End) SRecordState.s9_seen = true;
+      if (store_record(rest, *record, offset, notes) < 0) return;
     }
     SRecordState.first_record = false;
   }

@@ -63,8 +63,9 @@ void release_held_keys();
 bool take_key(uint8_t code);
 
 // Decoder for the terminal's bytes: xterm/tmux CSI and SS3 forms, the Linux
-// console's forms, mouse reports (only the wheel is taken); a UTF-8 character becomes its code page 437 code (and is
-// dropped when code page 437 has none). Exposed for tests.
+// console's forms, mouse reports (only the wheel is taken); a UTF-8
+// character becomes its code page 437 code (and is dropped when code page
+// 437 has none). Exposed for tests.
 // Keys go to `sink` (deliver_key when none is given). A CR followed by LF
 // is one Enter; plain bytes carry the scan code of their key.
 using KeySink = void (*)(const KeyEvent& key);

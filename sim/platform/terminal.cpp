@@ -39,8 +39,7 @@ constexpr uint64_t FrameUs = 33000;  // at most about 30 frames a second
 // Taking over: alternate screen, no autowrap (the last column must not
 // scroll), cursor hidden until the first frame places it, mouse buttons
 // reported in the SGR form (for the wheel).
-constexpr char EnterSequence[] =
-    "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[?1000h\x1b[?1006h\x1b[0m\x1b[2J";
+constexpr char EnterSequence[] = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[?1000h\x1b[?1006h\x1b[0m\x1b[2J";
 constexpr char LeaveSequence[] = "\x1b[?1006l\x1b[?1000l\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l";
 
 termios Saved{};

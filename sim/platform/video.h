@@ -45,7 +45,8 @@ void choose_video_base();
 
 // Cell access, 1-based column and row of the full screen.
 inline uint8_t* cell(int col, int row) {
-  return &VideoSegment[static_cast<uint16_t>(VideoBase + 2 * ((row - 1) * CurrentCols + (col - 1)))];
+  return &VideoSegment[static_cast<uint16_t>(VideoBase +
+                                             2 * ((row - 1) * CurrentCols + (col - 1)))];
 }
 inline void put_cell(int col, int row, uint8_t ch, uint8_t attr) {
   uint8_t* c = cell(col, row);

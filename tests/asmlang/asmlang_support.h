@@ -9,6 +9,7 @@
 
 #include "cpu/machine.h"
 #include "cpu/memory.h"
+#include "debugger/cpu_bytes.h"
 #include "platform/headless.h"
 #include "platform/video.h"
 

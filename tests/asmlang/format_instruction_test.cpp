@@ -1,11 +1,12 @@
 // The instruction text and length on each CPU variant.
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "asmlang/disassembler.h"
-#include "asmlang/mnemonic_map.h"
 #include "asmlang_support.h"
+#include "cpu/opcode_grid.h"
 
 using namespace asmlang_test;
 
@@ -92,7 +93,7 @@ TEST(FormatInstruction, ExamplesOnEveryVariant) {
       if (c.text[v]) text = c.text[v];
       CpuVariant = Variants[v];
       char out[InstructionTextMax + 1] = {};
-      int length = format_instruction(c.address, out);
+      int length = format_cpu_instruction(c.address, out);
       EXPECT_EQ(std::string(out), text) << "variant " << int(CpuVariant) << " at " << std::hex
                                         << c.address << " opcode " << int(c.bytes[0]);
       EXPECT_EQ(length, c.length[v])
@@ -155,7 +156,7 @@ TEST(FormatInstruction, Hc11PagesAndBitInstructions) {
     uint16_t a = 0x1000;
     for (uint8_t b : c.bytes) TestRam[a++] = b;
     char out[InstructionTextMax + 1] = {};
-    EXPECT_EQ(format_instruction(0x1000, out), c.length) << c.text;
+    EXPECT_EQ(format_cpu_instruction(0x1000, out), c.length) << c.text;
     EXPECT_EQ(std::string(out), c.text);
   }
   CpuVariant = Cpu6800;
@@ -179,7 +180,7 @@ TEST(FormatInstruction, EveryOpcodeFitsTheText) {
             poke(0x4000, {static_cast<uint8_t>(first), o, operand, operand, operand});
           char out[64];
           std::memset(out, 'z', sizeof out);
-          int length = format_instruction(0x4000, out);
+          int length = format_cpu_instruction(0x4000, out);
           ASSERT_GE(std::strlen(out), 20u) << std::hex << first << " " << op;
           ASSERT_LE(std::strlen(out), size_t{InstructionTextMax}) << std::hex << first << " " << op;
           ASSERT_GE(length, 1);
@@ -191,34 +192,58 @@ TEST(FormatInstruction, EveryOpcodeFitsTheText) {
   CpuVariant = Cpu6800;
 }
 
-// Which named opcodes each CPU lacks.
-TEST(FormatInstruction, NamedOpcodesMarkedIllegal) {
+std::set<int> hex_set(const char* text) {
+  std::set<int> s;
+  std::istringstream in(text);
+  std::string t;
+  while (in >> t) s.insert(std::stoi(t, nullptr, 16));
+  return s;
+}
+
+// The illegal-opcode list of each CPU as the Motorola maps give it (the
+// simulator's traps and, but for the 68HC11, its page prefixes included),
+// against the one the database makes; then the opcodes that carry a name
+// elsewhere in the family show as illegal on the CPU that lacks them.
+TEST(FormatInstruction, IllegalOpcodeListsOfEachCpu) {
   // clang-format off
-  const std::set<int> expected[3] = {
-      {0x02, 0x03, 0x04, 0x05, 0x21, 0x38, 0x3A, 0x3C, 0x3D, 0x83, 0x93, 0xA3, 0xB3, 0xC3, 0xD3,
-       0xE3, 0xF3, 0xCC, 0xDC, 0xEC, 0xFC, 0xDD, 0xED, 0xFD, 0x9D},
-      {0x02, 0x03},
-      {},
+  const char* const lists[3] = {
+      "00 02 03 04 05 12 13 14 15 18 1A 1C 1D 1E 1F 21 38 3A 3C 3D 41 42 45 4B 4E 51 52 55 5B 5E "
+      "61 62 65 6B 71 72 75 7B 83 87 8F 93 9D A3 B3 C3 C7 CC CD CF D3 DC DD E3 EC ED F3 FC FD",
+      "00 02 03 12 13 14 15 18 1A 1C 1D 1E 1F 41 42 45 4B 4E 51 52 55 5B 5E 61 62 65 6B 71 72 75 "
+      "7B 87 8F C7 CD CF",
+      "00 41 42 45 4B 4E 51 52 55 5B 5E 61 62 65 6B 71 72 75 7B 87 C7",
   };
+  const char* const named_but_lacking[3] = {
+      "02 03 04 05 21 38 3A 3C 3D 83 93 A3 B3 C3 D3 E3 F3 CC DC EC FC DD ED FD 9D", "02 03", ""};
   // clang-format on
+  use_test_ram();
   for (int v = 0; v < 3; ++v) {
-    CpuVariant = Variants[v];
-    std::set<int> marked;
+    std::set<int> listed;
     for (int op = 0; op < 256; ++op)
-      if (has_mnemonic(static_cast<uint8_t>(op)) && is_illegal_opcode(static_cast<uint8_t>(op)))
-        marked.insert(op);
-    EXPECT_EQ(marked, expected[v]) << "variant " << int(CpuVariant);
+      if (is_illegal_opcode(Variants[v], static_cast<uint8_t>(op))) listed.insert(op);
+    EXPECT_EQ(listed, hex_set(lists[v])) << "variant " << int(Variants[v]);
+    for (int op : hex_set(named_but_lacking[v])) {
+      poke(0x4000, {static_cast<uint8_t>(op), 0x10, 0x20});
+      char out[InstructionTextMax + 1];
+      EXPECT_EQ(format_instruction(Variants[v], cpu_bytes(), 0x4000, out), 1) << op;
+      EXPECT_EQ(std::string(out), "Illegal instruction ") << op;
+    }
   }
-  // The trap opcodes and the prefixes stand in every list.
-  for (int v = 0; v < 3; ++v) {
-    CpuVariant = Variants[v];
-    EXPECT_TRUE(is_illegal_opcode(0x00) && is_illegal_opcode(0x41) && is_illegal_opcode(0x51));
-  }
-  CpuVariant = Cpu6801;
-  EXPECT_TRUE(is_illegal_opcode(0x18) && is_illegal_opcode(0xCD));
-  CpuVariant = Cpu68HC11;
-  EXPECT_FALSE(is_illegal_opcode(0x18) || is_illegal_opcode(0x1A) || is_illegal_opcode(0xCD));
-  CpuVariant = Cpu6800;
+}
+
+// The bytes come from the reader the caller gives, for the CPU it names.
+TEST(FormatInstruction, BytesFromTheCallersReader) {
+  const uint8_t code[5] = {0x18, 0x1E, 0x04, 0x80, 0xFC};
+  const auto read = [&](uint16_t a) { return a >= 0x2000 && a < 0x2005 ? code[a - 0x2000] : 0; };
+  char out[InstructionTextMax + 1];
+  EXPECT_EQ(format_instruction(Cpu68HC11, byte_reader(read), 0x2000, out), 5);
+  EXPECT_EQ(std::string(out), "BRSET $04,Y $80 $FC   (=$2001)");
+  EXPECT_EQ(format_instruction(Cpu6800, byte_reader(read), 0x2000, out), 1);
+  EXPECT_EQ(std::string(out), "Illegal instruction ");
+  std::string columns;
+  EXPECT_TRUE(instruction_byte_columns(Cpu68HC11, byte_reader(read), 0x2000, 5, columns));
+  EXPECT_EQ(columns, "18 1E 04 80 FC ");
+  EXPECT_FALSE(instruction_byte_columns(Cpu6801, byte_reader(read), 0x2000, 4, columns));
 }
 
 // The bytes are read as the CPU reads them: above the top of RAM they fold,
@@ -233,7 +258,7 @@ TEST(FormatInstruction, ReadsThroughReadMemory) {
   use_test_ram(0x7FFF);
   poke(0x1000, {0xB6, 0x12, 0x34});
   char out[InstructionTextMax + 1];
-  EXPECT_EQ(format_instruction(0x9000, out), 3);
+  EXPECT_EQ(format_cpu_instruction(0x9000, out), 3);
   EXPECT_EQ(std::string(out), "LDAA  $1234         ");
 
   use_test_ram();
@@ -244,7 +269,7 @@ TEST(FormatInstruction, ReadsThroughReadMemory) {
   pia.read = pia_read;
   set_memory_device(1, &pia);
   poke(0x8003, {0x86, 0x00});
-  EXPECT_EQ(format_instruction(0x8003, out), 2);
+  EXPECT_EQ(format_cpu_instruction(0x8003, out), 2);
   EXPECT_EQ(std::string(out), "LDAA  #$42  (= 'B' )");
   EXPECT_EQ(PiaReads, 1u);
   set_memory_device(1, nullptr);

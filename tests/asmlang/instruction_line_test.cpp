@@ -23,7 +23,7 @@ class InstructionLine : public ::testing::Test {
   std::string line(uint16_t address) {
     plat::video_reset();
     char text[InstructionTextMax + 1];
-    int length = format_instruction(address, text);
+    int length = format_cpu_instruction(address, text);
     print_instruction_line(address, length, text);
     std::string row = plat::row_text(1);
     return row.erase(row.find_last_not_of(std::string(" \0", 2)) + 1);
@@ -52,7 +52,7 @@ TEST_F(InstructionLine, ByteColumnsAndText) {
 TEST_F(InstructionLine, LengthGuard) {
   poke(0x1000, {0x86, 0x41, 0x01, 0x01, 0x01, 0x01});
   char text[InstructionTextMax + 1];
-  format_instruction(0x1000, text);
+  format_cpu_instruction(0x1000, text);
   const std::string guard = "  Internal Error - \"bytes_used\".";
   for (int length : {0, 4, -1}) {
     plat::video_reset();

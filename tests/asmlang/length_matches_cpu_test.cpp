@@ -6,8 +6,6 @@
 #include <string>
 
 #include "asmlang/disassembler.h"
-#include "asmlang/hc11_pages.h"
-#include "asmlang/mnemonic_map.h"
 #include "asmlang_support.h"
 #include "cpu/instruction_cycle.h"
 #include "cpu/opcode_grid.h"
@@ -31,7 +29,6 @@ const uint8_t Prefix[5] = {0, 0, 0x18, 0x1A, 0xCD};
 // compares the PC with the disassembler's length.
 void expect_step_moves_by_length(uint8_t variant, int page, uint8_t op) {
   machine_reset_state();
-  install_trap_opcodes();
   select_cpu_variant(variant, false);
   use_test_ram();
   if (page == 1)
@@ -42,7 +39,7 @@ void expect_step_moves_by_length(uint8_t variant, int page, uint8_t op) {
   Machine.X = 0x2000;
   Machine.Y = 0x2100;
   Machine.B = 1;  // a divisor for IDIV and FDIV
-  int length = format_instruction(0x4000, nullptr);
+  int length = format_cpu_instruction(0x4000, nullptr);
   uint16_t at = fetch_instruction();
   dispatch_instruction(Machine.CurrentOpcode);
   ASSERT_EQ(at, 0x4000);
@@ -50,13 +47,18 @@ void expect_step_moves_by_length(uint8_t variant, int page, uint8_t op) {
       << "page " << page << " opcode " << std::hex << int(op) << " on variant " << int(variant);
 }
 
+// An instruction the disassembler decodes: named, and not a simulator trap.
+bool decoded(uint8_t variant, int page, uint8_t op) {
+  Instruction in = instruction_at(variant, static_cast<uint8_t>(page), op);
+  return in.defined() && !is_trap(in.name);
+}
+
 TEST(DisassemblerLength, MatchesHowFarTheCpuMovesPc) {
   for (uint8_t variant : {Cpu6800, Cpu6801}) {
     int checked = 0;
     for (int op = 0; op < 256; ++op) {
       uint8_t b = static_cast<uint8_t>(op);
-      CpuVariant = variant;
-      if (!has_mnemonic(b) || is_illegal_opcode(b) || changes_flow(op)) continue;
+      if (!decoded(variant, 1, b) || changes_flow(op)) continue;
       expect_step_moves_by_length(variant, 1, b);
       ++checked;
     }
@@ -66,7 +68,7 @@ TEST(DisassemblerLength, MatchesHowFarTheCpuMovesPc) {
   for (int page = 1; page <= 4; ++page) {
     for (int op = 0; op < 256; ++op) {
       uint8_t b = static_cast<uint8_t>(op);
-      if (hc11_mnemonic(page, b)[0] == '\0' || changes_flow(op)) continue;
+      if (!decoded(Cpu68HC11, page, b) || changes_flow(op)) continue;
       expect_step_moves_by_length(Cpu68HC11, page, b);
       ++checked;
     }
@@ -76,21 +78,32 @@ TEST(DisassemblerLength, MatchesHowFarTheCpuMovesPc) {
   CpuVariant = Cpu6800;
 }
 
-// The forms the disassembler names on the 68HC11 are exactly those the CPU
-// defines, less the simulator's traps.
-TEST(DisassemblerLength, Hc11PagesNameWhatTheCpuRuns) {
-  machine_reset_state();
-  install_trap_opcodes();
-  select_cpu_variant(Cpu68HC11, false);
+// The forms the disassembler names are exactly those the CPU's opcode
+// tables run, less the simulator's traps (on the 68HC11 on all four pages).
+TEST(DisassemblerLength, NamesWhatTheCpuRuns) {
   const std::set<int> traps = {0x00, 0x41, 0x51};
-  for (int op = 0; op < 256; ++op) {
-    uint8_t b = static_cast<uint8_t>(op);
-    bool runs = OpcodeTable[b] != illegal_instruction && !traps.count(op) && prefix_page(b) == 1;
-    EXPECT_EQ(hc11_mnemonic(1, b)[0] != '\0', runs) << "page 1 opcode " << std::hex << op;
-    for (int page = 2; page <= 4; ++page) {
-      bool defined = page_form_defined(static_cast<uint8_t>(page), b) && !traps.count(op);
-      EXPECT_EQ(hc11_mnemonic(page, b)[0] != '\0', defined)
-          << "page " << page << " opcode " << std::hex << op;
+  for (uint8_t variant : {Cpu6800, Cpu6801, Cpu68HC11}) {
+    machine_reset_state();
+      select_cpu_variant(variant, false);
+    use_test_ram();
+    const int last_page = variant == Cpu68HC11 ? 4 : 1;
+    for (int page = 1; page <= last_page; ++page) {
+      const Handler* table = page == 1 ? OpcodeTable : PrefixPageTable[page];
+      for (int op = 0; op < 256; ++op) {
+        uint8_t b = static_cast<uint8_t>(op);
+        if (page == 1 && prefix_page(variant, b) != 1) continue;
+        if (page == 1)
+          poke(0x4000, {b, 0x10, 0x20, 0x30});
+        else
+          poke(0x4000, {Prefix[page], b, 0x10, 0x20, 0x30});
+        char text[InstructionTextMax + 1];
+        format_cpu_instruction(0x4000, text);
+        bool named = std::string(text).rfind("Illegal", 0) != 0 &&
+                     std::string(text).rfind("Simulator", 0) != 0;
+        bool runs = table[b] != illegal_instruction && !traps.count(op);
+        EXPECT_EQ(named, runs) << "variant " << int(variant) << " page " << page << " opcode "
+                               << std::hex << op << ": " << text;
+      }
     }
   }
   machine_reset_state();

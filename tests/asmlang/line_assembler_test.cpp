@@ -1,12 +1,12 @@
-// The line assembler: typed lines against the bytes stored or the messages
+// The line assembler: typed lines against the bytes built or the messages
 // given, on each CPU variant; the instruction table; split_input and
 // parse_operand on their own.
 #include <string>
 #include <vector>
 
-#include "asmlang/line_asm_table.h"
 #include "asmlang/line_assembler.h"
 #include "asmlang_support.h"
+#include "cpu/mnemonics.h"
 
 using namespace asmlang_test;
 
@@ -23,7 +23,7 @@ struct LineCase {
   const char* line;
   uint16_t address;
   uint8_t variants;
-  std::vector<uint8_t> bytes;  // what is stored; empty: the line is refused
+  std::vector<uint8_t> bytes;  // what is built; empty: the line is refused
   std::vector<Msg> messages;
 };
 
@@ -136,31 +136,17 @@ const LineCase Lines[] = {
 };
 // clang-format on
 
-constexpr uint8_t Untouched = 0x01;
-
 TEST(LineAssembler, LinesOnEachVariant) {
   for (const LineCase& c : Lines) {
     for (int v = 0; v < 3; ++v) {
       if (!(c.variants & (1 << v))) continue;
-      use_test_ram();
-      CpuVariant = VariantOf[v];
-      CpuName = NameOf[v];
-      LineAsmResult r = assemble_line(c.line, c.address);
+      LineAsmResult r = assemble_line(c.line, c.address, VariantOf[v]);
       const std::string where = std::string(c.line) + " on " + NameOf[v];
-      EXPECT_EQ(r.stored, static_cast<int>(c.bytes.size())) << where;
       std::vector<Msg> got(r.messages, r.messages + r.message_count);
       EXPECT_EQ(got, c.messages) << where;
-      // The stored bytes, and nothing beyond them (nothing at all when the
-      // line is refused).
-      for (size_t i = 0; i < 6; ++i) {
-        uint8_t expected = i < c.bytes.size() ? c.bytes[i] : Untouched;
-        EXPECT_EQ(TestRam[static_cast<uint16_t>(c.address + i)], expected)
-            << where << " byte " << i;
-      }
+      EXPECT_EQ(std::vector<uint8_t>(r.bytes, r.bytes + r.length), c.bytes) << where;
     }
   }
-  CpuVariant = Cpu6800;
-  CpuName = "6800";
 }
 
 TEST(LineAssembler, MessageTexts) {
@@ -172,19 +158,26 @@ TEST(LineAssembler, MessageTexts) {
   EXPECT_EQ(line_asm_message_text(Msg::TooManyOperands, "6800"), "\n Too many operands.\r");
 }
 
-// The table is sorted (the look-up is a binary search) and every name is
-// found, at most five letters long.
-TEST(LineAsmTable, SortedAndEveryNameFound) {
-  for (int i = 0; i < LineAsmEntryCount; ++i) {
-    if (i > 0) {
-      EXPECT_LT(std::string(LineAsmTable[i - 1].name), std::string(LineAsmTable[i].name));
-    }
-    EXPECT_EQ(find_line_asm_entry(LineAsmTable[i].name), &LineAsmTable[i]);
-    EXPECT_LE(std::string(LineAsmTable[i].name).size(), 5u);
+// Every instruction name and alias is found as typed in upper case, each at
+// most five letters long; 144 names in all (the simulator's own three are
+// read apart).
+TEST(LineAssembler, EveryMnemonicFound) {
+  int names = 0;
+  for (int i = 1; i <= MnemonicCount; ++i) {
+    Mn m = static_cast<Mn>(i);
+    EXPECT_EQ(find_mnemonic(mnemonic_text(m)), m) << mnemonic_text(m);
+    EXPECT_LE(mnemonic_text(m).size(), 5u);
+    names += !is_trap(m);
   }
-  EXPECT_EQ(find_line_asm_entry("LDA"), nullptr);
-  EXPECT_EQ(find_line_asm_entry("DISP"), nullptr);
-  EXPECT_EQ(find_line_asm_entry("ldaa"), nullptr);
+#define ALIAS(alias, name)                    \
+  EXPECT_EQ(find_mnemonic(#alias), Mn::name); \
+  ++names;
+  KORVAL_MNEMONIC_ALIASES(ALIAS)
+#undef ALIAS
+  EXPECT_EQ(names, 144);
+  EXPECT_EQ(find_mnemonic("LDA"), Mn::Illegal);
+  EXPECT_EQ(find_mnemonic("ldaa"), Mn::Illegal);
+  EXPECT_EQ(find_mnemonic(""), Mn::Illegal);
 }
 
 struct ParseCase {

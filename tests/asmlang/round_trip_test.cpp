@@ -1,4 +1,4 @@
-// Line assembler against disassembler: for every table entry, every operand
+// Line assembler against disassembler: for every mnemonic, every operand
 // form the line assembler accepts on a CPU variant, the disassembly of the
 // stored bytes names the same instruction (alias names aside) with the same
 // operand values, and its length is the number of bytes stored.
@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "asmlang/disassembler.h"
-#include "asmlang/line_asm_table.h"
 #include "asmlang/line_assembler.h"
 #include "asmlang_support.h"
+#include "cpu/opcode_grid.h"
 
 using namespace asmlang_test;
 
@@ -99,56 +99,69 @@ std::string read_back(const std::string& text, Meaning& m) {
   return mnemonic;
 }
 
-// The alias names of the line assembler and the names the disassembler uses.
-std::string disassembler_name(const std::string& name) {
-  // clang-format off
-  static const std::map<std::string, std::string> alias = {
-      {"LSL", "ASL"},   {"LSLA", "ASLA"}, {"LSLB", "ASLB"},
-      {"LSLD", "ASLD"}, {"BHS", "BCC"},   {"BLO", "BCS"},
-  };
-  // clang-format on
-  auto it = alias.find(name);
-  return it == alias.end() ? name : it->second;
+// Every name the line assembler reads, with the name the disassembler shows
+// for it (the alias names stand for another instruction).
+std::vector<std::pair<std::string, std::string>> typed_names() {
+  std::vector<std::pair<std::string, std::string>> names;
+  for (int i = 1; i <= MnemonicCount; ++i) {
+    Mn m = static_cast<Mn>(i);
+    if (!is_trap(m)) names.emplace_back(mnemonic_text(m), mnemonic_text(m));
+  }
+#define ALIAS(alias, name) names.emplace_back(#alias, #name);
+  KORVAL_MNEMONIC_ALIASES(ALIAS)
+#undef ALIAS
+  return names;
+}
+
+// An instruction without an operand (on any page of the 68HC11).
+bool is_inherent(const std::string& name) {
+  Mn m = find_mnemonic(name);
+  for (int page = 1; page <= 4; ++page)
+    for (int op = 0; op < 256; ++op) {
+      Instruction in =
+          instruction_at(Cpu68HC11, static_cast<uint8_t>(page), static_cast<uint8_t>(op));
+      if (in.name == m && in.mode == Mode::Inherent) return true;
+    }
+  return false;
 }
 
 TEST(RoundTrip, EveryAcceptedFormOnEveryVariant) {
   const uint8_t variants[3] = {Cpu6800, Cpu6801, Cpu68HC11};
   const char* names[3] = {"6800", "6801/6803", "68HC11"};
   for (int v = 0; v < 3; ++v) {
-    CpuVariant = variants[v];
-    CpuName = names[v];
-    for (const LineAsmEntry& e : LineAsmTable) {
+    for (const auto& [typed, shown] : typed_names()) {
       bool any = false;
+      const bool inherent = is_inherent(typed);
       for (const Trial& t : trials()) {
         // An inherent instruction ignores an operand; only the bare form
         // says something about the operand.
-        bool inherent = e.type == AsmInherent || e.type == AsmInherentY;
         if (inherent && !t.text.empty()) continue;
-        use_test_ram();
-        const std::string line = std::string(e.name) + " " + t.text;
-        LineAsmResult r = assemble_line(line, At);
-        if (r.stored == 0) continue;
+        const std::string line = typed + " " + t.text;
+        LineAsmResult r = assemble_line(line, At, variants[v]);
+        if (r.length == 0) continue;
         any = true;
+        const auto read = [&](uint16_t a) {
+          int i = a - At;
+          return i >= 0 && i < r.length ? r.bytes[i] : uint8_t{0x01};
+        };
         char text[InstructionTextMax + 1];
-        int length = format_instruction(At, text);
+        int length = format_instruction(variants[v], byte_reader(read), At, text);
         const std::string where = line + " on " + names[v] + " -> " + text;
-        EXPECT_EQ(length, r.stored) << where;
+        EXPECT_EQ(length, r.length) << where;
         Meaning back;
-        EXPECT_EQ(read_back(text, back), disassembler_name(e.name)) << where;
+        EXPECT_EQ(read_back(text, back), shown) << where;
         // BRN shows no operand; JSR and the memory-only instructions may
         // take a direct address as the extended one (same value).
-        if (std::string(e.name) != "BRN") {
+        if (typed != "BRN") {
           EXPECT_EQ(show(back), show(t.meaning)) << where;
         }
       }
       // On the 68HC11 every entry has at least one form.
       if (variants[v] == Cpu68HC11) {
-        EXPECT_TRUE(any) << e.name;
+        EXPECT_TRUE(any) << typed;
       }
     }
   }
-  CpuVariant = Cpu6800;
-  CpuName = "6800";
 }
 
 }  // namespace

@@ -172,7 +172,7 @@ TEST_F(Unassemble, ListingAppendedToAFileTwice) {
   // Afterwards instruction lines go to the screen again.
   plat::video_reset();
   char text[InstructionTextMax + 1];
-  int length = format_instruction(0x1000, text);
+  int length = format_cpu_instruction(0x1000, text);
   print_instruction_line(0x1000, length, text);
   EXPECT_EQ(plat::row_text(1).substr(0, 9), "86 41    ");
 }

@@ -123,17 +123,15 @@ TEST(Memory, PiaMovesIntoSmallRam) {
 }
 
 // A device's reads and writes go to it instead of RAM (at the reduced
-// address, after the wrap), every write in a watched range tells the
-// watcher the requested and the reduced address, and a range that wraps
-// past FFFF is watched on both sides.
-uint16_t LastDeviceRead, LastDeviceWrite, LastRequested, LastReduced;
-int DeviceReads, DeviceWrites, WatchCalls;
+// address, after the wrap); the bytes around it stay plain RAM.
+uint16_t LastDeviceRead, LastDeviceWrite;
+int DeviceReads, DeviceWrites;
 
-TEST(Memory, DevicesAndWriteWatches) {
+TEST(Memory, Devices) {
   plat::headless_reset();
   machine_reset_state();
   ASSERT_EQ(allocate_ram(40879), 1);  // 32 KB
-  DeviceReads = DeviceWrites = WatchCalls = 0;
+  DeviceReads = DeviceWrites = 0;
   MemoryDevice d;
   d.first = 0x4004;
   d.count = 2;
@@ -148,12 +146,6 @@ TEST(Memory, DevicesAndWriteWatches) {
     return a == 0x4005;
   };
   set_memory_device(1, &d);
-  int watch = add_write_watch(0x4003, 6, [](uint16_t requested, uint16_t reduced, uint8_t) {
-    ++WatchCalls;
-    LastRequested = requested;
-    LastReduced = reduced;
-  });
-  ASSERT_GE(watch, 0);
   SimMemory[0x4006] = 0x11;
   EXPECT_EQ(read_memory(0xC004), 0x77);  // wraps to 4004
   EXPECT_EQ(LastDeviceRead, 0x4004);
@@ -166,33 +158,13 @@ TEST(Memory, DevicesAndWriteWatches) {
   EXPECT_EQ(SimMemory[0x4003], 0x99);
   EXPECT_EQ(SimMemory[0x4004], 0x00);
   EXPECT_EQ(SimMemory[0x4009], 0x99);
-  EXPECT_EQ(WatchCalls, 6);                        // 4003-4008
   EXPECT_EQ(mem_write(0x4005, 1), StopAttention);  // the device asked for it
   EXPECT_EQ(mem_write(0x4004, 1), 0u);
-  WatchCalls = 0;
-  write_memory(0xC007, 1);
-  EXPECT_EQ(LastRequested, 0xC007);
-  EXPECT_EQ(LastReduced, 0x4007);
-  EXPECT_EQ(WatchCalls, 1);
-  remove_write_watch(watch);
+  write_memory(0xC007, 1);  // wraps to 4007, plain RAM
+  EXPECT_EQ(SimMemory[0x4007], 1);
   set_memory_device(1, nullptr);
   write_memory(0x4005, 0x42);
   EXPECT_EQ(SimMemory[0x4005], 0x42);
-  EXPECT_EQ(WatchCalls, 1);
-
-  // A watch across the top of RAM sees both ends, and its pages alone are
-  // flagged.
-  WatchCalls = 0;
-  watch = add_write_watch(0x7FF8, 16, [](uint16_t, uint16_t, uint8_t) { ++WatchCalls; });
-  write_memory(0xFFF8, 1);  // 7FF8 after the wrap
-  write_memory(0x0003, 1);
-  write_memory(0x0008, 1);
-  EXPECT_EQ(WatchCalls, 2);
-  EXPECT_EQ(PageFlags[0x00] & PageWatched, PageWatched);
-  EXPECT_EQ(PageFlags[0x7F] & PageWatched, PageWatched);
-  EXPECT_EQ(PageFlags[0x40] & PageWatched, 0);
-  remove_all_write_watches();
-  EXPECT_EQ(PageFlags[0x00] & PageWatched, 0);
 }
 
 }  // namespace

@@ -229,22 +229,6 @@ TEST_F(PiaTest, ArrowFollowsScrollLockAtTheTick) {
   EXPECT_EQ(Pia.arrow, PortA);
 }
 
-std::vector<uint16_t> Told;
-void note_write(uint16_t, uint16_t reduced, uint8_t value) {
-  Told.push_back(static_cast<uint16_t>(reduced << 8 | value));
-}
-
-TEST_F(PiaTest, WatchersAreToldWhenADataReadClearsTheFlags) {
-  Told.clear();
-  const int id = add_write_watch(reg(1), 1, note_write);
-  set_pia_control(0, 0x84);
-  read_memory(reg(0));
-  read_memory(reg(0));  // nothing left to clear: no word
-  remove_write_watch(id);
-  ASSERT_EQ(Told.size(), 1u);
-  EXPECT_EQ(Told[0], static_cast<uint16_t>(reg(1) << 8 | 0x04));
-}
-
 // With 32 KB and the registers from 7FFE, CRB wraps to 0001: the PIA keeps
 // it there, where a program reaches it through 8001, and writes nothing
 // above the top of RAM.

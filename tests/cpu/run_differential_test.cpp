@@ -91,10 +91,11 @@ std::string differences(const Snapshot& a, const Snapshot& b) {
   field("recent1", a.m.RecentPc[1], b.m.RecentPc[1]);
   field("opcode", a.m.CurrentOpcode, b.m.CurrentOpcode);
   field("page", a.m.CodePage, b.m.CodePage);
-  field("base", a.m.BaseCycles, b.m.BaseCycles);
   field("nmi", a.m.NmiRequest, b.m.NmiRequest);
   field("waiting", a.m.Waiting, b.m.Waiting);
   field("stack reports", a.stack_pending, b.stack_pending);
+  // Any other field of the state (one the loop would fail to hand back).
+  if (d.empty() && !(a.m == b.m)) d += "machine state; ";
   if (a.ram != b.ram)
     for (uint32_t i = 0; i < 0x10000; ++i)
       if (a.ram[i] != b.ram[i]) {

@@ -7,6 +7,7 @@
 
 #include "cpu/machine.h"
 #include "cpu/memory.h"
+#include "cpu/pia.h"
 #include "debugger/exec_state.h"
 #include "debugger/screen.h"
 #include "files/load_type.h"

@@ -8,7 +8,6 @@
 #include <sstream>
 #include <string>
 
-#include "debugger/layout.h"
 #include "debugger/screen.h"
 #include "korval_run.h"
 #include "platform/headless.h"
@@ -25,25 +24,16 @@ std::string file_text(const std::string& name) {
   return s.str();
 }
 
-// An S-record file "P.M68": `text` at 1000 and 0100 LDX #$1000 / DISPLAY /
-// 00 stop.
+// A binary image "P.BIN", loaded at 0100: LDX #$0110 / DISPLAY / 00 stop,
+// and `text` at 0110.
 void write_display_program(const std::string& text) {
-  std::string bytes = text;
+  std::string bytes("\xCE\x01\x10\x41\x00", 5);
+  bytes.resize(0x10, '\0');
+  bytes += text;
   bytes += '\0';
-  std::FILE* f = std::fopen("P.M68", "w");
+  std::FILE* f = std::fopen("P.BIN", "wb");
   ASSERT_NE(f, nullptr);
-  auto record = [f](unsigned address, const std::string& data) {
-    unsigned sum = static_cast<unsigned>(data.size() + 3) + (address >> 8) + (address & 0xFF);
-    std::fprintf(f, "S1%02X%04X", static_cast<unsigned>(data.size() + 3), address);
-    for (char c : data) {
-      std::fprintf(f, "%02X", static_cast<uint8_t>(c));
-      sum += static_cast<uint8_t>(c);
-    }
-    std::fprintf(f, "%02X\n", ~sum & 0xFF);
-  };
-  for (size_t at = 0; at < bytes.size(); at += 16) record(0x1000 + at, bytes.substr(at, 16));
-  record(0x100, std::string("\xCE\x10\x00\x41\x00", 5));
-  std::fprintf(f, "S9030000FC\n");
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
   std::fclose(f);
 }
 
@@ -101,7 +91,7 @@ TEST_F(ScreenSize, LayoutAtEachSize) {
 TEST_F(ScreenSize, ExtraColumnsGoToTheOutputText) {
   write_display_program(std::string(150, 'x') + "|end\r\n");
   plat::set_screen_size(160, 25);
-  type("L P.M68\rG 100\r");
+  type("L P.BIN 100\rG 100\r");
   run();
   EXPECT_EQ(text_at(1, 15, 154), std::string(150, 'x') + "|end");
 }
@@ -111,7 +101,7 @@ TEST_F(ScreenSize, ExtraColumnsGoToTheOutputText) {
 // where the cursor was.
 TEST_F(ScreenSize, NewSizeKeepsTheWindowsText) {
   write_display_program(numbered_lines(30));
-  type("L P.M68\rY\rG 100\rY");
+  type("L P.BIN 100\rY\rG 100\rY");
   plat::script_resize(120, 40);
   type("\r");
   run();
@@ -130,7 +120,7 @@ TEST_F(ScreenSize, NewSizeKeepsTheWindowsText) {
   fresh();
   write_display_program(numbered_lines(30));
   plat::set_screen_size(120, 40);
-  type("L P.M68\rG 100\r");
+  type("L P.BIN 100\rG 100\r");
   plat::script_resize(80, 24);
   type("Y\r");
   run();
@@ -141,10 +131,32 @@ TEST_F(ScreenSize, NewSizeKeepsTheWindowsText) {
   EXPECT_EQ(rows_containing("IY = 0000"), 1);
 }
 
+// A new size while the calculator is open waits until it closes (the pop-up
+// stays as it is meanwhile); then the observer window moves to the foot of
+// the new screen.
+TEST_F(ScreenSize, NewSizeWaitsForAPopupAndMovesTheObservers) {
+  type("O 100\rC\r1+1\r");
+  plat::script_snapshot();
+  plat::script_resize(120, 40);
+  plat::script_snapshot();
+  type("\rY\r");
+  run();
+  ASSERT_EQ(plat::snapshot_count(), 2u);
+  EXPECT_EQ(plat::snapshot_text(1, 1, 1, 80, 25), plat::snapshot_text(0, 1, 1, 80, 25));
+  EXPECT_EQ(plat::snapshot_text(1, 14, 5, 25, 5), " Calculator ");
+  EXPECT_EQ(plat::screen_cols(), 120);
+  EXPECT_EQ(plat::char_at(1, 37), 0xC9);
+  EXPECT_EQ(plat::char_at(120, 40), 0xBC);
+  EXPECT_EQ(text_at(3, 37, 17), " Observer : 0100 ");
+  EXPECT_EQ(text_at(3, 38, 10), "0100: 00 0");
+  EXPECT_EQ(rows_containing("command >C"), 1);
+  EXPECT_EQ(rows_containing("IY = 0000"), 1);
+}
+
 // A new size while a long text prints: the text goes on in the new window.
 TEST_F(ScreenSize, NewSizeDuringARun) {
   write_display_program(numbered_lines(2000));
-  type("L P.M68\rG 100\r");
+  type("L P.BIN 100\rG 100\r");
   plat::script_resize(120, 40);
   run();
   EXPECT_EQ(plat::screen_rows(), 40);
@@ -158,8 +170,8 @@ TEST_F(ScreenSize, NewSizeDuringARun) {
 // lines; any other key shows the window's own lines again.
 TEST_F(ScreenSize, ScrollbackOverTheLastLines) {
   write_display_program(numbered_lines(3000));
-  type("L P.M68\rG 100\r\x1b[D");  // Left: taken at the prompt, after the run
-  plat::script_snapshot();  // 0: the window's own lines
+  type("L P.BIN 100\rG 100\r\x1b[D");  // Left: taken at the prompt, after the run
+  plat::script_snapshot();             // 0: the window's own lines
   type("\x1b[5;2~");
   plat::script_snapshot();  // 1: a page back
   for (int i = 0; i < 300; ++i) type("\x1b[5;2~");
@@ -188,18 +200,20 @@ TEST_F(ScreenSize, ScrollbackOverTheLastLines) {
   EXPECT_EQ(rows_containing("IY = 0000"), 1) << "the key that ended the scrollback acted";
 }
 
-// --log FILE appends the lines of the command and output windows.
+// --log FILE appends the lines of the command and output windows, as UTF-8
+// without the blanks at their ends.
 TEST_F(ScreenSize, LogKeepsTheWindowsText) {
-  write_display_program("from the program\r\n");
-  type("L P.M68\rG 100\rD 0 10\r");
+  write_display_program("from the program \xDB   \r\n");
+  type("L P.BIN 100\rG 100\rD 0 10\r");
   EXPECT_EQ(run({"--log", "s.log"}), 0);
   fresh();
   type("Y\r");
   run({"--log=s.log"});
   const std::string log = file_text("s.log");
   for (const char* line :
-       {"command >L P.M68\n", "command >G 100\n", "from the program\n", " Address: 0104  Instruction: 00",
-        "command >D 0 10\n", "0000  00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00   ................\n",
+       {"command >L P.BIN 100\n", "command >G 100\n", "from the program \u2588\n",
+        " Address: 0104  Instruction: 00", "command >D 0 10\n",
+        "0000  00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00   ................\n",
         "command >Y\n", "   IY = 0000\n"})
     EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
   EXPECT_LT(log.find("command >D 0 10"), log.find("0000  00")) << "in the order written";

@@ -3,6 +3,7 @@
 #include "cpu/memory.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/switches.h"
 #include "korval_run.h"
 
 #include <sys/stat.h>
@@ -32,10 +33,10 @@ const SwitchCase SwitchCases[] = {
     {{"/is03"}, Cpu6801, "6801/6803", true, ""},
     {{"/ISHC11"}, Cpu68HC11, "68HC11", true, ""},
     {{"/ishc11", "/IS00"}, Cpu6800, "6800", true, ""},
-    // Not a switch: a name beginning with '/' is the program file (the last
+    // Not a switch: a path beginning with '/' is the program file (the last
     // one given); a name keeps its case.
-    {{"/ISH11", "/X"}, Cpu6800, "6800", true, "/X"},
     {{"/home/Me/Prog.m68", "/is01"}, Cpu6801, "6801/6803", true, "/home/Me/Prog.m68"},
+    {{"/home/Me/Prog.m68", "/tmp"}, Cpu6800, "6800", true, "/tmp"},
     {{"first.m68", "Second"}, Cpu6800, "6800", true, "Second"},
     {{"/I-", "/ISHC11"}, Cpu68HC11, "68HC11", false, ""},
 };
@@ -68,16 +69,22 @@ TEST_F(Switches, Hc11PanelShowsIyAndAllFlags) {
   EXPECT_EQ(plat::attr_at(71, 8), 0x0B);
 }
 
-TEST_F(Switches, LaterFileNameReplacesAnUnknownSwitch) {
+TEST_F(Switches, UnknownSwitchEndsWithStatus2BeforeAnythingIsLoaded) {
   // A one-byte S1 record at 1000 and the end record.
   write_file("prog.m68", "S1041000AA41\r\nS9030000FC\r\n");
-  type("\r");  // the offset: none
-  run({"/ish11", "prog.m68"});
-  EXPECT_EQ(CpuVariant, Cpu6800);
-  EXPECT_EQ(CommandLine.arg1, "prog.m68");
-  EXPECT_EQ(command_window().find("Can't access"), std::string::npos);
-  EXPECT_EQ(rows(1, 2, 53), " Offset:\nLoading: prog.m68 (S) with offset 0000");
-  EXPECT_EQ(SimMemory[0x1000], 0xAA);
+  for (const char* unknown : {"/ish11", "/ISHC1", "/X", "/I"}) {
+    fresh();
+    type("\r");  // the offset, were it asked
+    EXPECT_EQ(run({"/IS01", unknown, "prog.m68"}), 2) << unknown;
+    EXPECT_EQ(CpuVariant, Cpu6800) << unknown;
+    EXPECT_EQ(SimMemory[0x1000], 0x00) << unknown;
+  }
+  // Found on disk, a name without a further '/' is the program file.
+  EXPECT_TRUE(is_unknown_switch("/ISHC1"));
+  EXPECT_FALSE(is_unknown_switch("/ishc11"));
+  EXPECT_FALSE(is_unknown_switch("/tmp"));
+  EXPECT_FALSE(is_unknown_switch("/no/such/file"));
+  EXPECT_FALSE(is_unknown_switch("prog.m68"));
 }
 
 // korval /home/me/prog.m68: an absolute path is the program file, loaded as
@@ -103,9 +110,17 @@ TEST_F(Switches, AbsolutePathIsTheProgramFile) {
   EXPECT_EQ(shown.find("Can't access " + std::string(cwd) + "/Sub/Missing.m68"), 0u) << shown;
 }
 
-TEST_F(Switches, FileMustExistAsTyped) {
-  write_file("PROG.M68", "S9030000FC\r\n");
+TEST_F(Switches, FileIsFoundAsLFindsIt) {
+  // A name without an extension is tried with .M68, in any case.
+  write_file("PROG.M68", "S1041000AA41\r\nS9030000FC\r\n");
+  type("\r");
   run({"prog"});
-  EXPECT_EQ(rows(1, 2, 53), "Can't access prog\ncommand >");
+  EXPECT_EQ(rows(1, 2, 53), " Offset:\nLoading: prog.M68 (S) with offset 0000");
+  EXPECT_EQ(SimMemory[0x1000], 0xAA);
+
+  // A name with an extension is not, and neither is one that names no file.
+  fresh();
+  run({"prog.bin"});
+  EXPECT_EQ(rows(1, 2, 53), "Can't access prog.bin\ncommand >");
   EXPECT_EQ(command_window().find("Offset"), std::string::npos);
 }

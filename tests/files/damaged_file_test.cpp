@@ -1,6 +1,7 @@
 // Thousands of randomly damaged S-record files, seeded: the loader must end
 // on each, and everything it prints must be one of its own message lines.
 #include <random>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,8 +36,8 @@ const std::set<std::string> KnownLines = {
     "ERROR: Unsuppoted S-record",
     "ERROR: illegal character",
     " in file",
-    "WARNING: S9-record too short",
-    "ERROR: S1-record too short",
+    " only 16-bit addresses load",
+    "loaded as binary: the file looks like text",
     "ERROR: data missing",
     "ERROR: checksum corrupted.",
     "WARNING: checksum error",
@@ -46,12 +47,22 @@ const std::set<std::string> KnownLines = {
 };
 // clang-format on
 
-bool known(const std::string& line) {
-  if (KnownLines.count(line)) return true;
-  // " (viz. S%c) found." with the type character
-  return line.rfind(" (viz. S", 0) == 0 && line.size() <= 18 &&
-         line.substr(line.size() - 7) == " found.";
+// A line that fills one of the messages with a type, an address or a count.
+bool filled_in(const std::string& line) {
+  const std::regex patterns[] = {
+      std::regex(R"( \(viz\. S.?\) found\.)"),
+      std::regex(R"((WARNING|ERROR): S[0-9]-record too short)"),
+      std::regex(R"(ERROR: S[2378] record at address [0-9A-F]{6,8}:)"),
+      std::regex(R"(WARNING: S[56] record counts [0-9]+ data)"),
+      std::regex(R"( records, [0-9]+ were read)"),
+      std::regex(R"(PC set to the start address [0-9A-F]{4})"),
+  };
+  for (const std::regex& p : patterns)
+    if (std::regex_match(line, p)) return true;
+  return false;
 }
+
+bool known(const std::string& line) { return KnownLines.count(line) || filled_in(line); }
 
 std::string damage(std::string s, std::mt19937& rng) {
   const char pieces[] = "S019 \r\n\t0F9AaGg\x1A";

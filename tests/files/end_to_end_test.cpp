@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cpu/pia.h"
 #include "debugger/commands.h"
 #include "debugger/startup.h"
 #include "files_support.h"
@@ -41,11 +42,15 @@ TEST_F(EndToEnd, ProgramFileOnTheCommandLine) {
   EXPECT_EQ(peek_memory(0x1000), 0x10);
   EXPECT_EQ(peek_memory(0x100F), 0x1F);
 
-  // An empty answer is offset 0; a bare name is not tried with ".M68".
+  // An empty answer is offset 0; a bare name is tried with ".M68" as L
+  // tries it.
   korval({"PROG.M68"}, "\r");
   EXPECT_EQ(peek_memory(0x0000), 0x10);
-  korval({"PROG"}, "");
-  EXPECT_TRUE(screen_contains("Can't access PROG"));
+  korval({"PROG"}, "100\r");
+  EXPECT_TRUE(screen_contains("Loading: PROG.M68 (S) with offset 0100"));
+  EXPECT_EQ(peek_memory(0x0100), 0x10);
+  korval({"PROG.BIN"}, "");
+  EXPECT_TRUE(screen_contains("Can't access PROG.BIN"));
   EXPECT_FALSE(screen_contains("Offset"));
 }
 

@@ -32,20 +32,35 @@ struct KindCase {
   uint8_t load_type;
   const char* first_line;  // the announcement or the refusal
   bool binary_stored;      // the file's bytes are in memory from 0000
+  bool text_warning;       // "loaded as binary: the file looks like text" follows
 };
+
+const char* const Binary = "Loading: PROG.M68 (B) at offset 0000";
+const char* const SRecords = "Loading: PROG.M68 (S) with offset 0000";
+const char* const Refused = " PROG.M68 is not an S1-record file";
 
 // clang-format off
 const std::vector<KindCase> KindCases = {
-    {"S9 first is binary", "S9030000FC\n", LoadAutomatic, "Loading: PROG.M68 (B) at offset 0000", true},
-    {"S9 first is refused", "S9030000FC\n", LoadS1Record, " PROG.M68 is not an S1-record file", false},
-    {"white space only is binary", " \t\r\n\v\f", LoadAutomatic, "Loading: PROG.M68 (B) at offset 0000", true},
-    {"white space only is refused", " \t\r\n", LoadS1Record, " PROG.M68 is not an S1-record file", false},
-    {"lower-case mark is binary", "s1050020ABCD62\n", LoadAutomatic, "Loading: PROG.M68 (B) at offset 0000", true},
-    {"S1 at end of file is binary", "\n  S1", LoadAutomatic, "Loading: PROG.M68 (B) at offset 0000", true},
-    {"S1 without a digit is binary", "S1G0\n", LoadAutomatic, "Loading: PROG.M68 (B) at offset 0000", true},
-    {"S-records forced binary", R16, LoadBinary, "Loading: PROG.M68 (B) at offset 0000", true},
-    {"S-records after blank lines", "\r\n\r\n  " + R16, LoadS1Record, "Loading: PROG.M68 (S) with offset 0000", false},
-    {"S0 header first", "S0030000FC\n" + R16, LoadAutomatic, "Loading: PROG.M68 (S) with offset 0000", false},
+    {"S9 first is binary", "S9030000FC\n", LoadAutomatic, Binary, true, true},
+    {"S9 first is refused", "S9030000FC\n", LoadS1Record, Refused, false, false},
+    {"white space only is binary", " \t\r\n\v\f", LoadAutomatic, Binary, true, false},
+    {"white space only is refused", " \t\r\n", LoadS1Record, Refused, false, false},
+    {"lower-case mark is binary", "s1050020ABCD62\n", LoadAutomatic, Binary, true, true},
+    {"S1 at end of file is binary", "\n  S1", LoadAutomatic, Binary, true, true},
+    {"S1 without a digit is binary", "S1G0\n", LoadAutomatic, Binary, true, true},
+    {"S-records forced binary", R16, LoadBinary, Binary, true, false},
+    {"S-records after blank lines", "\r\n\r\n  " + R16, LoadS1Record, SRecords, false, false},
+    {"S0 header first", "S0030000FC\n" + R16, LoadAutomatic, SRecords, false, false},
+    // S2 and S3 files are read as S-records, so that the reader can refuse them.
+    {"S2 first is read as S-records", "S206012345ABCD18\n", LoadAutomatic, SRecords, false, false},
+    {"S3 first is read as S-records", "S30700000100ABCD7F\n", LoadS1Record, SRecords, false, false},
+    {"assembly source is binary with a warning", "* demo\r\n\torg $100\r\n\x1A", LoadAutomatic,
+     Binary, true, true},
+    {"UTF-8 text too", "* gr\xC3\xBC\xC3\x9F""e \xE2\x86\x92 x\n", LoadAutomatic, Binary, true, true},
+    {"a program image has no warning", "\x8E\x01\xFF\xCE\x01\x28\x41", LoadAutomatic, Binary, true,
+     false},
+    {"a broken UTF-8 sequence is no text", "abc\xC3(\n", LoadAutomatic, Binary, true, false},
+    {"text forced binary has no warning", "* demo\n", LoadBinary, Binary, true, false},
 };
 // clang-format on
 
@@ -59,6 +74,12 @@ TEST_P(LoadKind, DetectionAndLoadType) {
   FileLoadType = c.load_type;
   load("PROG.M68");
   EXPECT_EQ(first_line(), c.first_line);
+  const std::vector<std::string> lines = screen_lines();
+  const std::vector<std::string> warning = {c.first_line, "",
+                                            "loaded as binary: the file looks like text"};
+  if (c.binary_stored) {
+    EXPECT_EQ(lines == warning, c.text_warning) << lines.size();
+  }
   bool refused = c.first_line[0] == ' ';
   if (c.binary_stored) {
     for (size_t i = 0; i < c.file.size(); ++i)
@@ -68,7 +89,9 @@ TEST_P(LoadKind, DetectionAndLoadType) {
     EXPECT_EQ(TestRam[0], Fill);
     EXPECT_EQ(screen_lines().size(), 1u);
   } else {
-    EXPECT_EQ(TestRam[0], 0x10);
+    // Read as S-records: the 16 bytes of R16 are stored; an S2 or S3 file
+    // stores nothing.
+    EXPECT_EQ(TestRam[0], c.file.find(R16) != std::string::npos ? 0x10 : Fill);
   }
 }
 
@@ -174,11 +197,25 @@ TEST_F(FilesTest, StartupLoadAsksForTheOffset) {
   EXPECT_EQ(TestRam[0x200], 0x10);
   EXPECT_EQ(CommandLine.arg2, "200");
 
-  // No default extension at start-up: the name must exist as given.
+  // The default extension at start-up too, as L has it; the name as given
+  // wins when it exists.
   plat::video_reset();
+  use_test_ram();
   CommandLine.arg1 = "PROG";
+  plat::script_bytes("\r");
   startup_load();
-  EXPECT_EQ(screen_lines(), (std::vector<std::string>{"Can't access PROG"}));
+  EXPECT_TRUE(screen_contains("Loading: PROG.M68 (S) with offset 0000"));
+  EXPECT_EQ(TestRam[0], 0x10);
+  write_file("PROG", "xy");
+  plat::video_reset();
+  plat::script_bytes("\r");
+  startup_load();
+  EXPECT_TRUE(screen_contains("Loading: PROG (B) at offset 0000"));
+
+  plat::video_reset();
+  CommandLine.arg1 = "OTHER";
+  startup_load();
+  EXPECT_EQ(screen_lines(), (std::vector<std::string>{"Can't access OTHER"}));
 }
 
 }  // namespace

@@ -43,30 +43,70 @@ TEST_F(FilesTest, SrecCatFileWithHeaderAndEndRecord) {
   ASSERT_EQ(text.substr(0, 2), "S0");  // the writer did give a header
   ASSERT_NE(text.find("\nS9"), std::string::npos);
 
+  Machine.PC = 0;
   load("MADE.M68");
-  EXPECT_EQ(screen_lines(), (std::vector<std::string>{"Loading: MADE.M68 (S) with offset 0000"}));
+  // The start address of the S9 record becomes PC.
+  EXPECT_EQ(screen_lines(), (std::vector<std::string>{"Loading: MADE.M68 (S) with offset 0000", "",
+                                                      "PC set to the start address 2000"}));
+  EXPECT_EQ(Machine.PC, 0x2000);
   for (size_t i = 0; i < data.size(); ++i)
     ASSERT_EQ(TestRam[0x2000 + i], static_cast<uint8_t>(data[i])) << i;
   EXPECT_EQ(TestRam[0x2000 + data.size()], Fill);
   EXPECT_EQ(TestRam[0x1FFF], Fill);
 }
 
-// srec_cat adds an S5 count record by default; the loader keeps the data
-// before it and reports the record type it does not take.
-TEST_F(FilesTest, SrecCatDefaultCountRecord) {
+// srec_cat's ordinary output: an S0 header, S1 records and the S5 count,
+// then an S9 with start address 0 when it was given one (none without). It
+// loads byte for byte with no message, and PC stays where it was.
+TEST_F(FilesTest, SrecCatDefaultOutputWithHeaderAndCount) {
   REQUIRE_SREC_CAT();
-  std::string data = random_bytes(8, 40);
+  std::string data = random_bytes(8, 1000);
   write_file("data.bin", data);
-  ASSERT_EQ(std::system("srec_cat data.bin -binary -offset 0x0100 -o made.m68 -motorola "
-                        "-address-length=2"),
-            0);
-  ASSERT_NE(read_file("made.m68").find("\nS5"), std::string::npos);
-  load("MADE.M68");
-  EXPECT_EQ(screen_lines(),
-            (std::vector<std::string>{"Loading: MADE.M68 (S) with offset 0000", "",
-                                      "ERROR: Unsuppoted S-record", " (viz. S5) found."}));
-  for (size_t i = 0; i < data.size(); ++i)
-    ASSERT_EQ(TestRam[0x0100 + i], static_cast<uint8_t>(data[i])) << i;
+  for (const char* start : {"", " -execution-start-address=0"}) {
+    SCOPED_TRACE(start);
+    use_test_ram();
+    const std::string cmd =
+        std::string("srec_cat data.bin -binary -offset 0x0100") + start + " -o made.m68";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const std::string text = read_file("made.m68");
+    ASSERT_EQ(text.substr(0, 2), "S0");
+    ASSERT_NE(text.find("\nS5"), std::string::npos);
+    ASSERT_EQ(text.find("\nS9") != std::string::npos, *start != 0);
+    Machine.PC = 0x1234;
+    load("MADE.M68");
+    EXPECT_EQ(screen_lines(),
+              (std::vector<std::string>{"Loading: MADE.M68 (S) with offset 0000"}));
+    for (size_t i = 0; i < data.size(); ++i)
+      ASSERT_EQ(TestRam[0x0100 + i], static_cast<uint8_t>(data[i])) << i;
+    EXPECT_EQ(TestRam[0x00FF], Fill);
+    EXPECT_EQ(TestRam[0x0100 + data.size()], Fill);
+    EXPECT_EQ(Machine.PC, 0x1234);
+  }
+}
+
+// srec_cat with 24- and 32-bit addresses writes S2 or S3 records: refused by
+// name and address, with nothing stored.
+TEST_F(FilesTest, SrecCatWideAddressesAreRefused) {
+  REQUIRE_SREC_CAT();
+  write_file("data.bin", random_bytes(10, 64));
+  const struct {
+    const char* length;
+    const char* message;
+  } cases[] = {
+      {"3", "ERROR: S2 record at address 000100:"},
+      {"4", "ERROR: S3 record at address 00000100:"},
+  };
+  for (const auto& c : cases) {
+    use_test_ram();
+    const std::string cmd = std::string("srec_cat data.bin -binary -offset 0x0100 -o made.m68 ") +
+                            "-address-length=" + c.length;
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    load("MADE.M68");
+    EXPECT_EQ(screen_lines(),
+              (std::vector<std::string>{"Loading: MADE.M68 (S) with offset 0000", "", c.message,
+                                        " only 16-bit addresses load"}));
+    EXPECT_EQ(TestRam[0x0100], Fill);
+  }
 }
 
 // W writes a binary image; srec_cat turns it into S-records at the same

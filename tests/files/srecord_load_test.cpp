@@ -76,8 +76,38 @@ const std::vector<LoadCase> Cases = {
     {"S0 after the first record", R16 + "\nS0030000FC\n" + S9 + "\n", "", LoadAutomatic,
      {"WARNING: S0 (header) record", " found after first S-record"}, {{0x0000, run(0x10, 16)}},
      {}},
-    {"S5 ends the load", R16 + "\nS5030001FB\nS10400405566\n" + S9 + "\n", "", LoadAutomatic,
-     {"ERROR: Unsuppoted S-record", " (viz. S5) found."}, {{0x0000, run(0x10, 16)}}, {0x0040}},
+    {"S5 count that matches", R16 + "\nS5030001FB\nS10400405566\n" + S9 + "\n", "", LoadAutomatic,
+     {}, {{0x0000, run(0x10, 16)}, {0x0040, {0x55}}}, {}},
+    {"S5 count that does not match warns", R16 + "\nS5030002FA\n" + S9 + "\n", "", LoadAutomatic,
+     {"WARNING: S5 record counts 2 data", " records, 1 were read"}, {{0x0000, run(0x10, 16)}}, {}},
+    {"a matching count stands for the missing S9", R16 + "\nS5030001FB\n", "", LoadAutomatic, {},
+     {{0x0000, run(0x10, 16)}}, {}},
+    {"but not when data follows it", R16 + "\nS5030001FB\nS10400405566\n", "", LoadAutomatic,
+     {"WARNING: S9 not found"}, {{0x0000, run(0x10, 16)}, {0x0040, {0x55}}}, {}},
+    {"S6 count of 24 bits", R16 + "\nS604000001FA\n" + S9 + "\n", "", LoadAutomatic, {},
+     {{0x0000, run(0x10, 16)}}, {}},
+    {"S5 with a bad checksum", R16 + "\nS5030001FC\n" + S9 + "\n", "", LoadAutomatic,
+     {"WARNING: checksum error"}, {{0x0000, run(0x10, 16)}}, {}},
+    {"S5 too short ends the load", R16 + "\nS503\n" + S9 + "\n", "", LoadAutomatic,
+     {"ERROR: S5-record too short"}, {{0x0000, run(0x10, 16)}}, {}},
+    {"S2 refused by its address", R16 + "\nS206012345ABCD18\nS10400405566\n" + S9 + "\n", "",
+     LoadAutomatic, {"ERROR: S2 record at address 012345:", " only 16-bit addresses load"},
+     {{0x0000, run(0x10, 16)}}, {0x2345, 0x0040}},
+    {"S3 refused by its address", "S30700000100ABCD7F\n" + S9 + "\n", "", LoadAutomatic,
+     {"ERROR: S3 record at address 00000100:", " only 16-bit addresses load"}, {}, {0x0100}},
+    {"S9 start address", R16 + "\nS9030100FB\n", "", LoadAutomatic,
+     {"PC set to the start address 0100"}, {{0x0000, run(0x10, 16)}}, {}},
+    {"start address moves with the offset", R16 + "\nS9030100FB\n", "1000", LoadAutomatic,
+     {"PC set to the start address 1100"}, {{0x1000, run(0x10, 16)}}, {}},
+    {"S8 end record", R16 + "\nS804000100FA\n", "", LoadAutomatic,
+     {"PC set to the start address 0100"}, {{0x0000, run(0x10, 16)}}, {}},
+    {"S7 end record at 0", R16 + "\nS70500000000FA\n", "", LoadAutomatic, {},
+     {{0x0000, run(0x10, 16)}}, {}},
+    {"S8 start beyond FFFF", R16 + "\nS804010000FA\n", "", LoadAutomatic,
+     {"ERROR: S8 record at address 010000:", " only 16-bit addresses load"},
+     {{0x0000, run(0x10, 16)}}, {}},
+    {"S4 is not a record type", R16 + "\nS4030000FC\n" + S9 + "\n", "", LoadAutomatic,
+     {"ERROR: Unsuppoted S-record", " (viz. S4) found."}, {{0x0000, run(0x10, 16)}}, {}},
     {"S alone on a line", R16 + "\nS\n" + S9 + "\n", "", LoadAutomatic,
      {"ERROR: Unsuppoted S-record", " (viz. S) found."}, {{0x0000, run(0x10, 16)}}, {}},
     {"S1 too short", "S1030000\n" + S9 + "\n", "", LoadAutomatic, {"ERROR: S1-record too short"},
@@ -115,6 +145,7 @@ TEST_P(SRecordLoad, MessagesAndMemory) {
   FileLoadType = c.load_type;
   CommandLine.arg1 = "PROG.M68";
   CommandLine.arg2 = c.offset;
+  Machine.PC = 0xBEEF;
   load_object_file();
 
   std::string offset = *c.offset ? c.offset : "0000";
@@ -127,6 +158,12 @@ TEST_P(SRecordLoad, MessagesAndMemory) {
       EXPECT_EQ(TestRam[static_cast<uint16_t>(b.address + i)], b.values[i])
           << "at " << std::hex << b.address + i;
   for (uint16_t a : c.untouched) EXPECT_EQ(TestRam[a], Fill) << "at " << std::hex << a;
+  // PC changes only when the load says so.
+  const std::string set = "PC set to the start address ";
+  uint16_t pc = 0xBEEF;
+  for (const std::string& m : c.messages)
+    if (m.rfind(set, 0) == 0) pc = static_cast<uint16_t>(std::stoul(m.substr(set.size()), nullptr, 16));
+  EXPECT_EQ(Machine.PC, pc);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SRecordLoad, ::testing::ValuesIn(Cases),
@@ -137,18 +174,26 @@ INSTANTIATE_TEST_SUITE_P(Files, SRecordLoad, ::testing::ValuesIn(Cases),
                            return name;
                          });
 
-// Every stored byte goes through write_memory, so the observers see it.
-unsigned ObservedWrites;
-void count_write(uint16_t, uint16_t, uint8_t) { ++ObservedWrites; }
+// Every stored byte goes through write_memory, as the CPU's writes do: a
+// device on the record's addresses receives them.
+unsigned DeviceWrites;
+bool count_write(uint16_t, uint8_t) {
+  ++DeviceWrites;
+  return false;
+}
 
 TEST_F(FilesTest, StoredBytesGoThroughWriteMemory) {
   write_file("PROG.M68", R16 + "\n" + S9 + "\n");
-  ObservedWrites = 0;
-  int watch = add_write_watch(0, 0x10000, count_write);
+  DeviceWrites = 0;
+  MemoryDevice counter;
+  counter.first = 0x0000;
+  counter.count = 0x20;
+  counter.write = count_write;
+  set_memory_device(1, &counter);
   CommandLine.arg1 = "PROG.M68";
   load_object_file();
-  EXPECT_EQ(ObservedWrites, 16u);
-  remove_write_watch(watch);
+  set_memory_device(1, nullptr);
+  EXPECT_EQ(DeviceWrites, 16u);
 }
 
 // The record store on its own: the flags it reads and clears.

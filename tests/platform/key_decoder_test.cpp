@@ -111,6 +111,17 @@ TEST(KeyDecoder, RealSequences) {
       {"burst", "G\x1b[Ax\x1b[3~\r", {K{'G', 0x22}, Up, K{'x', 0x2D}, Del, Enter}},
       {"unknown csi dropped", "\x1b[99~a", {K{'a', 0x1E}}},
       {"mouse report dropped", "\x1b[<0;10;5Mz", {K{'z', 0x2C}}},
+      // Shift+PgUp/PgDn and the mouse wheel (SGR and X10 reports)
+      {"shift pgup", "\x1b[5;2~", {K{0, plat::scan::ShiftPgUp}}},
+      {"shift pgdn", "\x1b[6;2~", {K{0, plat::scan::ShiftPgDn}}},
+      {"ctrl pgup stays pgup", "\x1b[5;5~", {K{0, 0x49, true}}},
+      {"wheel up sgr", "\x1b[<64;10;5M", {K{0, plat::scan::WheelUp}}},
+      {"wheel down sgr", "\x1b[<65;130;45M", {K{0, plat::scan::WheelDown}}},
+      {"wheel with ctrl", "\x1b[<80;1;1M", {K{0, plat::scan::WheelUp}}},
+      {"release dropped", "\x1b[<64;10;5m" "a", {K{'a', 0x1E}}},
+      {"wheel up x10", "\x1b[M`!!", {K{0, plat::scan::WheelUp}}},
+      {"wheel down x10 far right", "\x1b[Ma\xf0\x90", {K{0, plat::scan::WheelDown}}},
+      {"click x10 dropped", "\x1b[M !!q", {K{'q', 0x10}}},
   };
   // clang-format on
   for (const auto& c : cases) {

@@ -8,6 +8,7 @@
 
 #include "platform/headless.h"
 #include "platform/video.h"
+#include "platform/window_text.h"
 
 namespace {
 
@@ -172,6 +173,54 @@ TEST_F(Video, BothOutputPathsGiveTheSameCells) {
   scene(false);
   EXPECT_EQ(std::memcmp(first, plat::VideoSegment, sizeof first), 0);
   EXPECT_EQ(plat::char_at(3, 15), 'r');  // the scene did draw something
+}
+
+// A window that keeps its text: what the cells show, the text shows too,
+// after every kind of write; lines scrolled out of the top or cleared away
+// stay behind the window's first line; the window is drawn again from it
+// at another height with the cursor's line kept.
+TEST_F(Video, WindowTextFollowsTheWindow) {
+  plat::WindowText text(100, false);
+  plat::set_window(1, 15, 80, 19);  // five rows
+  plat::attach_window_text(&text);
+  for (int n = 1; n <= 7; ++n) plat::print("row %d\r\n", n);
+  plat::put_string("edit me");
+  plat::goto_xy(6, 5);
+  plat::clear_to_eol();
+  plat::goto_xy(1, 2);
+  plat::insert_line();
+  plat::put_string("inserted");
+  plat::goto_xy(1, 4);
+  plat::delete_line();
+  plat::goto_xy(10, 5);
+  plat::put_row_chars(1, "ED", 2);
+  auto window = [] {
+    std::string s;
+    for (int row = 15; row <= 19; ++row) s += trimmed_row(row, 1, 80) + "|";
+    return s;
+  };
+  const std::string shown = window();
+  EXPECT_EQ(shown, "row 4|inserted|row 5|row 7|ED|");
+  for (int row = 15; row <= 19; ++row) plat::put_cell(1, row, '#', 7);  // not the window's text
+  text.draw(1, 15, 80, 19, 0);
+  EXPECT_EQ(window(), shown) << "drawn from the text alone";
+  EXPECT_EQ(text.lines_above(), 3);
+  text.draw(1, 15, 80, 19, 3);
+  EXPECT_EQ(trimmed_row(15, 1, 80), "row 1");
+  EXPECT_EQ(trimmed_row(18, 1, 80), "row 4");
+
+  plat::clear_window();  // the window's lines go behind it
+  EXPECT_EQ(text.lines_above(), 8);
+  plat::put_string("after");
+  text.draw(1, 15, 80, 19, 8);
+  EXPECT_EQ(window(), "row 1|row 2|row 3|row 4|inserted|");
+
+  // Nine rows: the lines before the cursor's come back above it.
+  EXPECT_EQ(text.refit(1, 5, 9), 9);
+  text.draw(1, 11, 80, 19, 0);
+  EXPECT_EQ(trimmed_row(11, 1, 80), "row 1");
+  EXPECT_EQ(trimmed_row(18, 1, 80), "ED");
+  EXPECT_EQ(trimmed_row(19, 1, 80), "after");
 }
 
 }  // namespace

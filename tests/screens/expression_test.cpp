@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "screens/expression.h"
+#include "expression/expression.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 
 #include "debugger/command.h"
 #include "debugger/korval_run.h"
+#include "debugger/screens/help_file.h"
 #include "platform/headless.h"
 #include "platform/keyboard.h"
 #include "platform/video.h"
-#include "screens/help_file.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "debugger/korval_run.h"
 #include "debugger/screen.h"
+#include "debugger/screens/popup.h"
 #include "platform/headless.h"
 #include "platform/video.h"
-#include "screens/popup.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "debugger/korval_run.h"
+#include "debugger/screens/help_file.h"
 #include "platform/headless.h"
-#include "screens/help_file.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ class ShippedHelpFile : public KorvalTest {
  protected:
   void SetUp() override {
     KorvalTest::SetUp();
-    std::ifstream in(std::string(KORVAL_SOURCE_DIR) + "/sim/screens/KORVAL.HLP", std::ios::binary);
+    std::ifstream in(std::string(KORVAL_SOURCE_DIR) + "/sim/debugger/screens/KORVAL.HLP", std::ios::binary);
     ASSERT_TRUE(in);
     text_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     std::string line;
@@ -79,6 +79,24 @@ TEST_F(ShippedHelpFile, StructureAndWidths) {
   for (const auto& [letter, count] : markers) EXPECT_EQ(count, 1) << "topic " << letter;
   for (char letter : std::string("ABCDEFGHILMOPQRSTUWY") + "K")
     EXPECT_EQ(markers.count(letter), 1u) << "no topic for " << letter;
+}
+
+// The index's first page (16 lines, what the viewer shows first) names
+// every topic, and its last line says that PgDn shows more of the index.
+TEST_F(ShippedHelpFile, FirstIndexPageNamesEveryTopicAndHintsAtTheNext) {
+  std::size_t index_end = 0;
+  while (index_end < lines_.size() && (lines_[index_end].empty() || lines_[index_end][0] != '.'))
+    ++index_end;
+  ASSERT_GT(index_end, 16u) << "the index has a second page";
+  std::string page;
+  for (std::size_t i = 0; i < 16; ++i) page += shown(lines_[i]) + "\n";
+  for (std::size_t i = index_end; i + 1 < lines_.size(); ++i) {
+    if (lines_[i].empty() || lines_[i][0] != '.') continue;
+    const char letter = lines_[i + 1][0];
+    EXPECT_NE(page.find(std::string("  ") + letter + "  "), std::string::npos)
+        << "topic " << letter << " not on the first page\n" << page;
+  }
+  EXPECT_NE(shown(lines_[15]).find("PgDn"), std::string::npos) << shown(lines_[15]);
 }
 
 // Each topic letter, pressed in the viewer, shows the first line of that

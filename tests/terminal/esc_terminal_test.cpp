@@ -62,6 +62,13 @@ class TerminalEsc : public TmuxSession {
     }
     return false;
   }
+  // Types `text` at a prompt and takes it back with Esc: the prompt's row
+  // then reads `prompt` again.
+  bool type_and_take_back(const std::string& text, const std::string& prompt) const {
+    keys("-l " + shell_quote(text));
+    keys("Escape");
+    return wait_for_cursor_row(prompt);
+  }
   bool file_exists(const std::string& name) const {
     return ::access((dir_ + "/" + name).c_str(), F_OK) == 0;
   }
@@ -73,7 +80,7 @@ TEST_F(TerminalEsc, AtTheCommandPromptTheLineIsGivenUpAndNotRun) {
   type_line("F 300 30F 11");
   ASSERT_TRUE(wait_for_cursor_row("command >")) << screen();
   // Typed, then Esc: the field is blank and the editor waits on the same row.
-  keys("-l 'F 300 30F 77'");
+  keys("-l " + shell_quote("F 300 30F 77"));
   ASSERT_TRUE(wait_for_cursor_row("command >F 300 30F 77")) << screen();
   keys("Escape");
   ASSERT_TRUE(wait_for_cursor_row("command >")) << screen();
@@ -113,9 +120,7 @@ TEST_F(TerminalEsc, AtEveryPromptForAnArgumentEscCancels) {
   std::ofstream(dir_ + "/p.bin", std::ios::binary) << "\x99\x99";
   start_korval("p.bin");
   ASSERT_TRUE(wait_for_cursor_row(" Offset:")) << screen();
-  keys("-l 100");
-  keys("Escape");
-  ASSERT_TRUE(wait_for_cursor_row(" Offset:")) << screen();
+  ASSERT_TRUE(type_and_take_back("100", " Offset:")) << screen();
   keys("Escape");
   ASSERT_TRUE(wait_for_cursor_row("command >")) << screen();
   type_line("F 300 30F 11");
@@ -150,11 +155,9 @@ TEST_F(TerminalEsc, AtEveryPromptForAnArgumentEscCancels) {
     ASSERT_TRUE(wait_for_cursor_row(c.prompt)) << screen();
     std::string empty = c.prompt;
     if (*c.typed) {
-      keys("-l " + shell_quote(c.typed));
-      keys("Escape");
       // The default shown under the cursor is typed over and goes with the text.
       if (empty.back() == '0') empty = empty.substr(0, empty.find_last_not_of(" 0") + 1);
-      ASSERT_TRUE(wait_for_cursor_row(empty)) << screen();
+      ASSERT_TRUE(type_and_take_back(c.typed, empty)) << screen();
     }
     keys("Escape");
     ASSERT_TRUE(wait_for_cursor_row("command >")) << screen();
@@ -169,9 +172,7 @@ TEST_F(TerminalEsc, AtEveryPromptForAnArgumentEscCancels) {
   ASSERT_TRUE(wait_for_cursor_row("Output to a file? (Y/N):")) << screen();
   keys("Y");
   ASSERT_TRUE(wait_for_cursor_row("File:")) << screen();
-  keys("-l list.txt");
-  keys("Escape");
-  ASSERT_TRUE(wait_for_cursor_row("File:")) << screen();
+  ASSERT_TRUE(type_and_take_back("list.txt", "File:")) << screen();
   keys("Escape");
   ASSERT_TRUE(wait_for_cursor_row("command >")) << screen();
   EXPECT_EQ(rows_reading_prefix("0300  11"), 0) << "no listing\n" << screen();
@@ -179,9 +180,7 @@ TEST_F(TerminalEsc, AtEveryPromptForAnArgumentEscCancels) {
   // Esc then Enter answers with nothing, as Enter alone does.
   type_line("W 300 30F");
   ASSERT_TRUE(wait_for_cursor_row("  filename:")) << screen();
-  keys("-l out.bin");
-  keys("Escape");
-  ASSERT_TRUE(wait_for_cursor_row("  filename:")) << screen();
+  ASSERT_TRUE(type_and_take_back("out.bin", "  filename:")) << screen();
   keys("Enter");
   ASSERT_TRUE(wait_for("No file written")) << screen();
 

@@ -17,10 +17,10 @@ namespace {
 
 class ScreenSizeTerminal : public TmuxSession {
  protected:
-  void write(const std::string& name, const std::string& text) {
-    std::FILE* f = std::fopen((dir_ + "/" + name).c_str(), "w");
+  void write(const std::string& name, const std::string& bytes) {
+    std::FILE* f = std::fopen((dir_ + "/" + name).c_str(), "wb");
     ASSERT_NE(f, nullptr);
-    std::fputs(text.c_str(), f);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
   }
   // The screen's rows (0-based index as tmux shows them).
@@ -36,11 +36,19 @@ class ScreenSizeTerminal : public TmuxSession {
       if (l[i].find(text) != std::string::npos) return static_cast<int>(i) + 1;
     return 0;
   }
-  // The first row that reads `text` and nothing else.
+  // The first row that reads `text` and nothing else (up to the frames on
+  // its right).
   int row_reading(const std::string& text) const {
     const std::vector<std::string> l = lines();
-    for (size_t i = 0; i < l.size(); ++i)
-      if (l[i].substr(0, l[i].find_last_not_of(' ') + 1) == text) return static_cast<int>(i) + 1;
+    for (size_t i = 0; i < l.size(); ++i) {
+      std::string row = l[i];
+      for (size_t at = 0; at < row.size(); ++at)
+        if (static_cast<unsigned char>(row[at]) >= 0x80) {
+          row.resize(at);
+          break;
+        }
+      if (row.substr(0, row.find_last_not_of(' ') + 1) == text) return static_cast<int>(i) + 1;
+    }
     return 0;
   }
   bool wait_for_row(const std::string& text, int row, int ms = 5000, bool whole = false) const {
@@ -59,7 +67,8 @@ constexpr char TickProgram[] =
     "S10A01107469636B0D0A0022\n"
     "S9030000FC\n";
 
-// Where the help hint, a D line and the observer frame stand at each size.
+// Where the help hint, a D line and the observer frame stand at each size;
+// the calculator's pop-up opens over them and gives them back.
 TEST_F(ScreenSizeTerminal, EachSizeHasItsLayout) {
   struct Case {
     int cols, rows, shift;
@@ -76,6 +85,15 @@ TEST_F(ScreenSizeTerminal, EachSizeHasItsLayout) {
     EXPECT_TRUE(wait_for_row("Observer : 0100", c.rows - 3)) << screen();
     EXPECT_EQ(row_of("0100: 00 00"), c.rows - 2) << screen();
     EXPECT_EQ(lines()[static_cast<size_t>(c.rows - 4)].rfind("╔═ Observer", 0), 0u) << screen();
+    type_line("C");
+    ASSERT_TRUE(wait_for("Enter expression:")) << screen();
+    type_line("2*3");
+    EXPECT_TRUE(wait_for("ANS:                 6 (dec)")) << screen();
+    keys("Enter");
+    EXPECT_TRUE(wait_for_row("command >", 4, 5000, true)) << screen();
+    EXPECT_EQ(row_of("? for help"), 14 + c.shift) << screen();
+    EXPECT_EQ(row_of("0100: 00 00"), c.rows - 2) << screen();
+    EXPECT_EQ(row_of("0000  00 00"), 16 + c.shift) << screen();
     type_line("Q");
     ASSERT_TRUE(wait_for("EXIT=0")) << screen();
     run(tmux() + " kill-server 2>/dev/null");
@@ -96,7 +114,8 @@ TEST_F(ScreenSizeTerminal, ResizeDuringARun) {
   ASSERT_TRUE(wait_for("tick")) << screen();
   run(tmux() + " resize-window -x 120 -y 40");
   EXPECT_TRUE(wait_for_row("? for help", 19)) << screen();
-  EXPECT_TRUE(wait_for_row("tick", 20, 5000, true)) << "the output window from row 20: " << screen();
+  EXPECT_TRUE(wait_for_row("tick", 20, 5000, true))
+      << "the output window from row 20: " << screen();
   EXPECT_EQ(lines()[38].rfind("tick", 0), 0u) << screen();
   run(tmux() + " resize-window -x 80 -y 24");
   EXPECT_TRUE(wait_for_row("? for help", 14)) << screen();
@@ -112,37 +131,20 @@ TEST_F(ScreenSizeTerminal, ResizeDuringARun) {
 // Shift+PgUp shows earlier lines of a long output, Shift+PgDn later ones,
 // another key the window's own lines; --log has every line in order.
 TEST_F(ScreenSizeTerminal, ScrollbackAndLog) {
-  // 1500 lines "n NNNN", then 0100 LDX #$1000 / DISPLAY / stop.
-  std::string text;
+  // 0100 LDX #$0110 / DISPLAY / stop, and at 0110 1500 lines "n NNNN".
+  std::string image("\xCE\x01\x10\x41\x00", 5);
+  image.resize(0x10, '\0');
   char line[32];
   for (int n = 1; n <= 1500; ++n) {
     std::snprintf(line, sizeof line, "n %04d\r\n", n);
-    text += line;
+    image += line;
   }
-  text += '\0';
-  std::string records;
-  auto record = [&records](unsigned address, const std::string& data) {
-    char head[16];
-    unsigned sum = static_cast<unsigned>(data.size() + 3) + (address >> 8) + (address & 0xFF);
-    std::snprintf(head, sizeof head, "S1%02X%04X", static_cast<unsigned>(data.size() + 3), address);
-    records += head;
-    for (char c : data) {
-      std::snprintf(head, sizeof head, "%02X", static_cast<uint8_t>(c));
-      records += head;
-      sum += static_cast<uint8_t>(c);
-    }
-    std::snprintf(head, sizeof head, "%02X\n", ~sum & 0xFF);
-    records += head;
-  };
-  for (size_t at = 0; at < text.size(); at += 16)
-    record(static_cast<unsigned>(0x1000 + at), text.substr(at, 16));
-  record(0x100, std::string("\xCE\x10\x00\x41\x00", 5));
-  write("long.m68", records + "S9030000FC\n");
+  image += '\0';
+  write("long.bin", image);
 
-  start(shell_quote(KORVAL_BINARY) + " --log session.log long.m68");
-  ASSERT_TRUE(wait_for("Offset:")) << screen();
-  keys("Enter");
+  start(shell_quote(KORVAL_BINARY) + " --log session.log");
   ASSERT_TRUE(wait_for("command >")) << screen();
+  type_line("L long.bin 100");
   type_line("G 100");
   ASSERT_TRUE(wait_for("Simulator STOP")) << screen();
   ASSERT_EQ(row_of("n 1496"), 15) << screen();

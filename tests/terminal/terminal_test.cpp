@@ -132,7 +132,9 @@ TEST_F(Terminal, NoColorDrawsAsAMonochromeAdapter) {
   EXPECT_NE(s.find("\x1b[1m"), std::string::npos) << "bright text is bold";
 }
 
-TEST_F(Terminal, ResizedBiggerDrawsAtTheTopLeft) {
+// Made larger at the prompt, the screen is laid out again: 30 rows give the
+// command window one more row, so the title box stands a row lower.
+TEST_F(Terminal, ResizedBiggerLaysTheScreenOutAgain) {
   start_korval();
   ASSERT_TRUE(wait_for("command >")) << screen();
   run(tmux() + " resize-window -x 100 -y 30");
@@ -140,7 +142,9 @@ TEST_F(Terminal, ResizedBiggerDrawsAtTheTopLeft) {
   ASSERT_TRUE(wait_for("IY = 0000")) << screen();
   std::string s = screen();
   EXPECT_EQ(s.rfind("command >Y", 0), 0u) << s;
-  EXPECT_NE(s.find("? for help"), std::string::npos) << s;
+  size_t row = 0;
+  for (size_t at = 0; at < s.find("? for help"); at = s.find('\n', at) + 1) ++row;
+  EXPECT_EQ(row, 15u) << s;
 }
 
 TEST_F(Terminal, CtrlAStopsARunningProgramWithTheBanner) {
@@ -502,6 +506,7 @@ TEST_F(Terminal, HelpFromTheLineEditorAndBack) {
   ASSERT_TRUE(wait_for("command >")) << screen();
   keys("G Space 1");
   ASSERT_TRUE(wait_for("command >G 1")) << screen();
+  ASSERT_TRUE(wait_for("\u2192")) << "the first tick has drawn the port arrow: " << screen();
   const std::string before = screen();
   keys("?");
   ASSERT_TRUE(wait_for("KORVAL Help")) << screen();

@@ -4,6 +4,7 @@
 
 #include "asmlang/line_assembler.h"
 #include "cpu/machine.h"
+#include "cpu/memory.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "platform/line_input.h"
@@ -32,11 +33,14 @@ void assemble_command() {
     if (length == plat::LineEnded) return;  // the program is ending
     // Esc with nothing typed ends the command as an empty line does.
     if (!line.empty()) {
-      LineAsmResult result = assemble_line(line, AssembleAddress);
+      LineAsmResult result = assemble_line(line, AssembleAddress, CpuVariant);
       for (int i = 0; i < result.message_count; ++i)
         plat::put_string(line_asm_message_text(result.messages[i], CpuName).c_str());
-      // Past FFFF the next instruction goes to 0000, as U lists.
-      AssembleAddress = static_cast<uint16_t>(AssembleAddress + result.stored);
+      // Past FFFF the bytes, and the next instruction, go on at 0000, as U
+      // lists.
+      for (int i = 0; i < result.length; ++i)
+        write_memory(static_cast<uint16_t>(AssembleAddress + i), result.bytes[i]);
+      AssembleAddress = static_cast<uint16_t>(AssembleAddress + result.length);
     }
     plat::put_string("\r\n");
     if (line.empty()) return;

@@ -10,11 +10,11 @@
 #include "debugger/commands.h"
 #include "debugger/commands/file_argument.h"
 #include "debugger/screen.h"
+#include "debugger/screens/popup.h"
 #include "files/directory_format.h"
 #include "platform/directory.h"
 #include "platform/system.h"
 #include "platform/video.h"
-#include "screens/popup.h"
 
 static_assert(listing_attr::ReadOnly == plat::attr::ReadOnly &&
               listing_attr::Hidden == plat::attr::Hidden &&

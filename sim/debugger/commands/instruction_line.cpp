@@ -5,9 +5,11 @@
 #include <string>
 
 #include "asmlang/disassembler.h"
+#include "cpu/machine.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "debugger/commands/listing_output.h"
+#include "debugger/cpu_bytes.h"
 #include "platform/video.h"
 
 bool ListingToFile = false;
@@ -28,7 +30,7 @@ void listing_print(const char* fmt, ...) {
 
 void print_instruction_line(uint16_t address, int length, const char* text) {
   std::string columns;
-  if (!instruction_byte_columns(address, length, columns)) {
+  if (!instruction_byte_columns(CpuVariant, cpu_bytes(), address, length, columns)) {
     print_command_message(MsgInternal);
     return;
   }

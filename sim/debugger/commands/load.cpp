@@ -3,6 +3,7 @@
 // shows what the loader had to say.
 #include <string>
 
+#include "cpu/machine.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "files/binary_loader.h"
@@ -53,11 +54,21 @@ void load_object_file() {
               srecords ? "with" : "at", offset);
   if (!srecords) {
     load_binary_image(bytes, offset);
+    if (kind == LoadKind::TextAsBinary)
+      plat::put_string("loaded as binary: the file looks like text\n\r\n");
     return;
   }
   LoadNotes notes;
   read_s_records(bytes, offset, notes);
   for (const LoadNote& note : notes) plat::put_string(load_message_text(note).c_str());
+  // The start address of the end record, when it is not 0, is where the
+  // program begins: PC is set to it (the register panel shows it when it is
+  // redrawn after the command, or after the start-up load). This is news,
+  // not one of the reader's warnings or errors.
+  if (SRecordState.has_start) {
+    Machine.PC = SRecordState.start_address;
+    plat::put_string(load_message_text({LoadMessage::StartAddress, 0, Machine.PC}).c_str());
+  }
 }
 
 void load_command() {
@@ -66,9 +77,13 @@ void load_command() {
   load_object_file();
 }
 
+// The program file must exist; a name without an extension is also found
+// with ".M68" put to it, as L finds it (korval demo loads demo.m68).
 void startup_load() {
-  if (!plat::regular_file_exists(CommandLine.arg1)) {
-    plat::print("Can't access %s\r\n", CommandLine.arg1.c_str());
+  const std::string& name = CommandLine.arg1;
+  if (!plat::regular_file_exists(name) &&
+      !(plat::path_extension(name).empty() && plat::regular_file_exists(name + ".M68"))) {
+    plat::print("Can't access %s\r\n", name.c_str());
     return;
   }
   if (!prompt_argument(" Offset: ", CommandLine.arg2)) return;

@@ -1,12 +1,13 @@
 // P: the Parameters screen, or with an argument the parameter text; then the
 // PIA panel's address label shows the base address as it now is.
 #include "cpu/memory.h"
+#include "cpu/pia.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "debugger/layout.h"
 #include "debugger/screen.h"
+#include "debugger/screens/parameters.h"
 #include "platform/video.h"
-#include "screens/parameters.h"
 
 void parameters_command() {
   if (CommandLine.arg1.empty())

@@ -1,7 +1,7 @@
 // The commands that open an auxiliary screen: C (calculator) and HELP.
 #include "debugger/commands.h"
-#include "screens/calculator.h"
-#include "screens/help_viewer.h"
+#include "debugger/screens/calculator.h"
+#include "debugger/screens/help_viewer.h"
 
 void calculator_command() { run_calculator(); }
 

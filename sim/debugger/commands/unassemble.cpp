@@ -10,6 +10,7 @@
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "debugger/commands/listing_output.h"
+#include "debugger/cpu_bytes.h"
 #include "debugger/line_editor.h"
 #include "debugger/screen.h"
 #include "platform/clock.h"
@@ -103,7 +104,7 @@ void close_listing_file() {
 int list_one_line() {
   listing_print("%04X  ", UnassembleAddress);
   char text[InstructionTextMax + 1];
-  int length = format_instruction(UnassembleAddress, text);
+  int length = format_cpu_instruction(UnassembleAddress, text);
   print_instruction_line(UnassembleAddress, length, text);
   UnassembleAddress = static_cast<uint16_t>(UnassembleAddress + length);
   return length;

@@ -1,5 +1,5 @@
 // Finding and loading the help file.
-#include "screens/help_file.h"
+#include "debugger/screens/help_file.h"
 
 #include <cstdio>
 #include <new>

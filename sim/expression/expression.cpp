@@ -2,7 +2,7 @@
 // small stacks, counting the pending operators of each open parenthesis
 // level, and a reduction that applies a group's operators one priority level
 // at a time, left to right within a level.
-#include "screens/expression.h"
+#include "expression/expression.h"
 
 namespace {
 
@@ -129,7 +129,6 @@ int fail(std::size_t& pos, std::size_t at) {
 }  // namespace
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
-bool is_binary_digit(char c) { return c == '0' || c == '1'; }
 
 int evaluate_expression(std::string_view text, std::size_t& pos, uint16_t& value) {
   for (int& n : PendingCount) n = 0;

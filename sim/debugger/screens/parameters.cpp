@@ -1,19 +1,20 @@
 // The Parameters screen and the parameter text of the P command.
-#include "screens/parameters.h"
+#include "debugger/screens/parameters.h"
 
 #include <cctype>
 
 #include "cpu/machine.h"
 #include "cpu/memory.h"
+#include "cpu/pia.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "debugger/exec_state.h"
 #include "debugger/screen.h"
+#include "debugger/screens/parameter_rules.h"
+#include "debugger/screens/popup.h"
 #include "files/load_type.h"
 #include "platform/system.h"
 #include "platform/video.h"
-#include "screens/parameter_rules.h"
-#include "screens/popup.h"
 
 namespace {
 

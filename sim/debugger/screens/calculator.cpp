@@ -1,16 +1,16 @@
 // The calculator pop-up: prompt, line input, the three answer lines or the
 // caret under the place where the expression could not be read on.
-#include "screens/calculator.h"
+#include "debugger/screens/calculator.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "debugger/screens/popup.h"
+#include "expression/expression.h"
 #include "platform/line_input.h"
 #include "platform/system.h"
 #include "platform/video.h"
-#include "screens/expression.h"
-#include "screens/popup.h"
 
 namespace {
 

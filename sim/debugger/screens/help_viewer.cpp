@@ -7,7 +7,7 @@
 // as a blank. A page is full after each 16 lines shown: the viewer then
 // waits for a key. Reading forward, each line is written on the bottom row
 // and scrolls up; reading backward, each line is pushed in at the top.
-#include "screens/help_viewer.h"
+#include "debugger/screens/help_viewer.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,11 +15,11 @@
 #include <string>
 
 #include "debugger/command.h"
+#include "debugger/screens/help_file.h"
+#include "debugger/screens/popup.h"
 #include "platform/keyboard.h"
 #include "platform/program_files.h"
 #include "platform/video.h"
-#include "screens/help_file.h"
-#include "screens/popup.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Pop-up windows: the frame, titles and footers of each kind, the saved
 // rectangle, and the hooks taken down around them.
-#include "screens/popup.h"
+#include "debugger/screens/popup.h"
 
 #include <cstdio>
 

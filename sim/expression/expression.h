@@ -12,7 +12,6 @@
 #include <string_view>
 
 bool is_blank(char c);         // a space or a tab
-bool is_binary_digit(char c);  // '0' or '1'
 
 // Evaluates the expression that starts at `pos` in `text`. The text ends at
 // a NUL, a line feed or the end of the view.

@@ -1,5 +1,5 @@
 // Pure rules of the run-time parameters.
-#include "screens/parameter_rules.h"
+#include "debugger/screens/parameter_rules.h"
 
 int place_pia_registers(uint16_t base, uint16_t top, uint16_t& physical) {
   const uint32_t ram = static_cast<uint32_t>(top) + 1;
