@@ -36,7 +36,7 @@ demo: release
 bench: deps
 	$(CMAKE) -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DKORVAL_TESTS=OFF -DKORVAL_BENCH=ON
 	$(CMAKE) --build build/bench -j $(JOBS)
-	@for b in build/bench/bench/korval_bench build/bench/asm/zeb_bench; do \
+	@for b in build/bench/bench/korval_bench build/bench/asm/zeb_bench build/bench/asm/zeb_macro_bench; do \
 	  if [ -x $$b ]; then echo "== $$b"; $$b || exit 1; fi; done
 
 fuzz:

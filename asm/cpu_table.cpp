@@ -131,9 +131,9 @@ constexpr uint8_t Cycles68HC11PageCD[256] = {
 
 struct CpuEntry {
   Cpu cpu;
-  const char* name;               // as messages show it
-  const char* const* spellings;   // as --cpu and CPU accept it, in lower case
-  const uint8_t* pages[4];        // no prefix, $18, $1A, $CD
+  const char* name;              // as messages show it
+  const char* const* spellings;  // as --cpu and CPU accept it, in lower case
+  const uint8_t* pages[4];       // no prefix, $18, $1A, $CD
 };
 
 const char* const Names6800[] = {"6800", "6802", "6808", nullptr};
@@ -143,7 +143,9 @@ const char* const Names68HC11[] = {"68hc11", "hc11", nullptr};
 const CpuEntry Cpus[] = {
     {Cpu::M6800, "6800", Names6800, {Cycles6800, nullptr, nullptr, nullptr}},
     {Cpu::M6801, "6801", Names6801, {Cycles6801, nullptr, nullptr, nullptr}},
-    {Cpu::M68HC11, "68HC11", Names68HC11,
+    {Cpu::M68HC11,
+     "68HC11",
+     Names68HC11,
      {Cycles68HC11Page1, Cycles68HC11Page18, Cycles68HC11Page1A, Cycles68HC11PageCD}},
 };
 

@@ -244,9 +244,9 @@ bool open_source(Context& z, const char* arg) {
 }
 
 void run_pass(Context& z) {
-  while (!z.fatal && read_line(z)) {
+  while (!z.fatal && next_line(z)) {
     z.out.show_address = false;
-    if (split_line(z) == Split::Line) process_line(z);
+    if (accept_line(z)) process_line(z);
     if (z.Pass == 2) {
       if (z.out.listing_on) list_line(z);
       if (!note_line_bytes(z)) fatal_error(z, msg::NoMemoryForSymbols);
@@ -292,7 +292,8 @@ void start_file(Context& z) {
   free_symbol_map(z.sym);
   clear_symbols(z.symbols);
   z.fwd.pos = 0;
-  z.fwd.next = {0, 0, 0};
+  z.fwd.next = {0, 0, 0, 0};
+  reset_line_stages(z);
   // the -D symbols, defined before pass 1 of every file
   if (z.options)
     for (const Define& d : z.options->defines)
@@ -365,6 +366,7 @@ void end_file(Context& z) {
 
 void release_context(Context& z) {
   clear_symbols(z.symbols);
+  free_macros(z.mac);
   free_forward_refs(z.fwd);
   stream_free(z.src.source);
   stream_free(z.src.use_file);
@@ -436,6 +438,8 @@ int assemble_run(int argc, char** argv, FILE* console, FILE* errors) {
   Context& z = *context;
   z.console = console;
   z.errors = errors;
+  z.settings.long_labels_option = line.long_labels;
+  z.settings.no_skipped_option = line.no_skipped;
   z.sym.wanted = line.symbols;
   z.options = &line;
   z.strict = line.strict;

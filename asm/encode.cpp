@@ -194,8 +194,9 @@ void encode_bit_op(Context& z, const Mnemonic& m, AddressingMode mode) {
   emit_opcode(z, mode == IndexedY ? 0x18 : 0, opcode);
   const char* at = z.line.OperandCursor;
   emit_byte(z, parse_expression(z) & 0xFF);
-  // with the address missing the rest is too: it is reported once
-  bool present = check_present(z, at, "address");
+  // with the address missing the rest is too: it is reported once; an
+  // indexed form may leave its offset out (",x" is "0,x")
+  bool present = indexed || check_present(z, at, "address");
   if (present) check_byte(z, at);
   if (indexed) {
     // the ',' and the register letter, whatever they are

@@ -31,7 +31,9 @@ struct Term {
 
 constexpr int64_t WideLimit = int64_t(1) << 40;
 
-static int64_t clamp(int64_t w) { return w > WideLimit ? WideLimit : w < -WideLimit ? -WideLimit : w; }
+static int64_t clamp(int64_t w) {
+  return w > WideLimit ? WideLimit : w < -WideLimit ? -WideLimit : w;
+}
 
 // The exact product, kept within the same bounds (two values of 2^40 would
 // not multiply within 64 bits).
@@ -55,6 +57,10 @@ static Term symbol_term(Context& z) {
     record_forward_ref(z);
     if (!z.ForceDirect) z.ForceExtended = true;
     z.term_unknown = true;
+    if (!z.unknown_name) {
+      z.unknown_name = name;
+      z.unknown_length = n;
+    }
   }
   if (z.Pass == 2) match_forward_ref(z);
   return t;
@@ -153,7 +159,8 @@ uint16_t parse_expression(Context& z) {
     const char* op_at = c++;
     z.term_unknown = false;
     Term t = term(z);
-    if (c == op_at + 1) report_warning_f(z, operand_column(z, op_at), "Missing operand after '%c'", *op_at);
+    if (c == op_at + 1)
+      report_warning_f(z, operand_column(z, op_at), "Missing operand after '%c'", *op_at);
     value = combine(z, value, op_at, t, !z.term_unknown);
   }
   z.expression_wide = value.wide;

@@ -46,6 +46,30 @@ const char* const MnemonicTooLong = "Mnemonic longer than 9 characters";
 const char* const UseNameTooLong = "USE file name longer than 79 characters";
 const char* const DivisionByZero = "Division by zero";
 const char* const TextAfterEndMark = "text after end-of-file mark ignored";
+const char* const LabelTooLongLong = "Label longer than 31 characters";
+// conditional assembly
+const char* const IfWithoutEndc = "IF without ENDC";
+const char* const ElseWithoutIf = "ELSE without IF";
+const char* const EndcWithoutIf = "ENDC without IF";
+const char* const SecondElse = "Second ELSE for one IF";
+const char* const IfTooDeep = "IF nested deeper than 255 levels";
+const char* const ConditionMissing = "Condition expected";
+const char* const ConditionUnknown = "Condition uses a symbol not defined above it";
+const char* const SymbolNameExpected = "Symbol name expected";
+const char* const LabelNotAllowed = "Label not allowed on this line";
+// macros
+const char* const MacroNameMissing = "MACRO requires a name";
+const char* const MacroNameReserved = "Macro name is an instruction or pseudo-operation";
+const char* const MacroRedefined = "Macro Redefined";
+const char* const MacroWithoutEndm = "MACRO without ENDM";
+const char* const EndmWithoutMacro = "ENDM without MACRO";
+const char* const MexitOutsideMacro = "MEXIT outside a macro";
+const char* const MacroTooDeep = "Macros nested deeper than 16 levels";
+const char* const TooManyArguments = "More than 9 macro arguments";
+const char* const ExpandedLineTooLong = "Expanded line longer than 253 characters";
+const char* const UseInMacro = "USE inside a macro";
+const char* const ExpansionTooLong = "Macro expansions longer than 16777216 lines";
+const char* const NoMemoryForMacros = "No memory for macros";
 const char* const LineTooLong = "Line too long: %s characters, at most %d";
 const char* const AddressWraps = "Address wraps past $FFFF";
 }  // namespace msg
@@ -88,6 +112,11 @@ const char* current_text_name(const Context& z) {
 static void print_located(Context& z, int column, const char* kind, const char* text) {
   if (!z.errors) return;
   std::fflush(z.console);  // the console's lines stay in step where both are one terminal
+  if (z.line.expanded) {
+    // a column of an expanded line is no column of the file: the line is the call's
+    std::fprintf(z.errors, "%s:%u: %s: %s\n", current_text_name(z), z.src.LineNumber, kind, text);
+    return;
+  }
   std::fprintf(z.errors, "%s:%u:%d: %s: %s\n", current_text_name(z), z.src.LineNumber,
                column > 0 ? column : 1, kind, text);
 }
@@ -95,6 +124,8 @@ static void print_located(Context& z, int column, const char* kind, const char* 
 static int default_column(const Context& z) { return operand_column(z, z.line.OperandCursor); }
 
 void report_error_at(Context& z, int column, const char* text) {
+  char noted[LineRoom + 600];
+  text = expansion_note(z, text, noted, sizeof noted);
   print_file_prefix(z);
   if (z.src.use_open) console_printf(z, "(I)%s ", z.src.use_name);
   console_printf(z, "%u: %s\n", z.src.LineNumber, text);
@@ -121,6 +152,8 @@ void report_warning_at(Context& z, int column, const char* text) {
     report_error_at(z, column, text);
     return;
   }
+  char noted[LineRoom + 600];
+  text = expansion_note(z, text, noted, sizeof noted);
   bool print = true;
   if (z.Pass == 1)
     z.printed_warnings.push_back({z.line.sequence, text});
@@ -136,26 +169,28 @@ void report_warning_at(Context& z, int column, const char* text) {
 
 void report_warning(Context& z, const char* text) { report_warning_at(z, default_column(z), text); }
 
-static void vformat(char* buf, size_t size, const char* fmt, va_list ap) {
-  if (std::vsnprintf(buf, size, fmt, ap) < 0) buf[0] = 0;
+using Reporter = void (*)(Context&, int, const char*);
+
+// Formats the text (a symbol's name in it, say) and reports it.
+static void report_formatted(Context& z, int column, Reporter report, const char* fmt,
+                             va_list ap) {
+  char buf[LineRoom + 400];
+  if (std::vsnprintf(buf, sizeof buf, fmt, ap) < 0) buf[0] = 0;
+  report(z, column, buf);
 }
 
 void report_error_f(Context& z, int column, const char* fmt, ...) {
-  char buf[LineRoom + 400];
   va_list ap;
   va_start(ap, fmt);
-  vformat(buf, sizeof buf, fmt, ap);
+  report_formatted(z, column, report_error_at, fmt, ap);
   va_end(ap);
-  report_error_at(z, column, buf);
 }
 
 void report_warning_f(Context& z, int column, const char* fmt, ...) {
-  char buf[LineRoom + 400];
   va_list ap;
   va_start(ap, fmt);
-  vformat(buf, sizeof buf, fmt, ap);
+  report_formatted(z, column, report_warning_at, fmt, ap);
   va_end(ap);
-  report_warning_at(z, column, buf);
 }
 
 void fatal_error(Context& z, const char* text) {

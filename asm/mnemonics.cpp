@@ -8,6 +8,7 @@
 // indexed opcode for MemoryOnly, BitBranch and BitSetClear, the opcode itself
 // for Inherent, InherentPage18 and Branch. Cycle column: the count of that form.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 
@@ -104,6 +105,16 @@ Mnemonic PseudoOps[] = {
     {"page", Pseudo, 10, 0}, {"rmb", Pseudo, 0, 0}, {"spc", Pseudo, 10, 0},
     {"ttl", Pseudo, 10, 0}, {"use", Pseudo, 9, 0},  {"zmb", Pseudo, 6, 0},
 };
+
+// the directives of conditional assembly and of macros
+Mnemonic Directives[] = {
+    {"ifeq", Pseudo, DirIfeq, 0},   {"ifne", Pseudo, DirIfne, 0},   {"iflt", Pseudo, DirIflt, 0},
+    {"ifle", Pseudo, DirIfle, 0},   {"ifgt", Pseudo, DirIfgt, 0},   {"ifge", Pseudo, DirIfge, 0},
+    {"ifdef", Pseudo, DirIfdef, 0}, {"ifndef", Pseudo, DirIfndef, 0},
+    {"else", Pseudo, DirElse, 0},   {"endc", Pseudo, DirEndc, 0},   {"endif", Pseudo, DirEndc, 0},
+    {"macro", Pseudo, DirMacro, 0}, {"macr", Pseudo, DirMacro, 0},  {"endm", Pseudo, DirEndm, 0},
+    {"mexit", Pseudo, DirMexit, 0},
+};
 // clang-format on
 
 bool by_name(const Mnemonic& a, const Mnemonic& b) { return std::strcmp(a.name, b.name) < 0; }
@@ -139,7 +150,7 @@ Slot Lookup[Slots];
 size_t slot_of(uint64_t key) { return size_t((key * 0x9E3779B97F4A7C15ull) >> (64 - SlotBits)); }
 
 void enter(const Mnemonic& m) {
-  uint64_t key;
+  uint64_t key = 0;
   pack(m.name, &key);
   size_t i = slot_of(key);
   while (Lookup[i].entry && Lookup[i].key != key) i = (i + 1) & (Slots - 1);
@@ -151,6 +162,7 @@ struct SortOnce {
     std::sort(std::begin(Instructions), std::end(Instructions), by_name);
     for (const Mnemonic& m : Instructions) enter(m);
     for (const Mnemonic& m : PseudoOps) enter(m);
+    for (const Mnemonic& m : Directives) enter(m);
   }
 } sort_once;
 
@@ -158,7 +170,7 @@ struct SortOnce {
 
 const Mnemonic* find_mnemonic(const char* name) {
   uint64_t key;
-  if (!name[0] || !pack(name, &key)) return nullptr;  // the table's names are 1 to 5 characters
+  if (!name[0] || !pack(name, &key)) return nullptr;  // the table's names are 1 to 6 characters
   for (size_t i = slot_of(key); Lookup[i].entry; i = (i + 1) & (Slots - 1))
     if (Lookup[i].key == key) return Lookup[i].entry;
   return nullptr;
@@ -172,6 +184,25 @@ const Mnemonic* instruction_table(size_t* count) {
 const Mnemonic* pseudo_table(size_t* count) {
   *count = std::size(PseudoOps);
   return PseudoOps;
+}
+
+int directive_code(const char* name) {
+  // the directives' names packed once, compared as numbers
+  static const auto Keys = [] {
+    std::array<uint64_t, std::size(Directives)> keys{};
+    for (size_t i = 0; i < keys.size(); ++i) pack(Directives[i].name, &keys[i]);
+    return keys;
+  }();
+  uint64_t key = 0;
+  if (!pack(name, &key)) return 0;
+  for (size_t i = 0; i < Keys.size(); ++i)
+    if (Keys[i] == key) return Directives[i].opcode;
+  return 0;
+}
+
+const Mnemonic* directive_table(size_t* count) {
+  *count = std::size(Directives);
+  return Directives;
 }
 
 }  // namespace zeb

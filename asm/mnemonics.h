@@ -26,6 +26,27 @@ enum class InstructionClass : uint8_t {
   Pseudo = '#',         // a pseudo-operation; the opcode holds its code
 };
 
+// Codes of the pseudo-operation table beyond those that process_line
+// carries out: the directives of conditional assembly and of macros, taken
+// by the line stage before a line is processed.
+enum DirectiveCode : uint16_t {
+  PseudoEqu = 5,
+  FirstDirective = 32,  // the pseudo-operations proper have the codes below
+  DirIfeq = FirstDirective,
+  DirIfne,
+  DirIflt,
+  DirIfle,
+  DirIfgt,
+  DirIfge,
+  DirIfdef,
+  DirIfndef,
+  DirElse,
+  DirEndc,
+  DirMacro,
+  DirEndm,
+  DirMexit,
+};
+
 struct Mnemonic {
   const char* name;
   InstructionClass cls;
@@ -34,9 +55,12 @@ struct Mnemonic {
 };
 
 // Exact, case-sensitive match in the instruction table, then in the
-// pseudo-operation table; nullptr when the name is in neither.
+// pseudo-operation table and the directives; nullptr when the name is in none.
 const Mnemonic* find_mnemonic(const char* name);
 const Mnemonic* instruction_table(size_t* count);
 const Mnemonic* pseudo_table(size_t* count);
+const Mnemonic* directive_table(size_t* count);
+// The code of the directive of that name (lower case), or 0.
+int directive_code(const char* name);
 
 }  // namespace zeb

@@ -21,6 +21,8 @@ enum class Opt {
   Define,
   Quiet,
   Symbols,
+  LongLabels,
+  NoSkipped,
   Strict,
   Warnings,
   Target,
@@ -44,6 +46,8 @@ constexpr OptionSpec Options[] = {
     {'D', "define",     true,  Opt::Define},
     {'q', "quiet",      false, Opt::Quiet},
     {'s', "symbols",    false, Opt::Symbols},
+    {0,   "long-labels", false, Opt::LongLabels},
+    {0,   "no-skipped", false, Opt::NoSkipped},
     {0,   "strict",     false, Opt::Strict},
     {'m', "cpu",        true,  Opt::Target},
     {'W', nullptr,      true,  Opt::Warnings},  // -Werror
@@ -82,9 +86,12 @@ bool read_number(const char* p, long& value) {
   bool negative = *p == '-';
   if (negative) ++p;
   int base = 10;
-  if (*p == '$') base = 16, ++p;
-  else if (*p == '@') base = 8, ++p;
-  else if (*p == '%') base = 2, ++p;
+  if (*p == '$')
+    base = 16, ++p;
+  else if (*p == '@')
+    base = 8, ++p;
+  else if (*p == '%')
+    base = 2, ++p;
   long v = 0;
   if (base == 10 && *p == '\'') {
     if (!p[1] || p[2]) return false;
@@ -92,10 +99,10 @@ bool read_number(const char* p, long& value) {
   } else {
     if (!*p) return false;
     for (; *p; ++p) {
-      int d = is_digit(*p) ? *p - '0'
+      int d = is_digit(*p)               ? *p - '0'
               : (*p >= 'a' && *p <= 'f') ? *p - 'a' + 10
               : (*p >= 'A' && *p <= 'F') ? *p - 'A' + 10
-                                          : 99;
+                                         : 99;
       if (d >= base) return false;
       v = std::min(v * base + d, 0x1000000L);  // far out of range, and no overflow
     }
@@ -152,6 +159,8 @@ static bool apply(CommandLine& c, const OptionSpec& o, const char* arg) {
     }
     case Opt::Quiet: c.quiet = true; break;
     case Opt::Symbols: c.symbols = true; break;
+    case Opt::LongLabels: c.long_labels = true; break;
+    case Opt::NoSkipped: c.no_skipped = true; break;
     case Opt::Strict: c.strict = true; break;
     case Opt::Target:
       if (!find_cpu(arg, std::strlen(arg), c.cpu)) {
@@ -210,7 +219,8 @@ CommandLine read_command_line(int argc, char** argv) {
           arg = eq + 1;
         else if (i + 1 < argc)
           arg = argv[++i];
-        if (!arg || !*arg) return refused(c, "option --" + std::string(o->long_name) + " needs an argument");
+        if (!arg || !*arg)
+          return refused(c, "option --" + std::string(o->long_name) + " needs an argument");
       } else if (eq) {
         return refused(c, "option --" + std::string(o->long_name) + " takes no argument");
       }
@@ -234,7 +244,8 @@ CommandLine read_command_line(int argc, char** argv) {
     }
   }
   if (c.request == Request::Assemble && c.files.size() > 2) {
-    if (!c.object_path.empty()) return refused(c, "-o names one object file: give one source with it");
+    if (!c.object_path.empty())
+      return refused(c, "-o names one object file: give one source with it");
     if (!c.listing_path.empty()) return refused(c, "-l names one listing: give one source with it");
   }
   return c;
@@ -259,6 +270,9 @@ void print_help(FILE* out) {
       "  -q, --quiet            no banner\n"
       "  -s, --symbols          also write NAME.SYM beside each object: the labels\n"
       "                         and the source line of every address, for a debugger\n"
+      "      --long-labels      labels of up to 31 characters (else 15; OPT long)\n"
+      "      --no-skipped       leave lines skipped by IF out of the listing\n"
+      "                         (OPT noskipped; OPT skipped lists them again)\n"
       "      --strict, -Werror  every warning is a counted error\n"
       "  -m, --cpu CPU          6800, 6801 (6803) or 68hc11: refuse what that CPU\n"
       "                         lacks and count its cycles (default: every 68HC11\n"
@@ -266,6 +280,25 @@ void print_help(FILE* out) {
       "      --help             print this text and exit\n"
       "      --version          print the version and exit\n"
       "  --                     the arguments that follow are file names\n"
+      "\n"
+      "Conditional assembly: IFEQ IFNE IFLT IFLE IFGT IFGE expr (compared with 0,\n"
+      "known in pass 1), IFDEF IFNDEF symbol, ELSE, ENDC (or ENDIF):\n"
+      "         ifdef   DEBUG       assembled after -D DEBUG\n"
+      "         jsr     TRACE\n"
+      "         endc\n"
+      "Macros: NAME MACRO ... ENDM; \\1-\\9 the arguments, \\0 their number, \\@\n"
+      "a label part unique to each expansion; MEXIT ends one; OPT nomex lists\n"
+      "only the calls:\n"
+      "DELAY    macro\n"
+      "         ldab    #\\1\n"
+      ".d\\@     decb\n"
+      "         bne     .d\\@\n"
+      "         endm\n"
+      "         DELAY   10          the expansion is listed, marked +\n"
+      "Local labels: .name belongs to the last ordinary label (ROUT.name):\n"
+      "ROUT     ldab    #3\n"
+      ".loop    decb\n"
+      "         bne     .loop\n"
       "\n"
       "Options may stand before or among the file names. Errors and warnings\n"
       "also go to standard error as FILE:LINE:COLUMN: error: TEXT.\n"

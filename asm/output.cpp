@@ -84,8 +84,7 @@ void flush_record(Context& z) {
   z.out.record_count = 0;
 }
 
-// Right-aligned decimal in a field of `width` characters, as "%*ld" does.
-static char* put_decimal(char* p, unsigned long v, int width) {
+char* put_decimal(char* p, unsigned long v, int width) {
   char digits[24];
   int n = 0;
   do {
@@ -100,6 +99,7 @@ static char* put_decimal(char* p, unsigned long v, int width) {
 // The listing line goes straight into the listing's buffer, with its CR LF.
 void list_line(Context& z) {
   const Output& o = z.out;
+  if (o.hide_line || (z.line.expanded && !z.settings.list_expansions)) return;
   size_t text_length = size_t(z.line.length > 0 ? z.line.length - 1 : 0);  // without the newline
   char* const start = out_reserve(z.out.listing, text_length + 512);
   if (!start) return;
@@ -136,6 +136,7 @@ void list_line(Context& z) {
       p += 16;
     }
   }
+  if (z.line.expanded) p[-1] = '+';  // the column before the source marks an expanded line
   std::memcpy(p, z.line.text, text_length);
   p += text_length;
   for (int i = 6; i < o.line_byte_count; ++i) {
@@ -169,6 +170,7 @@ void reset_pass_state(Context& z) {
   z.cpu = z.cpu_option;
   z.warning_cursor = 0;
   rewind_forward_refs(z);
+  reset_line_stages(z);
 }
 
 }  // namespace zeb

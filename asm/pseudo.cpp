@@ -119,6 +119,16 @@ void do_opt(Context& z) {
     z.out.CycleCounting = false;
   } else if (option_is(z, "contc")) {
     z.out.CycleCounting = true;
+  } else if (option_is(z, "long")) {
+    z.settings.long_labels = true;
+  } else if (option_is(z, "mex")) {
+    z.settings.list_expansions = true;
+  } else if (option_is(z, "nomex")) {
+    z.settings.list_expansions = false;
+  } else if (option_is(z, "skipped")) {
+    z.settings.list_skipped = true;
+  } else if (option_is(z, "noskipped")) {
+    z.settings.list_skipped = false;
   } else {
     report_error_at(z, operand_column(z, z.line.operand), msg::UnrecognizedOpt);
   }
@@ -129,6 +139,11 @@ void do_use(Context& z) {
     report_error_at(z, mnemonic_column(z), msg::TooManyNestedUses);
     return;
   }
+  if (z.mac.depth) {
+    // the expansion's lines come before those of a file it would open
+    report_error(z, msg::UseInMacro);
+    return;
+  }
   const char* p = z.line.operand;
   if (!*p) return;
   char name[LineRoom + 8];
@@ -137,7 +152,8 @@ void do_use(Context& z) {
     char delimiter = *p++;
     while (*p && *p != delimiter) name[n++] = *p++;
     name[n] = 0;
-    if (*p != delimiter) report_error_at(z, operand_column(z, z.line.operand), msg::MissingDelimiter);
+    if (*p != delimiter)
+      report_error_at(z, operand_column(z, z.line.operand), msg::MissingDelimiter);
   } else {
     while (*p) name[n++] = *p++;
     name[n] = 0;
@@ -237,7 +253,7 @@ void process_line(Context& z) {
     if (z.line.label[0]) define_symbol(z, z.line.label, z.LocationCounter);
     return;
   }
-  const Mnemonic* m = find_mnemonic(z.line.mnemonic);
+  const Mnemonic* m = z.line.entry;  // looked up by the line stage
   if (!m) {
     report_error_at(z, mnemonic_column(z), msg::UnrecognizedMnemonic);
     return;

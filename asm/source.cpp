@@ -213,6 +213,8 @@ bool read_line(Context& z) {
       finish_line(z.line, pos + len);
       return true;
     }
+    // an IF or a macro definition ends in the file that began it
+    end_of_text(z);
     if (!z.src.use_open) return false;
     close_use_file(z);
   }
@@ -249,8 +251,9 @@ Split split_line(Context& z) {
   p = word_end(p);
   size_t len = size_t(p - start);
   if (len && start[len - 1] == ':') --len;
-  if (len > size_t(LabelMax)) {
-    report_error_at(z, 1, msg::LabelTooLong);
+  size_t label_max = size_t(z.settings.long_labels ? LabelMaxLong : LabelMax);
+  if (len > label_max) {
+    report_error_at(z, 1, z.settings.long_labels ? msg::LabelTooLongLong : msg::LabelTooLong);
     return Split::Refused;
   }
   std::memcpy(line.label, start, len);
@@ -260,7 +263,8 @@ Split split_line(Context& z) {
   line.mnemonic_at = start;
   p = word_end(p);
   len = size_t(p - start);
-  if (len > size_t(MnemonicMax)) {
+  // a macro's name may be as long as a label
+  if (len > size_t(MnemonicMax) && (len > size_t(LabelMaxLong) || find_macro(z, start, len) < 0)) {
     report_error_at(z, mnemonic_column(z), msg::MnemonicTooLong);
     return Split::Refused;
   }

@@ -74,20 +74,47 @@ static Symbol* find(const SymbolTable& t, const char* name, size_t length, size_
   return nullptr;
 }
 
-[[gnu::cold, gnu::noinline]] static void report_undefined(Context& z, const char* name,
-                                                          size_t length) {
-  report_error_f(z, operand_column(z, name), "%s: %.*s", msg::SymbolUndefined, int(length), name);
+// A local label (".name") stands for the name of the ordinary label before
+// it followed by its own: ".loop" after START is START.loop. Before any
+// ordinary label it is just itself.
+static constexpr size_t QualifiedRoom = LineRoom + LabelMaxLong + 2;
+
+static const char* qualify(const Context& z, const char* name, size_t& length, char* buf) {
+  if (name[0] != '.' || z.scope.length == 0 || z.scope.length + length >= QualifiedRoom)
+    return name;
+  std::memcpy(buf, z.scope.name, z.scope.length);
+  std::memcpy(buf + z.scope.length, name, length);
+  length += z.scope.length;
+  buf[length] = 0;
+  return buf;
 }
 
-Symbol* lookup_symbol(Context& z, const char* name, size_t length) {
+[[gnu::cold, gnu::noinline]] static void report_undefined(Context& z, const char* name,
+                                                          size_t length, const char* written) {
+  report_error_f(z, operand_column(z, written), "%s: %.*s", msg::SymbolUndefined, int(length),
+                 name);
+}
+
+static Symbol* lookup_written(Context& z, const char* name, size_t length, const char* written) {
   Symbol* s = find(z.symbols, name, length, hash_of(name, length));
-  if (!s && z.Pass == 2) report_undefined(z, name, length);
+  if (!s && z.Pass == 2) report_undefined(z, name, length, written);
   return s;
 }
 
-static bool add_symbol(SymbolTable& t, const char* name, size_t length, size_t hash,
-                       uint16_t value, int32_t wide, SymbolKind kind, uint32_t text,
-                       uint32_t line) {
+__attribute__((noinline)) static Symbol* lookup_local(Context& z, const char* name, size_t length) {
+  char buf[QualifiedRoom];
+  const char* qualified = qualify(z, name, length, buf);
+  return lookup_written(z, qualified, length, name);
+}
+
+Symbol* lookup_symbol(Context& z, const char* name, size_t length) {
+  if (name[0] == '.' && z.scope.length) return lookup_local(z, name, length);
+  return lookup_written(z, name, length, name);
+}
+
+static bool add_symbol(SymbolTable& t, const char* name, size_t length, size_t hash, uint16_t value,
+                       int32_t wide, SymbolKind kind, uint32_t text, uint32_t line,
+                       uint64_t sequence) {
   if (2 * t.count >= t.index_size && !grow_index(t)) return false;
   Symbol* s = static_cast<Symbol*>(take(t, sizeof(Symbol)));
   char* copy = s ? static_cast<char*>(take(t, length + 1)) : nullptr;
@@ -101,6 +128,7 @@ static bool add_symbol(SymbolTable& t, const char* name, size_t length, size_t h
   s->kind = kind;
   s->text = text;
   s->line = line;
+  s->sequence = sequence;
   unsigned b = bucket_of(name, length);
   s->next = t.buckets[b];
   t.buckets[b] = s;
@@ -118,6 +146,8 @@ bool define_symbol(Context& z, const char* name, uint16_t value, SymbolKind kind
     return false;
   }
   size_t length = std::strlen(name);
+  char buf[QualifiedRoom];
+  name = qualify(z, name, length, buf);
   size_t hash = hash_of(name, length);
   if (Symbol* s = find(z.symbols, name, length, hash)) {
     if (z.Pass == 1) {
@@ -142,7 +172,7 @@ bool define_symbol(Context& z, const char* name, uint16_t value, SymbolKind kind
                      ? int32_t(w)
                      : int32_t(value);
   if (!add_symbol(z.symbols, name, length, hash, value, wide, kind, current_text(z),
-                  z.src.LineNumber)) {
+                  z.src.LineNumber, z.line.sequence)) {
     report_error_at(z, 1, msg::SymbolTableFull);
     return false;
   }
@@ -157,8 +187,16 @@ bool define_command_line_symbol(Context& z, const char* name, int32_t value) {
     s->wide = value;
     return true;
   }
-  return add_symbol(z.symbols, name, length, hash, uint16_t(value), value, SymbolKind::Constant,
+  return add_symbol(z.symbols, name, length, hash, uint16_t(value), value, SymbolKind::Constant, 0,
                     0, 0);
+}
+
+bool symbol_defined_before(Context& z, const char* name, size_t length) {
+  char buf[QualifiedRoom];
+  name = qualify(z, name, length, buf);
+  const Symbol* s = find(z.symbols, name, length, hash_of(name, length));
+  // pass 2 finds every symbol of pass 1: only those defined above this line count
+  return s && s->sequence < z.line.sequence;
 }
 
 void clear_symbols(SymbolTable& t) {
@@ -212,8 +250,8 @@ bool forward_refs_init(ForwardRefs& f) {
   if (!f.entries) return false;
   f.cap = InitialForwardRefs;
   f.pos = 0;
-  f.entries[0] = {0, 0, 0};
-  f.next = {0, 0, 0};
+  f.entries[0] = {0, 0, 0, 0};
+  f.next = {0, 0, 0, 0};
   return true;
 }
 
@@ -235,13 +273,13 @@ void record_forward_ref(Context& z) {
     f.entries = grown;
     f.cap = cap;
   }
-  f.entries[f.pos++] = {z.FileNumber, z.src.LineNumber, current_text_number(z)};
+  f.entries[f.pos++] = {z.FileNumber, z.src.LineNumber, current_text_number(z), z.line.sequence};
 }
 
 void rewind_forward_refs(Context& z) {
   ForwardRefs& f = z.fwd;
   if (!f.entries) return;
-  f.entries[f.pos] = {0, 0, 0};
+  f.entries[f.pos] = {0, 0, 0, 0};
   f.next = f.entries[0];
   f.pos = 1;
 }
@@ -250,7 +288,7 @@ void match_forward_ref(Context& z) {
   ForwardRefs& f = z.fwd;
   if (f.next.file_number == 0) return;  // end marker reached
   if (f.next.file_number != z.FileNumber || f.next.line_number != z.src.LineNumber ||
-      f.next.text_number != current_text_number(z))
+      f.next.text_number != current_text_number(z) || f.next.sequence != z.line.sequence)
     return;
   if (!z.ForceDirect) z.ForceExtended = true;
   f.next = f.entries[f.pos];

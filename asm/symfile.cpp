@@ -59,7 +59,8 @@ bool write_symbol_file(Context& z, bool complete) {
   if (!f) return true;
   std::fputs("ZEB-SYMBOLS 1\n", f);
   const std::vector<std::string>& names = z.src.text_names;
-  for (size_t i = 0; i < names.size(); ++i) std::fprintf(f, "FILE %zu %s\n", i + 1, names[i].c_str());
+  for (size_t i = 0; i < names.size(); ++i)
+    std::fprintf(f, "FILE %zu %s\n", i + 1, names[i].c_str());
   // after errors in pass 1 the object holds no bytes, and the labels may be wrong
   if (!complete) return !std::ferror(f);
   std::vector<const Symbol*> symbols;

@@ -55,6 +55,28 @@ extern const char* const MnemonicTooLong;
 extern const char* const UseNameTooLong;
 extern const char* const DivisionByZero;
 extern const char* const TextAfterEndMark;
+extern const char* const LabelTooLongLong;
+extern const char* const IfWithoutEndc;
+extern const char* const ElseWithoutIf;
+extern const char* const EndcWithoutIf;
+extern const char* const SecondElse;
+extern const char* const IfTooDeep;
+extern const char* const ConditionMissing;
+extern const char* const ConditionUnknown;
+extern const char* const SymbolNameExpected;
+extern const char* const LabelNotAllowed;
+extern const char* const MacroNameMissing;
+extern const char* const MacroNameReserved;
+extern const char* const MacroRedefined;
+extern const char* const MacroWithoutEndm;
+extern const char* const EndmWithoutMacro;
+extern const char* const MexitOutsideMacro;
+extern const char* const MacroTooDeep;
+extern const char* const TooManyArguments;
+extern const char* const ExpandedLineTooLong;
+extern const char* const UseInMacro;
+extern const char* const ExpansionTooLong;
+extern const char* const NoMemoryForMacros;
 extern const char* const LineTooLong;        // a printf format: length, limit
 extern const char* const AddressWraps;
 }  // namespace msg
@@ -68,7 +90,8 @@ void report_error(Context& z, const char* text);
 void report_warning(Context& z, const char* text);
 void report_error_at(Context& z, int column, const char* text);
 void report_warning_at(Context& z, int column, const char* text);
-void report_error_f(Context& z, int column, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+void report_error_f(Context& z, int column, const char* fmt, ...)
+    __attribute__((format(printf, 3, 4)));
 void report_warning_f(Context& z, int column, const char* fmt, ...)
     __attribute__((format(printf, 3, 4)));
 // 1-based columns for messages: of a place in the operand field (1 when `p`
@@ -89,6 +112,9 @@ void reserve_bytes(Context& z, uint16_t count);
 void emit_word(Context& z, uint16_t value);
 void flush_record(Context& z);
 void list_line(Context& z);
+// Writes `v` in decimal, right-aligned in a field of `width` characters as
+// "%*lu" does; returns the end.
+char* put_decimal(char* p, unsigned long v, int width);
 void reset_pass_state(Context& z);
 
 // ---- expressions and symbols (expr.cpp, symbols.cpp) ----------------------
@@ -137,9 +163,10 @@ inline bool fits_word(int64_t wide) { return uint64_t(wide + 32768) <= 65535 + 3
 void warn_truncated(Context& z, const char* at, int digits);
 void warn_missing(Context& z, const char* at, const char* what);
 void warn_text_after(Context& z, const char* p);
-// blank, tab, newline and the NUL after the operand field
+// blank, tab, newline, the NUL after the operand field, and ";", with which
+// many sources begin a comment right after the operand
 inline constexpr uint64_t OperandEnds =
-    (1ull << 0) | (1ull << '\t') | (1ull << '\n') | (1ull << ' ');
+    (1ull << 0) | (1ull << '\t') | (1ull << '\n') | (1ull << ' ') | (1ull << ';');
 inline bool ends_operand(char c) {
   unsigned u = static_cast<unsigned char>(c);
   return u < 64 && ((OperandEnds >> u) & 1);
@@ -189,6 +216,49 @@ uint32_t text_number(Context& z, const char* name);
 // The number of the text the current line comes from.
 inline uint32_t current_text(const Context& z) { return z.src.use_open ? z.src.use_text : 1; }
 
+// ---- the line stage (line_stage.cpp) --------------------------------------
+// Between reading a line and processing it: a line inside a macro definition
+// is recorded, a line of skipped text is passed over, the directives of
+// conditional assembly and of macros are carried out, a macro call begins
+// its expansion. Splits the line; true when process_line is to follow.
+bool accept_line(Context& z);
+// Where the current line stands (file, expansion, line numbers).
+TextPlace current_place(const Context& z);
+// Makes the IF family, ELSE and ENDC, and MACRO definitions, end in the text
+// that began them: called at the end of a file, a USE file and an expansion.
+void end_of_text(Context& z);
+// The stages' state back to the start of a pass.
+void reset_line_stages(Context& z);
+
+// ---- conditional assembly (conditional.cpp) -------------------------------
+// An IF, ELSE or ENDC; `active` when the line stands in text being
+// assembled (it was split), else in skipped text, where only the nesting counts.
+void do_conditional(Context& z, int code, bool active);
+// Closes what an expansion or file left open: reported unless `quietly`.
+void close_conditionals(Context& z, const TextPlace& place, bool quietly);
+void reset_conditionals(Context& z);
+
+// ---- macros (macros.cpp) --------------------------------------------------
+// The next line to assemble: the next line of the innermost expansion, or
+// of the source (read_line). False at the end of the source.
+bool next_line(Context& z);
+// The macro of that name (as written; matched regardless of case), or -1.
+int find_macro(const Context& z, const char* name, size_t length);
+void begin_macro_definition(Context& z);  // a MACRO line
+void record_macro_line(Context& z);       // a line of the definition, or its ENDM
+void abandon_macro_definition(Context& z);
+void expand_macro(Context& z, int macro);  // a call
+void exit_expansion(Context& z);           // MEXIT
+// `text` with the macro, its line and the calls around it, when the current
+// line comes from an expansion; else `text` itself.
+const char* expansion_note(const Context& z, const char* text, char* buf, size_t size);
+void reset_macros(Context& z);
+void free_macros(MacroState& m);
+
+// True when `name` (a local name qualified with the current scope) was
+// defined on a line above the current one in this pass.
+bool symbol_defined_before(Context& z, const char* name, size_t length);
+
 // ---- file names (paths.cpp) -----------------------------------------------
 // Finds a file whose name matches `path` without regard to case, component by
 // component; writes the name on disk to `out`. Accepts / and \ as separators.
@@ -205,15 +275,17 @@ struct Define {
 };
 struct CommandLine {
   Request request = Request::Assemble;
-  std::vector<char*> files;  // the program name, then the file names
-  std::string problem;       // what made a usage error
-  std::string object_path;   // -o
-  std::string listing_path;  // -l
-  bool no_listing = false;   // --no-listing
+  std::vector<char*> files;               // the program name, then the file names
+  std::string problem;                    // what made a usage error
+  std::string object_path;                // -o
+  std::string listing_path;               // -l
+  bool no_listing = false;                // --no-listing
   std::vector<std::string> include_dirs;  // -I, in order
   std::vector<Define> defines;            // -D, in order
   bool quiet = false;                     // -q: no banner
   bool symbols = false;                   // -s: write NAME.SYM beside each object
+  bool long_labels = false;               // --long-labels
+  bool no_skipped = false;                // --no-skipped
   bool strict = false;                    // --strict, -Werror: warnings are errors
   Cpu cpu = Cpu::Default;                 // --cpu, -m
 };

@@ -28,7 +28,7 @@ void display_line_feeds(benchmark::State& state) {
   for (uint32_t a = 0; a < 0x10000; ++a) write_memory(static_cast<uint16_t>(a), 0x0A);
   for (auto _ : state) {
     Machine.X = 0;
-    Machine.StopRequest = 0;
+    StopRequest = 0;
     serve_stops(StopDisplay);
   }
   state.SetItemsProcessed(state.iterations() * 0x10000);

@@ -30,7 +30,7 @@ void go_loop(benchmark::State& state) {
   constexpr int64_t PerRun = 2 + 2 * 0xFFFF;
   for (auto _ : state) {
     Machine.PC = 0x1000;
-    Machine.StopRequest = 0;
+    StopRequest = 0;
     run_until_stop();
   }
   state.SetItemsProcessed(state.iterations() * PerRun);

@@ -3,8 +3,8 @@
 // same program in GNU as syntax with GNU as for the 68HC11 (m68hc11-as -a,
 // Debian's binutils-m68hc1x) side by side in the same run, and prints both
 // times and their ratio. Without m68hc11-as only zeb's figures are printed.
-#include <spawn.h>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,7 +51,8 @@ Program generate() {
     line("L" + k + "      ldaa    #$12", "L" + k + ":     ldaa    #0x12");
     line("        ldab    $40", "        ldab    *0x40");
     line("        staa    PORT", "        staa    PORT");
-    line("        ldx     #MSG" + k + "      forward", "        ldx     #MSG" + k + "      ; forward");
+    line("        ldx     #MSG" + k + "      forward",
+         "        ldx     #MSG" + k + "      ; forward");
     line("        jsr     SUB" + k, "        jsr     SUB" + k);
     line("        adda    3,x", "        adda    3,x");
     line("        ldy     4,y", "        ldy     4,y");

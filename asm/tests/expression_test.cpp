@@ -70,7 +70,8 @@ TEST(Symbols, CaseAndListOrder) {
 
 TEST(Symbols, RedefinitionPhasingUndefined) {
   Assembly redef = assemble("A equ 1\nA equ 2\n fdb A\n");
-  EXPECT_EQ(redef.unique_messages(), std::vector<std::string>{"2: Redefined Symbol: A (first defined at t.asm:1)"});
+  EXPECT_EQ(redef.unique_messages(),
+            std::vector<std::string>{"2: Redefined Symbol: A (first defined at t.asm:1)"});
   EXPECT_EQ(redef.object, "S9030000FC\r\n");
   EXPECT_EQ(redef.listing.find("Symbols:"), std::string::npos);
 
@@ -83,8 +84,9 @@ TEST(Symbols, RedefinitionPhasingUndefined) {
 
   Assembly undef = assemble(" ldaa nowhere\n nop\n ldab nowhere+1\n");
   EXPECT_EQ(undef.status, 2);
-  EXPECT_EQ(undef.unique_messages(), (std::vector<std::string>{"1: Symbol Undefined on Pass 2: nowhere",
-                                                               "3: Symbol Undefined on Pass 2: nowhere"}));
+  EXPECT_EQ(undef.unique_messages(),
+            (std::vector<std::string>{"1: Symbol Undefined on Pass 2: nowhere",
+                                      "3: Symbol Undefined on Pass 2: nowhere"}));
   EXPECT_EQ(undef.hex(), "B6 00 00 01 F6 00 01");
 }
 
@@ -119,6 +121,7 @@ TEST(Expressions, DivisorDefinedLater) {
   EXPECT_EQ(zero.hex(), "");
   // a symbol that never gets a value is 0 in pass 2: then it is a division by zero
   Assembly never = assemble(" fdb 1/NEVER\n");
-  EXPECT_EQ(never.unique_messages(),
-            (std::vector<std::string>{"1: Symbol Undefined on Pass 2: NEVER", "1: Division by zero"}));
+  EXPECT_EQ(
+      never.unique_messages(),
+      (std::vector<std::string>{"1: Symbol Undefined on Pass 2: NEVER", "1: Division by zero"}));
 }

@@ -127,6 +127,29 @@ Assembly assemble(const std::string& source) {
   return assemble_in(dir, "t.asm", "t");
 }
 
+Assembly assemble_with(const std::vector<std::string>& options, const std::string& source) {
+  TempDir dir;
+  dir.write("t.asm", source);
+  std::vector<std::string> args = options;
+  args.push_back("t.asm");
+  Assembly a;
+  static_cast<ZebRun&>(a) = run_zeb(args, dir.path);
+  a.listing = read_file(dir.file("t.lst"));
+  a.object = read_file(dir.file("t.m68"));
+  a.records = parse_records(a.object);
+  for (const Record& r : a.records) a.bytes.insert(a.bytes.end(), r.bytes.begin(), r.bytes.end());
+  return a;
+}
+
+std::vector<std::string> listed_source(const std::string& listing) {
+  std::vector<std::string> all = lines_of(listing), out;
+  size_t i = 0;
+  while (i < all.size() && all[i].rfind("Source file:", 0) != 0) ++i;
+  for (i += 2; i < all.size() && all[i].rfind("Errors:", 0) != 0; ++i) out.push_back(all[i]);
+  if (!out.empty() && out.back().empty()) out.pop_back();
+  return out;
+}
+
 std::vector<std::string> Assembly::unique_messages() const {
   std::vector<std::string> out;
   for (const std::string& m : messages) {

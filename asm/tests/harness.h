@@ -49,6 +49,11 @@ std::vector<Record> parse_records(const std::string& object);
 ZebRun run_zeb(const std::vector<std::string>& args, const std::string& cwd);
 // Writes `source` as t.asm into a fresh folder and assembles it.
 Assembly assemble(const std::string& source);
+// Writes `source` as t.asm and assembles it with the options before its name.
+Assembly assemble_with(const std::vector<std::string>& options, const std::string& source);
+// The listing lines of the source, between the "Source file:" header and
+// "Errors:".
+std::vector<std::string> listed_source(const std::string& listing);
 // The same with the files already in `dir`; `name` is the argument.
 Assembly assemble_in(const TempDir& dir, const std::string& name, const std::string& base);
 

@@ -63,11 +63,12 @@ TEST(EditorMessages, UseFilesAreNamedWithTheirOwnLines) {
   dir.write("src/inc/IO.asm", "* io\n ldaa missing\n ldaa 300,x\n");
   ZebRun r = run_zeb({"src/main"}, dir.path);
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(lines_of(r.errors), (std::vector<std::string>{
-                                    "src/inc/IO.asm:3:7: warning: Value Truncated",
-                                    "src/inc/IO.asm:2:7: error: Symbol Undefined on Pass 2: missing",
-                                    "src/main.asm:4:6: error: Symbol Undefined on Pass 2: gone",
-                                }));
+  EXPECT_EQ(lines_of(r.errors),
+            (std::vector<std::string>{
+                "src/inc/IO.asm:3:7: warning: Value Truncated",
+                "src/inc/IO.asm:2:7: error: Symbol Undefined on Pass 2: missing",
+                "src/main.asm:4:6: error: Symbol Undefined on Pass 2: gone",
+            }));
   // the console lines keep their form
   EXPECT_EQ(r.messages, (std::vector<std::string>{
                             "3: Warning --- Value Truncated",
@@ -78,11 +79,12 @@ TEST(EditorMessages, UseFilesAreNamedWithTheirOwnLines) {
   dir.write("src/main.asm", " use inc/io.asm\nLOOP nop\n");
   dir.write("src/inc/IO.asm", " nop\nLOOP nop\n");
   ZebRun redef = run_zeb({"src/main.asm", "src/main.asm"}, dir.path);
-  EXPECT_EQ(lines_of(redef.errors),
-            (std::vector<std::string>{
-                "src/main.asm:2:1: error: Redefined Symbol: LOOP (first defined at src/inc/IO.asm:2)",
-                "src/main.asm:2:1: error: Redefined Symbol: LOOP (first defined at src/inc/IO.asm:2)",
-            }));
+  EXPECT_EQ(
+      lines_of(redef.errors),
+      (std::vector<std::string>{
+          "src/main.asm:2:1: error: Redefined Symbol: LOOP (first defined at src/inc/IO.asm:2)",
+          "src/main.asm:2:1: error: Redefined Symbol: LOOP (first defined at src/inc/IO.asm:2)",
+      }));
   EXPECT_EQ(redef.messages.front(),
             "SRC/MAIN.ASM,2: Redefined Symbol: LOOP (first defined at src/inc/IO.asm:2)");
 }

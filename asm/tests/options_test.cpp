@@ -40,6 +40,7 @@ TEST(Options, RefusedBeforeAnyFileIsTouched) {
       {{"p", "--no-listing=p.lst"}, "zeb: option --no-listing takes no argument"},
       {{"p", "-qx"}, "zeb: unknown option -x"},
       {{"p", "--frobnicate"}, "zeb: unknown option --frobnicate"},
+      {{"p", "--s"}, "zeb: option --s is ambiguous"},  // --symbols or --strict
       {{"p", "p", "-o", "x.m68"}, "zeb: -o names one object file: give one source with it"},
       {{"-l", "x.lst", "p", "p"}, "zeb: -l names one listing: give one source with it"},
       {{"p", "-D", "9X"}, "zeb: -D 9X: '9X' is not a symbol name"},

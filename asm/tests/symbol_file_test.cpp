@@ -83,7 +83,8 @@ std::vector<ListedBytes> listed_byte_lines(const std::string& listing) {
     ListedBytes b{unsigned(std::stoul(l.substr(0, 4), nullptr, 16)), 0, l.substr(24)};
     for (size_t col = 5; col + 2 <= 22 && l[col] != ' '; col += 3) ++b.count;
     // rows of further bytes: four blanks, then " XX" each
-    while (i + 1 < lines.size() && is_byte_row(lines[i + 1])) b.count += (lines[++i].size() - 4) / 3;
+    while (i + 1 < lines.size() && is_byte_row(lines[i + 1]))
+      b.count += (lines[++i].size() - 4) / 3;
     out.push_back(b);
   }
   return out;
@@ -148,7 +149,7 @@ TEST(SymbolFile, EveryListedAddressMapsToItsLine) {
   };
   std::vector<ListedBytes> listed = listed_byte_lines(listing);
   ASSERT_EQ(listed.size(), 11u) << listing;  // 12 lines with bytes, one of them not listed
-  size_t next = 0;  // records are in order of appearance, like the listing
+  size_t next = 0;                           // records are in order of appearance, like the listing
   for (const ListedBytes& b : listed) {
     unsigned file = 0, line = 0;
     ASSERT_TRUE(where(b.text, file, line)) << b.text;
@@ -198,9 +199,9 @@ TEST(SymbolFile, LabelsSortedByValueThenNameWithTheirKind) {
   ZebRun r = run_zeb({"p", "--symbols"}, dir.path);
   ASSERT_EQ(r.status, 0);
   SymbolFileText s = read_symbols(read_file(dir.file("p.sym")));
-  EXPECT_EQ(s.symbols, (std::vector<std::string>{"zeta 0000 A", "ALPHA 0001 E", "Alpha 0001 A",
-                                                 "Tab 0001 E", "alpha 0002 A", "DATA 0020 A",
-                                                 "END_ 0022 A", "BIG FFFF E"}));
+  EXPECT_EQ(s.symbols,
+            (std::vector<std::string>{"zeta 0000 A", "ALPHA 0001 E", "Alpha 0001 A", "Tab 0001 E",
+                                      "alpha 0002 A", "DATA 0020 A", "END_ 0022 A", "BIG FFFF E"}));
 }
 
 TEST(SymbolFile, NameCaseAndWhenItIsWritten) {

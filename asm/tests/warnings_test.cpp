@@ -74,6 +74,8 @@ const Row Rows[] = {
     {" nop stray text\n", "01", {}},
     {" ldaa ,x\n ldaa -1\n fcb -1\n", "A6 00 B6 FF FF FF", {}},
     {" ldaa #1 ;comment\n", "86 01", {}},
+    {" ldaa #1;comment\n ldab\t;comment\n", "86 01 D6 00", {"2: Warning --- Missing operand"}},
+    {" bset ,x $01\n", "1C 00 01", {}},
 };
 // clang-format on
 
@@ -103,7 +105,8 @@ TEST(Warnings, StrictCountsThemAsErrors) {
       EXPECT_EQ(r.status, 2) << option << row.source;
       // the same texts, as errors; an error of pass 1 holds back pass 2
       std::vector<std::string> errors;
-      for (std::string m : row.messages) errors.push_back(m.replace(m.find("Warning --- "), 12, ""));
+      for (std::string m : row.messages)
+        errors.push_back(m.replace(m.find("Warning --- "), 12, ""));
       EXPECT_EQ(r.messages, errors) << option << row.source;
       EXPECT_EQ(read_file(dir.file("t.m68")), "S9030000FC\r\n") << row.source;
       EXPECT_NE(r.errors.find(": error: "), std::string::npos) << row.source;

@@ -22,12 +22,9 @@ struct MachineState {
   // shows its low 32 bits.
   uint64_t CycleCount = 0;
   uint16_t RecentPc[2] = {0, 0};  // older, newer
-  // Run control, set from the keyboard hook and the timer tick.
+  // A pending NMI (XIRQ on the 68HC11): the CPU's input line, set from the
+  // keyboard hook.
   uint8_t NmiRequest = 0;
-  uint16_t StopRequest = 0;
-  uint8_t AbortRequest = 0;
-  uint8_t ResetRequest = 0;
-  uint16_t AbortFlag = 0;
   // WAI (1) or STOP (2) executed and its wait not yet ended; the IRQ mask
   // as WAI found it.
   uint8_t Waiting = 0;

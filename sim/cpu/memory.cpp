@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "cpu/interrupt_line.h"
 #include "cpu/memory_access.h"
 
 alignas(64) uint8_t SimMemory[RamBlockBytes + 256];
@@ -85,11 +84,7 @@ int allocate_ram_block(uint32_t free_bytes) {
   uint32_t size = (free_bytes - ReservedBytes) / 1024 * 1024;
   if (size > 0x10000) size = 0x10000;
   TopOfRam = static_cast<uint16_t>(size - 1);
-  // FF above TopOfRam lets the fetch test the PIA's four registers with one
-  // load at any base: a group that wraps past TopOfRam shows raised flags
-  // there and goes to the exact test.
-  std::memset(SimMemory, 0, size);
-  std::memset(SimMemory + size, 0xFF, RamBlockBytes - size);
+  std::memset(SimMemory, 0, RamBlockBytes);
   return 1;
 }
 

@@ -5,10 +5,9 @@
 #pragma once
 #include <cstdint>
 
-// The block always covers 64 KB and four bytes more; every byte above
-// TopOfRam holds FF (nothing reads or writes those bytes as memory: every
-// address is folded first).
-inline constexpr uint32_t RamBlockBytes = 0x10000 + 4;
+// The block always covers 64 KB (nothing reads or writes the bytes above
+// TopOfRam as memory: every address is folded first).
+inline constexpr uint32_t RamBlockBytes = 0x10000;
 // The RAM block, and the page flags (below) in the 256 bytes after it: one
 // base address serves both in the run loop.
 extern uint8_t SimMemory[RamBlockBytes + 256];

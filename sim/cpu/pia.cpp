@@ -11,9 +11,17 @@ namespace {
 
 enum : int { RegOra = 0, RegCra = 1, RegOrb = 2, RegCrb = 3 };
 
-uint8_t& reg(int r) { return SimMemory[pia_register_address(r)]; }
-uint8_t& data_reg(int port) { return reg(port == PortA ? RegOra : RegOrb); }
-uint8_t& control_reg(int port) { return reg(port == PortA ? RegCra : RegCrb); }
+uint8_t& data_reg(int port) { return Pia.side[port].output; }
+uint8_t& control_reg(int port) { return Pia.side[port].control; }
+
+// After every change: the copy of the registers in RAM, and the IRQ output.
+void publish() {
+  SimMemory[pia_register_address(RegOra)] = Pia.side[PortA].output;
+  SimMemory[pia_register_address(RegCra)] = Pia.side[PortA].control;
+  SimMemory[pia_register_address(RegOrb)] = Pia.side[PortB].output;
+  SimMemory[pia_register_address(RegCrb)] = Pia.side[PortB].control;
+  Pia.irq = pia_irq_asserted();
+}
 
 // Bit i of the data lines: an output line shows ORx, an input line its
 // switch.
@@ -102,6 +110,11 @@ uint16_t PiaPhysicalBase = 0x8004;
 void pia_power_on() { Pia = PiaState{}; }
 
 void attach_pia() {
+  Pia.side[PortA].output = SimMemory[pia_register_address(RegOra)];
+  Pia.side[PortA].control = SimMemory[pia_register_address(RegCra)];
+  Pia.side[PortB].output = SimMemory[pia_register_address(RegOrb)];
+  Pia.side[PortB].control = SimMemory[pia_register_address(RegCrb)];
+  Pia.irq = pia_irq_asserted();
   MemoryDevice d;
   d.first = PiaPhysicalBase;
   d.count = 4;
@@ -117,11 +130,15 @@ void place_pia(uint16_t base, uint16_t physical) {
 }
 
 uint8_t pia_read(uint16_t reduced) {
+  uint8_t value;
   switch (register_of(reduced)) {
-    case RegOra: return read_port(PortA);
-    case RegOrb: return read_port(PortB);
-    default: return SimMemory[reduced];
+    case RegOra: value = read_port(PortA); break;
+    case RegCra: value = control_reg(PortA); break;
+    case RegOrb: value = read_port(PortB); break;
+    default: value = control_reg(PortB); break;
   }
+  publish();
+  return value;
 }
 
 bool pia_write(uint16_t reduced, uint8_t value) {
@@ -131,6 +148,7 @@ bool pia_write(uint16_t reduced, uint8_t value) {
     case RegOrb: write_port(PortB, value); break;
     default: write_control(PortB, value); break;
   }
+  publish();
   return true;
 }
 
@@ -144,6 +162,7 @@ void reset_pia() {
     redraw_data_lines(port);
     Pia.side[port].c2_line = switch_high(Pia.side[port].c2);
   }
+  publish();
 }
 
 void pia_switch_key(int port, int key, bool ctrl) {
@@ -161,6 +180,7 @@ void pia_switch_key(int port, int key, bool ctrl) {
     s.c2 = pressed(s.c2, ctrl);
     c2_switch(port, switch_high(s.c2));
   }
+  publish();
 }
 
 void pia_tick(bool scroll_lock) { Pia.arrow = scroll_lock ? PortB : PortA; }

@@ -1,8 +1,10 @@
 // The MC6821 PIA: two 8-bit ports with their control lines, and the
-// switches that drive its inputs. ORA, CRA, ORB and CRB are bytes of
-// simulated RAM at PiaPhysicalBase .. + 3; DDRA, DDRB, the switches and the
-// levels the panel shows are the PIA's own state. Nothing here draws: the
-// debugger paints the panel from this state.
+// switches that drive its inputs. Its registers, the switches, the levels
+// the panel shows and its IRQ output are the PIA's own state; the four
+// register addresses PiaPhysicalBase .. + 3 of the simulated RAM hold a copy
+// of ORA, CRA, ORB and CRB, which the PIA keeps up to date, so that the
+// memory listings show them. Nothing here draws: the debugger paints the
+// panel from this state.
 #pragma once
 #include <cstdint>
 
@@ -47,6 +49,8 @@ enum PiaPort : int { PortA = 0, PortB = 1 };
 enum class PiaSwitch : uint8_t { Off, On, Released };
 
 struct PiaSide {
+  uint8_t output = 0;   // ORA / ORB
+  uint8_t control = 0;  // CRA / CRB
   uint8_t ddr = 0;
   // The data-line cells showing the high character, bit 7 leftmost.
   uint8_t lines = 0xFF;
@@ -65,6 +69,9 @@ struct PiaState {
   PiaSide side[2];
   // The port the selector arrow stands at (PiaNoArrow until the first tick).
   int arrow = PiaNoArrow;
+  // The IRQ output of the two ports, updated whenever a control register
+  // or a line changes.
+  bool irq = false;
 };
 extern PiaState Pia;
 
@@ -72,12 +79,12 @@ inline constexpr bool switch_high(PiaSwitch s) { return s != PiaSwitch::Off; }
 // The levels of a port's eight input switches (bit i from switch i).
 uint8_t pia_switch_levels(int port);
 
-// The state of a freshly started simulator: DDRs 0, every line high, every
-// switch released, no arrow. The registers in RAM are not touched.
+// The state of a freshly started simulator: registers and DDRs 0, every
+// line high, every switch released, no arrow. The RAM is not touched.
 void pia_power_on();
 // Registers the PIA as device slot 0 at PiaPhysicalBase (again after the
-// base moved: the registers are then the bytes at the new addresses, the
-// DDRs and switches are kept).
+// base moved): ORA, CRA, ORB and CRB take the bytes at those addresses, the
+// DDRs and switches are kept.
 void attach_pia();
 // Moves the PIA: its base address as set and where its four registers lie
 // in RAM (the caller has checked that they fit below the top).

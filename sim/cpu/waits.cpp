@@ -5,7 +5,6 @@ using namespace ccr;
 
 bool hc11() { return CpuVariant == Cpu68HC11; }
 bool nmi_pending() { return Machine.NmiRequest != 0; }
-bool stop_pending() { return Machine.StopRequest != 0; }
 
 void enter_after_wait(bool nmi_allowed, bool irq_allowed) {
   MachineState& m = Machine;
@@ -21,20 +20,20 @@ void enter_after_wait(bool nmi_allowed, bool irq_allowed) {
 }
 }  // namespace
 
-bool wait_may_end() {
+bool wait_may_end(bool stop_requested) {
   const MachineState& m = Machine;
   bool masked_nmi_ends = m.Waiting == WaitingStop;
   if (nmi_pending() && (masked_nmi_ends || !hc11() || !ccr_bit(m, X))) return true;
-  if (stop_pending()) return true;
+  if (stop_requested) return true;
   return !ccr_bit(m, I) && pia_irq_asserted();
 }
 
-unsigned finish_wait() {
+unsigned finish_wait(bool stop_requested) {
   MachineState& m = Machine;
   uint8_t kind = m.Waiting;
   m.Waiting = NotWaiting;
   if (kind == WaitingWai) {
-    if (!stop_pending()) update_ccr(m, I, I);
+    if (!stop_requested) update_ccr(m, I, I);
     enter_after_wait(!hc11() || !ccr_bit(m, X), m.WaitIrqAllowed);
     return 0;
   }
@@ -43,7 +42,7 @@ unsigned finish_wait() {
   // pending; a stop request ends it with nothing stacked (a pending request
   // is taken at a later fetch).
   if (nmi_pending() && ccr_bit(m, X)) return 0;
-  if (stop_pending()) return 0;
+  if (stop_requested) return 0;
   bool irq_allowed = !ccr_bit(m, I);
   unsigned stops = stack_registers();
   update_ccr(m, I, I);

@@ -31,12 +31,12 @@ KORVAL_INLINE unsigned STOP(MachineState& s) {
 }
 }  // namespace op
 
-// True when an interrupt may end the wait of the global machine, or a stop
-// was requested. On the 68HC11 an XIRQ while X = 1 ends a STOP but not a
-// WAI.
-bool wait_may_end();
+// True when an interrupt may end the wait of the global machine, or when
+// `stop_requested` (the debugger's stop of the run). On the 68HC11 an XIRQ while X = 1 ends a STOP
+// but not a WAI.
+bool wait_may_end(bool stop_requested);
 // Ends the wait: the interrupt entry (XIRQ sets X on the 68HC11, an IRQ
 // sets I alone; a masked request is not entered and stays pending), or
 // nothing when the run was stopped. Returns the stack-limit stop of STOP's
 // stacking.
-unsigned finish_wait();
+unsigned finish_wait(bool stop_requested);

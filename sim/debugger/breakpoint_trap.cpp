@@ -17,7 +17,7 @@
 static void run_saved_instruction(uint8_t saved) {
   if (saved == 0x00) {
     // The program's own stop instruction sits under the breakpoint.
-    Machine.StopRequest = 1;
+    StopRequest = 1;
     return;
   }
   Machine.CurrentOpcode = saved;
@@ -41,7 +41,7 @@ bool breakpoint_trap(uint16_t address) {
     plat::print(" \xAF\xAF BREAK POINT \xAE\xAE  @ %04X, pass %d\r\n", bp->address,
                 bp->passes_so_far);
     --bp->pass_count;
-    Machine.StopRequest = 0;
+    StopRequest = 0;
   } else {
     plat::print(" \xAF\xAF BREAK POINT \xAE\xAE  @ %04X\r\n", bp->address);
     disarm_breakpoints();

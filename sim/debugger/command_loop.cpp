@@ -6,6 +6,7 @@
 #include "debugger/commands.h"
 #include "debugger/history.h"
 #include "debugger/line_editor.h"
+#include "debugger/run_control.h"
 #include "platform/system.h"
 #include "platform/video.h"
 
@@ -60,7 +61,7 @@ void run_command_loop() {
     disarm_breakpoints();
     read_command();
     if (plat::exit_requested()) break;
-    Machine.AbortFlag = 0;
+    AbortFlag = 0;
     dispatch_command();
   }
 }

@@ -56,6 +56,9 @@ void timer_hook();
 void install_interrupt_handlers();
 void remove_interrupt_handlers();
 void report_stack_limit();
+// After a command (or RESET) has changed the registers: the report of an SP
+// below the stack limit, once per value, as a run gives it.
+void report_stack_limit_if_due();
 void ctrl_break_handler();
 void exit_handler();
 extern bool InstallHandlers;

@@ -100,6 +100,7 @@ void dispatch_command() {
   }
   if (plat::exit_requested()) return;
   draw_register_panel();
+  report_stack_limit_if_due();
   draw_observers();
   draw_pia_panel();
 }

@@ -27,7 +27,7 @@ void go_command() {
   if (has_stop > 0 && !set_breakpoint(stop, 0)) return;
 
   arm_breakpoints();
-  Machine.StopRequest = 0;
+  StopRequest = 0;
   show_run_indicator(true);
   const uint16_t last = run_until_stop();
   show_run_indicator(false);

@@ -8,11 +8,12 @@
 #include "debugger/commands.h"
 #include "debugger/exec_state.h"
 #include "debugger/pia_panel.h"
+#include "debugger/run_control.h"
 #include "debugger/screen.h"
 
 void reset_cpu() {
-  Machine.ResetRequest = 0;
-  Machine.StopRequest = 1;
+  ResetRequest = 0;
+  StopRequest = 1;
   Machine.CCR = static_cast<uint16_t>(Machine.CCR | ccr::I | ccr::X | ccr::S);
   refresh_register_field(FieldCCR);
   Machine.NmiRequest = 0;
@@ -27,4 +28,5 @@ void reset_cpu() {
   Machine.SP = 0xFFF0;
   store_vector_stub();
   draw_register_panel();
+  report_stack_limit_if_due();
 }

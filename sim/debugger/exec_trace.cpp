@@ -29,7 +29,7 @@ void trace_command(bool show_each) {
       plat::poll_sometimes();
     }
     if (InstructionDelay != 0) plat::delay_ms(InstructionDelay);
-    if (Machine.AbortFlag != 0 || plat::exit_requested()) break;
+    if (AbortFlag != 0 || plat::exit_requested()) break;
   }
   show_run_indicator(false);
   report_cycle_limit();

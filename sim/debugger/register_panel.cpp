@@ -27,12 +27,6 @@ void binary(int x, int y, uint8_t value) {
 // printable, else the block character.
 uint8_t shown_character(uint8_t v) { return v >= 0x20 && v <= 0x7E ? v : 0xFE; }
 
-// The panel's redraw reports an SP below the limit as every SP change
-// does (once per distinct value).
-void check_panel_stack_limit(uint16_t sp) {
-  if (stack_report_due(sp)) report_stack_limit();
-}
-
 }  // namespace
 
 void refresh_register_field(int field) {
@@ -74,11 +68,6 @@ void label(int x, int y, const char* text) {
 
 }  // namespace
 
-void reset_stack_limit_check() {
-  stack_watch::Reported = false;
-  stack_watch::LastReported = 0;
-}
-
 void draw_register_panel() {
   if (CurrentRegion != RegionRegisters) select_region(RegionRegisters);
   plat::set_text_attr(7);
@@ -106,7 +95,6 @@ void draw_register_panel() {
 
   label(2, 5, "SP:");
   refresh_register_field(FieldSP);
-  check_panel_stack_limit(Machine.SP);
   label(16, 5, "PC:");
   refresh_register_field(FieldPC);
 

@@ -16,6 +16,18 @@
 #include "platform/system.h"
 #include "platform/video.h"
 
+uint16_t StopRequest = 0;
+uint8_t AbortRequest = 0;
+uint8_t ResetRequest = 0;
+uint16_t AbortFlag = 0;
+
+void reset_run_requests() {
+  StopRequest = 0;
+  AbortRequest = 0;
+  ResetRequest = 0;
+  AbortFlag = 0;
+}
+
 namespace {
 
 // Characters a DISPLAY prints between two polls: a text may be 65,536
@@ -33,7 +45,7 @@ unsigned CharsSincePoll = 0;
 void display_text() {
   select_region(RegionOutput);
   plat::high_video();
-  const uint8_t stop_before = Machine.StopRequest;
+  const uint8_t stop_before = StopRequest;
   uint16_t at = Machine.X;
   for (uint32_t n = 0; n < 0x10000; ++n, ++at) {
     uint8_t c = read_memory(at);
@@ -45,14 +57,14 @@ void display_text() {
     if (++CharsSincePoll >= CharsPerPoll) {
       CharsSincePoll = 0;
       plat::poll();
-      if (plat::exit_requested() || (stop_before == 0 && Machine.StopRequest != 0)) break;
+      if (plat::exit_requested() || (stop_before == 0 && StopRequest != 0)) break;
     }
   }
   plat::low_video();
   select_region(RegionCommand);
 }
 
-bool aborted() { return Machine.AbortFlag != 0; }
+bool aborted() { return AbortFlag != 0; }
 
 // $51: waits for a key and puts its code into A (an extended key gives 00,
 // then its scan code at the next INKEY). Code 01 stops the run. When the
@@ -61,11 +73,11 @@ bool aborted() { return Machine.AbortFlag != 0; }
 void read_key_for_a() {
   int key = plat::get_key_unless(aborted);
   if (key < 0 || plat::exit_requested()) {
-    Machine.StopRequest = 1;
+    StopRequest = 1;
     return;
   }
   Machine.A = static_cast<uint8_t>(key);
-  if (Machine.A == 0x01) Machine.StopRequest = 1;
+  if (Machine.A == 0x01) StopRequest = 1;
 }
 
 void print_state(const char* text) {
@@ -85,16 +97,16 @@ void wait_for_interrupt() {
                                              : "Waiting for interrupt");
   plat::flush_screen();
   for (;;) {
-    if (wait_may_end()) break;
+    if (wait_may_end(StopRequest != 0)) break;
     abort_key_without_hooks();
-    if (plat::exit_requested() || Machine.AbortFlag) {
-      Machine.StopRequest = 1;
+    if (plat::exit_requested() || AbortFlag) {
+      StopRequest = 1;
       break;
     }
     plat::delay_ms(1);
     draw_live_state();
   }
-  serve_stops(finish_wait());
+  serve_stops(finish_wait(StopRequest != 0));
 }
 
 void report_illegal() {
@@ -110,7 +122,7 @@ void report_illegal() {
                 read_memory(start), m.CurrentOpcode, start);
   }
   select_region(previous);
-  if (IllegalOpcodeHalt) Machine.StopRequest = 1;
+  if (IllegalOpcodeHalt) StopRequest = 1;
 }
 
 }  // namespace
@@ -130,7 +142,7 @@ void serve_stops(unsigned stops) {
   }
   if (stops & StopTrap) {
     // $00: stops the run; a breakpoint at this byte runs its own steps.
-    Machine.StopRequest = 1;
+    StopRequest = 1;
     breakpoint_trap(static_cast<uint16_t>(Machine.PC - 1));
   }
   if (stops & StopDisplay) display_text();
@@ -141,7 +153,7 @@ void serve_stops(unsigned stops) {
 
 uint16_t run_until_stop() {
   uint16_t last = Machine.PC;
-  while (Machine.StopRequest == 0 && !cycle_limit_passed()) {
+  while (StopRequest == 0 && !cycle_limit_passed()) {
     uint32_t bound = InstructionDelay != 0 ? 1 : plat::PollCountdown;
     RunResult run = run_instructions(bound);
     if (run.executed != 0) last = run.last;

@@ -7,6 +7,17 @@
 #pragma once
 #include <cstdint>
 
+// The debugger's requests, set by the reports, the traps, the keyboard hook
+// and the timer tick and read at every test: a run is to stop, ABORT and
+// RESET are pressed and wait for the next tick, a listing or trace is to end
+// (AbortFlag, cleared before every command).
+extern uint16_t StopRequest;
+extern uint8_t AbortRequest;
+extern uint8_t ResetRequest;
+extern uint16_t AbortFlag;
+// Start-up: no request.
+void reset_run_requests();
+
 // G: runs until StopRequest, the cycle limit or an exit request. Returns
 // the address of the last instruction run (PC when none ran).
 uint16_t run_until_stop();

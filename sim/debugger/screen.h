@@ -63,8 +63,6 @@ void draw_fixed_screen();    // title box, frames, junctions, help hint, PIA tex
 void draw_register_panel();  // ends with region 1 selected
 
 // refresh_register_field(field): in debugger/register_fields.h.
-// Start-up: forgets the SP the stack-limit check last reported.
-void reset_stack_limit_check();
 void show_run_indicator(bool on);
 
 struct Cell {

@@ -2,6 +2,7 @@
 // The switches are read after the fixed screen is drawn, and the register
 // panel is drawn after the switches, so that it shows the chosen CPU.
 #include "debugger/startup.h"
+#include "debugger/run_control.h"
 
 #include <cstring>
 #include <string>
@@ -81,6 +82,7 @@ int korval_main(int argc, const char* const* argv) {
   plat::video_reset();
   plat::choose_video_base();
   machine_reset_state();
+  reset_run_requests();
   reset_regions();
   reset_observers();
   Machine.CycleCount = 0;

@@ -7,9 +7,11 @@
 
 #include "cpu/machine.h"
 #include "cpu/pia.h"
+#include "cpu/stack_watch.h"
 #include "debugger/commands.h"
 #include "debugger/layout.h"
 #include "debugger/pia_panel.h"
+#include "debugger/run_control.h"
 #include "debugger/screen.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
@@ -44,8 +46,8 @@ bool keyboard_hook(const plat::KeyEvent& key) {
   }
   if (!key.ctrl) return false;
   switch (key.scan) {
-    case ScanA: Machine.AbortRequest = 1; return true;
-    case ScanR: Machine.ResetRequest = 1; return true;
+    case ScanA: AbortRequest = 1; return true;
+    case ScanR: ResetRequest = 1; return true;
     case ScanN: Machine.NmiRequest = 1; return true;
     default: return false;
   }
@@ -59,8 +61,8 @@ void timer_hook() {
   InTick = true;
   pia_tick(plat::scroll_lock());
   draw_pia_panel();
-  if (Machine.AbortRequest) abort_run();
-  if (Machine.ResetRequest) reset_cpu();
+  if (AbortRequest) abort_run();
+  if (ResetRequest) reset_cpu();
   InTick = false;
 }
 
@@ -100,8 +102,7 @@ void ctrl_break_handler() {
   plat::request_exit(0);
 }
 
-// May come in the middle of the register panel's redraw, so the attribute
-// that was current is put back with the region.
+// The attribute that was current is put back with the region.
 void report_stack_limit() {
   const int previous = CurrentRegion;
   const uint8_t attr = plat::text_attr();
@@ -111,13 +112,17 @@ void report_stack_limit() {
   plat::low_video();
   select_region(previous);
   plat::set_text_attr(attr);
-  Machine.StopRequest = 1;
+  StopRequest = 1;
+}
+
+void report_stack_limit_if_due() {
+  if (stack_report_due(Machine.SP)) report_stack_limit();
 }
 
 void abort_run() {
-  Machine.AbortRequest = 0;
-  Machine.AbortFlag = 1;
-  Machine.StopRequest = 1;
+  AbortRequest = 0;
+  AbortFlag = 1;
+  StopRequest = 1;
   show_banner(BannerAbort);
 }
 

@@ -12,6 +12,7 @@
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "debugger/commands/listing_output.h"
+#include "debugger/run_control.h"
 #include "debugger/screen.h"
 
 using namespace asmlang_test;
@@ -46,7 +47,7 @@ class Unassemble : public ::testing::Test {
     use_test_ram();
     reset_unassembler();
     CpuVariant = Cpu6800;
-    Machine.AbortFlag = 0;
+    AbortFlag = 0;
     OpenObserverCount = 0;
   }
   void TearDown() override {
@@ -185,7 +186,7 @@ TEST_F(Unassemble, FileThatCannotBeOpened) {
 }
 
 TEST_F(Unassemble, AbortEndsTheListing) {
-  Machine.AbortFlag = 1;
+  AbortFlag = 1;
   u("1000", "", "N");
   EXPECT_FALSE(on_screen("1000  "));
 }
@@ -194,7 +195,7 @@ TEST_F(Unassemble, AbortEndsTheListing) {
 // and the flag stops the listing before the next one. The PIA read that
 // the disassembler makes at 8004 stands in for the key.
 uint8_t abort_on_read(uint16_t) {
-  Machine.AbortFlag = 1;
+  AbortFlag = 1;
   return 0x01;
 }
 

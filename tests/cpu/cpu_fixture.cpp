@@ -22,12 +22,20 @@ static void refresh_all_fields() {
     refresh_register_field(f);
 }
 
+void core_machine(uint8_t cpu) {
+  reset_stack_watch();
+  machine_reset_state();
+  if (allocate_ram() != 1) std::abort();
+  select_cpu_variant(cpu, false);
+}
+
 void fresh_machine(uint8_t cpu) {
   plat::headless_reset();
   plat::video_reset();
   reset_stack_watch();
   reset_regions();
   machine_reset_state();
+  reset_run_requests();
   if (allocate_ram() != 1) std::abort();
   select_cpu_variant(cpu, false);
   refresh_all_fields();
@@ -137,7 +145,7 @@ std::string run_one(const Vector& v, uint8_t cpu) {
     return head + "bad vector: " + error;
   if (after.cycles < 0) return head + "bad vector: no ~= cycle count";
 
-  fresh_machine(cpu);
+  core_machine(cpu);
   Machine.A = before.A;
   Machine.B = before.B;
   Machine.X = before.X;
@@ -147,8 +155,6 @@ std::string run_one(const Vector& v, uint8_t cpu) {
   Machine.CCR = before.CC;
   for (auto& [address, bytes] : before.memory) poke_hex(address, bytes.c_str());
   int length = poke_hex(before.PC, v.code);
-  refresh_all_fields();
-
   std::vector<uint8_t> expected(SimMemory, SimMemory + TopOfRam + 1);
   for (auto& [address, bytes] : after.memory) {
     const char* p = bytes.c_str();
@@ -161,7 +167,7 @@ std::string run_one(const Vector& v, uint8_t cpu) {
     }
   }
 
-  step();
+  const unsigned stops = step_instruction();
 
   std::string diff;
   auto check = [&](const char* name, bool named, unsigned want_named, unsigned want_before,
@@ -187,7 +193,7 @@ std::string run_one(const Vector& v, uint8_t cpu) {
       break;
     }
   }
-  if (Machine.StopRequest) diff += "stopped (" + output_window_text().substr(0, 80) + "); ";
+  if (stops & StopServices) diff += "stopped (bits " + hex(stops, 3) + "); ";
   return diff.empty() ? std::string() : head + diff;
 }
 
@@ -206,4 +212,5 @@ std::vector<std::string> run_vectors(const std::vector<Vector>& vectors) {
 
 void set_pia_control(int port, uint8_t value) {
   SimMemory[pia_register_address(port == 0 ? 1 : 3)] = value;
+  attach_pia();  // the PIA takes its registers from those bytes
 }

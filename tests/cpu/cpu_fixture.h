@@ -13,11 +13,15 @@ enum : unsigned { M00 = 1, M01 = 2, M11 = 4, ALL = 7, M01UP = 6, NOT11 = 3 };
 uint8_t cpu_of_bit(unsigned bit);  // M00 -> Cpu6800, ...
 const char* cpu_label(uint8_t cpu);
 
-// A fresh korval core: headless platform, machine reset, 64 KB of RAM
-// cleared, the given CPU selected, every register field drawn.
+// The core alone: machine reset, 64 KB of RAM cleared, the stack watch
+// off, the given CPU selected.
+void core_machine(uint8_t cpu);
+// A fresh korval core with the debugger's screen: headless platform, the
+// core as core_machine gives it, every register field drawn.
 void fresh_machine(uint8_t cpu);
-// Stores a PIA control register (0 CRA, 1 CRB) straight into RAM, flags
-// included, as the switch edges and the program together would leave it.
+// Sets a PIA control register (0 CRA, 1 CRB), flags included, as the switch
+// edges and the program together would leave it: the byte stored at its
+// address and the PIA attached again, which takes its registers from there.
 void set_pia_control(int port, uint8_t value);
 // Writes bytes given as hex text ("8B 01") from `address`; returns the count.
 int poke_hex(uint16_t address, const char* hex);
@@ -42,7 +46,8 @@ struct Vector {
   const char* after;
 };
 
-// Runs every vector on every CPU of its mask; returns the failure texts
-// (empty when all pass). Each text names the CPU, the vector, its bytes and
+// Runs every vector on every CPU of its mask, on the core alone (one
+// step_instruction; any StopBits the debugger would have to serve is a
+// failure); returns the failure texts (empty when all pass). Each text names the CPU, the vector, its bytes and
 // what differed.
 std::vector<std::string> run_vectors(const std::vector<Vector>& vectors);

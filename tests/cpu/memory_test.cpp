@@ -92,12 +92,14 @@ TEST(Memory, PiaRegistersFoldedAtTheTopOfRam) {
     for (uint16_t a : {c.cra, c.crb}) write_memory(a, 0x00);
     EXPECT_FALSE(pia_irq_asserted()) << std::hex << c.base;
     SimMemory[c.crb] = 0x81;  // a CB1 edge with its interrupt enabled
+    attach_pia();             // (the PIA takes its registers from the bytes)
     EXPECT_TRUE(pia_irq_asserted()) << std::hex << c.base;
     // A program write reaches the folded CRB and keeps its flags.
     write_memory(static_cast<uint16_t>(c.base + 3), 0x00);
     EXPECT_EQ(SimMemory[c.crb], 0x80) << std::hex << c.base;
     EXPECT_FALSE(pia_irq_asserted()) << std::hex << c.base;
     SimMemory[c.cra] = 0x48;  // a CA2 edge with its interrupt enabled
+    attach_pia();
     EXPECT_TRUE(pia_irq_asserted()) << std::hex << c.base;
   }
   // The IRQ vector FFF8 folds to 7FF8; I is 0 after the reset state.

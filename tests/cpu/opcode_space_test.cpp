@@ -11,6 +11,7 @@
 #include "cpu/instruction_cycle.h"
 #include "cpu/memory.h"
 #include "cpu_fixture.h"
+#include "debugger/run_control.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ Outcome run_one(uint8_t cpu, int page, int op) {
   Machine.X = 0x2000;
   Machine.Y = 0x3000;
   Machine.CCR = cpu == Cpu68HC11 ? 0x10 : 0xD0;
-  Machine.StopRequest = 1;
+  StopRequest = 1;
   static const uint8_t prefix[5] = {0, 0, 0x18, 0x1A, 0xCD};
   uint16_t at = 0x1000;
   if (page > 1) write_memory(at++, prefix[page]);

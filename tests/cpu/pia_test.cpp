@@ -234,7 +234,7 @@ TEST_F(PiaTest, ArrowFollowsScrollLockAtTheTick) {
 // above the top of RAM.
 TEST_F(PiaTest, RegistersPastTheTopOfRamFollowTheWrap) {
   TopOfRam = 0x7FFF;
-  std::memset(SimMemory + 0x8000, 0xFF, RamBlockBytes - 0x8000);  // as allocate_ram leaves it
+  std::memset(SimMemory + 0x8000, 0xFF, RamBlockBytes - 0x8000);  // marks what must stay
   rebuild_page_flags();
   place_pia(0x7FFE, 0x7FFE);
   EXPECT_EQ(pia_register_address(2), 0x0000);

@@ -4,6 +4,7 @@
 
 #include "cpu/memory.h"
 #include "cpu_fixture.h"
+#include "debugger/run_control.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ bool run_to_stop(int limit = 10000) {
   Machine.PC = 0x1000;
   for (int i = 0; i < limit; ++i) {
     step();
-    if (Machine.StopRequest) return true;
+    if (StopRequest) return true;
   }
   return false;
 }

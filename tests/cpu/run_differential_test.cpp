@@ -17,6 +17,7 @@
 #include "cpu/run.h"
 #include "cpu/stack_watch.h"
 #include "cpu/waits.h"
+#include "debugger/run_control.h"
 
 namespace {
 
@@ -241,9 +242,7 @@ TEST(RunDifferential, RandomProgramsInSlices) {
         executed += got.executed;
         if (got.stops & StopCycleLimit) CycleLimit = 0;
         if (got.stops & StopWait) {
-          Machine.StopRequest = slice % 2;
-          finish_wait();
-          Machine.StopRequest = 0;
+          finish_wait(slice % 2 != 0);
         }
         stack_watch::Pending = 0;
       }
@@ -298,7 +297,7 @@ TEST(RunDifferential, EdgesOfARun) {
         RunResult got;
         std::string d = compare_once(c.bound, &got);
         ASSERT_EQ(d, "") << c.what << " cpu " << int(cpu) << " stop " << stop;
-        if (got.stops & StopWait) finish_wait();
+        if (got.stops & StopWait) finish_wait(false);
       }
       CycleLimit = 0;
     }

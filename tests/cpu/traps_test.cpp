@@ -4,7 +4,9 @@
 
 #include "cpu/instruction_cycle.h"
 #include "cpu/memory.h"
+#include "cpu/stack_watch.h"
 #include "cpu_fixture.h"
+#include "debugger/run_control.h"
 #include "debugger/screen.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
@@ -17,7 +19,7 @@ TEST(Traps, StopEndsTheRunWithoutMessageOrCycles) {
   poke_hex(0x1000, "00");
   Machine.PC = 0x1000;
   step();
-  EXPECT_EQ(Machine.StopRequest, 1);
+  EXPECT_EQ(StopRequest, 1);
   EXPECT_EQ(Machine.PC, 0x1001);
   EXPECT_EQ(Machine.CycleCount, 0u);
   EXPECT_EQ(output_window_text(), "");
@@ -74,10 +76,10 @@ TEST(Traps, InkeyReadsKeysIntoA) {
   EXPECT_EQ(Machine.A, 0x00);
   step();
   EXPECT_EQ(Machine.A, 0x48);
-  EXPECT_EQ(Machine.StopRequest, 0);
+  EXPECT_EQ(StopRequest, 0);
   step();
   EXPECT_EQ(Machine.A, 0x01);
-  EXPECT_EQ(Machine.StopRequest, 1);
+  EXPECT_EQ(StopRequest, 1);
   EXPECT_EQ(Machine.CycleCount, 0u);
 }
 
@@ -91,7 +93,7 @@ TEST(Traps, InkeyEndsWhenTheProgramEnds) {
   step();
   EXPECT_TRUE(plat::exit_requested());
   EXPECT_EQ(Machine.A, 0x33);
-  EXPECT_EQ(Machine.StopRequest, 1);
+  EXPECT_EQ(StopRequest, 1);
   EXPECT_EQ(Machine.PC, 0x1001);
 }
 
@@ -121,7 +123,7 @@ TEST(Traps, IllegalInstructionMessagesAndHaltSetting) {
     Machine.PC = 0x1000;
     step();
     EXPECT_EQ(output_window_text(), c.message);
-    EXPECT_EQ(Machine.StopRequest, c.halt ? 1 : 0) << c.code;
+    EXPECT_EQ(StopRequest, c.halt ? 1 : 0) << c.code;
     EXPECT_EQ(Machine.PC, c.pc) << c.code;
     EXPECT_EQ(Machine.CycleCount, 0u) << c.code;
     EXPECT_EQ(read_memory(0x0040), 0) << c.code;
@@ -137,20 +139,49 @@ TEST(Traps, StackLimitReportsOncePerValue) {
   Machine.PC = 0x1000;
   Machine.SP = 0x1F01;
   step();
-  EXPECT_EQ(Machine.StopRequest, 0);
+  EXPECT_EQ(StopRequest, 0);
   step();  // 1EFF
-  EXPECT_EQ(Machine.StopRequest, 1);
+  EXPECT_EQ(StopRequest, 1);
   EXPECT_EQ(output_window_text(), "Stack limit exceeded");
-  Machine.StopRequest = 0;
+  StopRequest = 0;
   step();  // 1EFE
-  EXPECT_EQ(Machine.StopRequest, 1);
+  EXPECT_EQ(StopRequest, 1);
   EXPECT_EQ(output_window_text(), "Stack limit exceeded\nStack limit exceeded");
-  Machine.StopRequest = 0;
+  StopRequest = 0;
   step();  // back to 1EFF: another value below the limit, reported again
   step();  // 1F00: at the limit, no report
   EXPECT_EQ(output_window_text(),
             "Stack limit exceeded\nStack limit exceeded\nStack limit exceeded");
   StackLimit = 0;
+}
+
+// The stack watch on the core alone, step by step: a value below the limit
+// is reported once; a value at or above the limit in between re-arms it, so
+// the same value is reported again.
+TEST(Traps, StackWatchReportsOncePerValueAndReArms) {
+  core_machine(Cpu6800);
+  StackLimit = 0x1F00;
+  // PSHA x3, INS x2, PSHA, TXS, INS, TXS (X = 1F00: TXS gives SP 1EFF)
+  poke_hex(0x1000, "36 36 36 31 31 36 35 31 35");
+  Machine.PC = 0x1000;
+  Machine.SP = 0x1F01;
+  Machine.X = 0x1F00;
+  const struct {
+    uint16_t sp;
+    bool reported;
+  } steps[] = {
+      {0x1F00, false}, {0x1EFF, true},  {0x1EFE, true},  // at the limit; two values below
+      {0x1EFF, true},  {0x1F00, false},                  // another value; back at the limit
+      {0x1EFF, true},                                    // the same value, re-armed
+      {0x1EFF, false},                                   // the same value again: once
+      {0x1F00, false}, {0x1EFF, true},                   // re-armed by the limit, reported
+  };
+  for (const auto& s : steps) {
+    const unsigned stops = step_instruction();
+    EXPECT_EQ(Machine.SP, s.sp);
+    EXPECT_EQ((stops & StopStackLimit) != 0, s.reported) << std::hex << Machine.PC;
+  }
+  reset_stack_watch();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "cpu/instruction_cycle.h"
 #include "cpu/memory.h"
 #include "cpu_fixture.h"
+#include "debugger/run_control.h"
 #include "platform/clock.h"
 #include "platform/system.h"
 
@@ -21,7 +22,7 @@ void scripted_tick() {
   ++Ticks;
   if (c == 'N') Machine.NmiRequest = 1;
   if (c == 'I') set_pia_control(0, 0x81);
-  if (c == 'S') Machine.StopRequest = 1;
+  if (c == 'S') StopRequest = 1;
   if (c == 'Q') plat::request_exit(0);
 }
 
@@ -37,111 +38,79 @@ void setup(uint8_t cpu, const char* code, uint16_t ccr, const char* ticks) {
   plat::set_timer_hook(scripted_tick);
 }
 
-TEST(Waits, WaiWithIMaskedWaitsForNmi) {
-  setup(Cpu6800, "3E", 0xD0, "IIN");
-  step();
-  EXPECT_EQ(Ticks, 3);
-  EXPECT_EQ(Machine.PC, 0x8000);  // FFFC
-  EXPECT_EQ(Machine.SP, 0x01F9);
-  EXPECT_EQ(read_memory(0x0200), 0x01);  // return address 1001 stacked
-  EXPECT_EQ(Machine.NmiRequest, 0);
-  EXPECT_EQ(Machine.CCR, 0xD0);
-  EXPECT_EQ(Machine.CycleCount, 8u + 4u + 4u);
-  EXPECT_EQ(output_window_text(), "Waiting for interrupt");
-}
+// One WAI or STOP from 1000 with SP 0200, the ticks that come during the
+// wait, and what the machine holds afterwards (-1 and null: not checked).
+struct WaitCase {
+  const char* what;
+  uint8_t cpu;
+  const char* code;
+  uint16_t ccr;
+  const char* ticks;
+  int ticks_taken;
+  uint16_t pc;
+  int sp, ccr_after, nmi, stacked;
+  uint64_t cycles;
+  const char* output;
+  int stop_request;
+};
 
-TEST(Waits, WaiWithIClearEndsOnThePiaIrq) {
-  setup(Cpu6801, "3E", 0xC0, "-I");
-  step();
-  EXPECT_EQ(Machine.PC, 0x6000);  // FFF8
-  EXPECT_EQ(Machine.CCR, 0xD0);
-  EXPECT_EQ(Machine.CycleCount, 16u);
-}
+// clang-format off
+const WaitCase Cases[] = {
+    // WAI with I set waits for the NMI (FFFC); 1001 is stacked.
+    {"WAI, I masked, NMI", Cpu6800, "3E", 0xD0, "IIN", 3, 0x8000, 0x01F9, 0xD0, 0, 0x01,
+     8 + 4 + 4, "Waiting for interrupt", -1},
+    {"WAI, I clear, PIA IRQ", Cpu6801, "3E", 0xC0, "-I", -1, 0x6000, -1, 0xD0, -1, -1, 16, nullptr, -1},
+    // On the 68HC11 an XIRQ while X = 1 does not end the wait and stays
+    // pending; the IRQ that comes later does.
+    {"WAI 68HC11, masked XIRQ kept", Cpu68HC11, "3E", 0x40, "N-I", 3, 0x3000, 0x01F7, 0x50, 1, -1,
+     10 + 4 + 4, nullptr, -1},
+    {"WAI 68HC11, XIRQ with X clear", Cpu68HC11, "3E", 0x10, "N", -1, 0x4000, -1, 0x50, 0, -1,
+     10 + 4 + 4, nullptr, -1},
+    // Stopped by the user: PC after WAI, registers stacked, I unchanged.
+    {"WAI left by a stop request", Cpu6800, "3E", 0xD0, "S", -1, 0x1001, 0x01F9, 0xD0, -1, -1, 12,
+     nullptr, -1},
+    {"WAI ends when the program ends", Cpu6800, "3E", 0xC0, "Q", -1, 0x1001, -1, -1, -1, -1, 12,
+     nullptr, 1},
+    {"STOP with S set is a no-op", Cpu68HC11, "CF", 0xD0, "N", 0, 0x1001, -1, -1, -1, -1, 2, "", -1},
+    {"STOP ended by XIRQ while X is set", Cpu68HC11, "CF", 0x40, "-N", 2, 0x1001, 0x0200, -1, 1, -1,
+     0, "CPU in \"STOPPED\" state", -1},
+    {"STOP ended by XIRQ", Cpu68HC11, "CF", 0x10, "N", -1, 0x4000, 0x01F7, 0x50, 0, -1, 14, nullptr, -1},
+    {"STOP ended by IRQ", Cpu68HC11, "CF", 0x00, "I", -1, 0x3000, -1, 0x10, -1, -1, 14, nullptr, -1},
+    // A stop request ends STOP with nothing stacked and no interrupt entered.
+    {"STOP left by a stop request", Cpu68HC11, "CF", 0x00, "S", -1, 0x1001, 0x0200, 0x00, -1, -1, 0,
+     nullptr, -1},
+};
+// clang-format on
 
-// On the 68HC11 an XIRQ while X = 1 does not end the wait and stays
-// pending; the IRQ that comes later does.
-TEST(Waits, WaiOn68HC11KeepsAMaskedXirqPending) {
-  setup(Cpu68HC11, "3E", 0x40, "N-I");
-  step();
-  EXPECT_EQ(Ticks, 3);
-  EXPECT_EQ(Machine.PC, 0x3000);  // FFF2
-  EXPECT_EQ(Machine.NmiRequest, 1);
-  EXPECT_EQ(Machine.CCR, 0x50);
-  EXPECT_EQ(Machine.SP, 0x01F7);
-  EXPECT_EQ(Machine.CycleCount, 10u + 4u + 4u);
-}
-
-TEST(Waits, WaiOn68HC11TakesXirqWhenXIsClear) {
-  setup(Cpu68HC11, "3E", 0x10, "N");
-  step();
-  EXPECT_EQ(Machine.PC, 0x4000);  // FFF4
-  EXPECT_EQ(Machine.CCR, 0x50);
-  EXPECT_EQ(Machine.NmiRequest, 0);
-}
-
-// Stopped by the user: PC after WAI, registers stacked, I unchanged.
-TEST(Waits, WaiLeftByAStopRequest) {
-  setup(Cpu6800, "3E", 0xD0, "S");
-  step();
-  EXPECT_EQ(Machine.PC, 0x1001);
-  EXPECT_EQ(Machine.SP, 0x01F9);
-  EXPECT_EQ(Machine.CCR, 0xD0);
-  EXPECT_EQ(Machine.CycleCount, 12u);
-}
-
-TEST(Waits, WaiEndsWhenTheProgramEnds) {
-  setup(Cpu6800, "3E", 0xC0, "Q");
-  step();
-  EXPECT_EQ(Machine.PC, 0x1001);
-  EXPECT_EQ(Machine.StopRequest, 1);
-}
-
-TEST(Waits, StopWithSSetIsANoOp) {
-  setup(Cpu68HC11, "CF", 0xD0, "N");
-  step();
-  EXPECT_EQ(Ticks, 0);
-  EXPECT_EQ(Machine.PC, 0x1001);
-  EXPECT_EQ(Machine.CycleCount, 2u);
-  EXPECT_EQ(output_window_text(), "");
-}
-
-TEST(Waits, StopEndedByXirqWhileXIsSet) {
-  setup(Cpu68HC11, "CF", 0x40, "-N");
-  step();
-  EXPECT_EQ(Ticks, 2);
-  EXPECT_EQ(Machine.PC, 0x1001);
-  EXPECT_EQ(Machine.NmiRequest, 1);
-  EXPECT_EQ(Machine.SP, 0x0200);
-  EXPECT_EQ(Machine.CycleCount, 0u);
-  EXPECT_EQ(output_window_text(), "CPU in \"STOPPED\" state");
-}
-
-TEST(Waits, StopEndedByXirq) {
-  setup(Cpu68HC11, "CF", 0x10, "N");
-  step();
-  EXPECT_EQ(Machine.PC, 0x4000);
-  EXPECT_EQ(Machine.CCR, 0x50);
-  EXPECT_EQ(Machine.SP, 0x01F7);
-  EXPECT_EQ(Machine.NmiRequest, 0);
-  EXPECT_EQ(Machine.CycleCount, 14u);
-}
-
-TEST(Waits, StopEndedByIrq) {
-  setup(Cpu68HC11, "CF", 0x00, "I");
-  step();
-  EXPECT_EQ(Machine.PC, 0x3000);
-  EXPECT_EQ(Machine.CCR, 0x10);
-  EXPECT_EQ(Machine.CycleCount, 14u);
-}
-
-// A stop request ends STOP with nothing stacked and no interrupt entered.
-TEST(Waits, StopLeftByAStopRequest) {
-  setup(Cpu68HC11, "CF", 0x00, "S");
-  step();
-  EXPECT_EQ(Machine.PC, 0x1001);
-  EXPECT_EQ(Machine.SP, 0x0200);
-  EXPECT_EQ(Machine.CCR, 0x00);
-  EXPECT_EQ(Machine.CycleCount, 0u);
+TEST(Waits, EveryCase) {
+  for (const WaitCase& c : Cases) {
+    SCOPED_TRACE(c.what);
+    setup(c.cpu, c.code, c.ccr, c.ticks);
+    step();
+    if (c.ticks_taken >= 0) {
+      EXPECT_EQ(Ticks, c.ticks_taken);
+    }
+    EXPECT_EQ(Machine.PC, c.pc);
+    if (c.sp >= 0) {
+      EXPECT_EQ(Machine.SP, c.sp);
+    }
+    if (c.ccr_after >= 0) {
+      EXPECT_EQ(Machine.CCR, c.ccr_after);
+    }
+    if (c.nmi >= 0) {
+      EXPECT_EQ(Machine.NmiRequest, c.nmi);
+    }
+    if (c.stacked >= 0) {
+      EXPECT_EQ(read_memory(0x0200), c.stacked);
+    }
+    EXPECT_EQ(Machine.CycleCount, c.cycles);
+    if (c.output) {
+      EXPECT_EQ(output_window_text(), c.output);
+    }
+    if (c.stop_request >= 0) {
+      EXPECT_EQ(StopRequest, c.stop_request);
+    }
+  }
 }
 
 }  // namespace

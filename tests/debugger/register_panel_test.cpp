@@ -2,6 +2,9 @@
 // of the redraw, the stack-limit check, the observer hook and the run
 // indicator.
 #include "cpu/machine.h"
+#include "cpu/stack_watch.h"
+#include "debugger/commands.h"
+#include "debugger/run_control.h"
 #include "debugger/screen.h"
 #include "korval_run.h"
 #include "platform/headless.h"
@@ -128,12 +131,13 @@ TEST_F(RegisterPanel, StackLimitReportedOncePerSpBelowTheLimit) {
                {0x0000, true}};
   int expected = 0;
   for (const auto& s : steps) {
-    Machine.StopRequest = 0;
+    StopRequest = 0;
     Machine.SP = s.sp;
     draw_register_panel();
+    report_stack_limit_if_due();  // what a command's end does after the redraw
     expected += s.reported;
     EXPECT_EQ(rows_containing("Stack limit exceeded"), expected) << std::hex << s.sp;
-    EXPECT_EQ(Machine.StopRequest != 0, s.reported) << std::hex << s.sp;
+    EXPECT_EQ(StopRequest != 0, s.reported) << std::hex << s.sp;
   }
   // In the output window, in high intensity; the current region is kept.
   EXPECT_EQ(text_at(1, 15, 20), "Stack limit exceeded");
@@ -141,13 +145,17 @@ TEST_F(RegisterPanel, StackLimitReportedOncePerSpBelowTheLimit) {
   EXPECT_EQ(CurrentRegion, RegionCommand);
 }
 
-TEST_F(RegisterPanel, ReportDuringTheRedrawKeepsThePanelColours) {
+// Drawing never reports; the report after the redraw leaves the panel's
+// colours alone.
+TEST_F(RegisterPanel, RedrawDoesNotReportAndTheReportKeepsThePanelColours) {
   run();
   plat::headless_reset();  // the script's end asked korval to end; start afresh
+  reset_stack_watch();
   StackLimit = 0x1000;
   Machine.SP = 0x0100;
-  reset_stack_limit_check();
   draw_register_panel();
+  EXPECT_EQ(rows_containing("Stack limit exceeded"), 0);
+  report_stack_limit_if_due();
   EXPECT_EQ(rows_containing("Stack limit exceeded"), 1);
   EXPECT_EQ(text_at(70, 6, 3), "PC:");
   EXPECT_EQ(plat::attr_at(70, 6), 0x0B);
@@ -161,7 +169,7 @@ TEST_F(RegisterPanel, NoLimitNoReport) {
   Machine.SP = 0;
   refresh_register_field(FieldSP);
   EXPECT_EQ(rows_containing("Stack limit"), 0);
-  EXPECT_EQ(Machine.StopRequest, 0);
+  EXPECT_EQ(StopRequest, 0);
 }
 
 TEST_F(RegisterPanel, RunIndicator) {

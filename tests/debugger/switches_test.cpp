@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "debugger/run_control.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
 #include "platform/keyboard.h"
@@ -57,7 +58,7 @@ TEST_F(Switches, SelectCpuHandlersAndFileName) {
     EXPECT_EQ(text_at(66, 2, 12), (std::string(c.cpu_name) + "            ").substr(0, 12))
         << label;
     EXPECT_EQ(InstallHandlers, c.handlers) << label;
-    EXPECT_EQ(Machine.AbortRequest != 0 || Machine.StopRequest != 0, c.handlers) << label;
+    EXPECT_EQ(AbortRequest != 0 || StopRequest != 0, c.handlers) << label;
     EXPECT_EQ(CommandLine.arg1, c.file) << label;
   }
 }

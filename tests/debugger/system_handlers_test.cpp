@@ -7,6 +7,7 @@
 #include "cpu/memory.h"
 #include "debugger/commands.h"
 #include "debugger/history.h"
+#include "debugger/run_control.h"
 #include "korval_run.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
@@ -24,13 +25,13 @@ TEST_F(SystemHandlers, KeyboardHookTakesItsKeysOnly) {
   struct Case {
     plat::KeyEvent key;
     bool taken;
-    uint8_t MachineState::*flag;
+    uint8_t* flag;
   };
   // clang-format off
   const Case cases[] = {
-      {{0x01, 0x1E, true}, true, &MachineState::AbortRequest},
-      {{0x12, 0x13, true}, true, &MachineState::ResetRequest},
-      {{0x0E, 0x31, true}, true, &MachineState::NmiRequest},
+      {{0x01, 0x1E, true}, true, &AbortRequest},
+      {{0x12, 0x13, true}, true, &ResetRequest},
+      {{0x0E, 0x31, true}, true, &Machine.NmiRequest},
       {{'a', 0x1E, false}, false, nullptr},
       {{'R', 0x13, false}, false, nullptr},
       {{'n', 0x31, false}, false, nullptr},
@@ -44,10 +45,10 @@ TEST_F(SystemHandlers, KeyboardHookTakesItsKeysOnly) {
   // clang-format on
   for (const Case& c : cases) {
     Machine = MachineState{};
+    AbortRequest = ResetRequest = 0;
     EXPECT_EQ(keyboard_hook(c.key), c.taken) << int(c.key.code);
-    for (uint8_t MachineState::*f :
-         {&MachineState::AbortRequest, &MachineState::ResetRequest, &MachineState::NmiRequest})
-      EXPECT_EQ(Machine.*f, f == c.flag ? 1 : 0) << int(c.key.code);
+    for (uint8_t* f : {&AbortRequest, &ResetRequest, &Machine.NmiRequest})
+      EXPECT_EQ(*f, f == c.flag ? 1 : 0) << int(c.key.code);
   }
 }
 
@@ -57,8 +58,8 @@ TEST_F(SystemHandlers, CtrlAAtThePromptAbortsOnTheNextTick) {
   plat::script_pause(1000);
   type("C 1\r");
   run();
-  EXPECT_EQ(Machine.AbortRequest, 0);
-  EXPECT_EQ(Machine.StopRequest, 1);
+  EXPECT_EQ(AbortRequest, 0);
+  EXPECT_EQ(StopRequest, 1);
   EXPECT_EQ(text_at(61, 1, 13), std::string(13, '\xCD')) << "the banner's cells are put back";
   ASSERT_EQ(CommandHistory.count, 1);
   EXPECT_EQ(CommandHistory.lines[0], "C 1");
@@ -95,11 +96,11 @@ TEST_F(SystemHandlers, BannerShownFor600Milliseconds) {
 
 TEST_F(SystemHandlers, AbortRunSetsTheFlags) {
   run();
-  Machine.AbortRequest = 1;
+  AbortRequest = 1;
   abort_run();
-  EXPECT_EQ(Machine.AbortRequest, 0);
-  EXPECT_EQ(Machine.AbortFlag, 1);
-  EXPECT_EQ(Machine.StopRequest, 1);
+  EXPECT_EQ(AbortRequest, 0);
+  EXPECT_EQ(AbortFlag, 1);
+  EXPECT_EQ(StopRequest, 1);
 }
 
 TEST_F(SystemHandlers, CtrlRResetsAndCtrlNRaisesNmi) {
@@ -110,7 +111,7 @@ TEST_F(SystemHandlers, CtrlRResetsAndCtrlNRaisesNmi) {
   type("\x0e");  // after the reset, which drops a pending NMI
   type("C 1\r");
   run({"vec.m68"});
-  EXPECT_EQ(Machine.ResetRequest, 0);
+  EXPECT_EQ(ResetRequest, 0);
   EXPECT_EQ(Machine.PC, 0x1234);
   EXPECT_EQ(text_at(75, 6, 4), "1234");
   EXPECT_EQ(Machine.NmiRequest, 1);
@@ -123,10 +124,10 @@ TEST_F(SystemHandlers, WithoutHooksTheKeysDoNothing) {
   type("C 1\r");
   run({"/I-", "vec.m68"});
   EXPECT_EQ(Machine.PC, 0);
-  EXPECT_EQ(Machine.ResetRequest, 0);
-  EXPECT_EQ(Machine.AbortRequest, 0);
+  EXPECT_EQ(ResetRequest, 0);
+  EXPECT_EQ(AbortRequest, 0);
   EXPECT_EQ(Machine.NmiRequest, 0);
-  EXPECT_EQ(Machine.StopRequest, 0);
+  EXPECT_EQ(StopRequest, 0);
 }
 
 // Ends a session that would otherwise never end, after `seconds` of real
@@ -176,8 +177,8 @@ TEST_F(SystemHandlers, WithoutHooksCtrlAEndsAWaitForAnInterrupt) {
     run(c.switches);
     ASSERT_FALSE(watchdog.fired()) << "the wait did not end";
     EXPECT_EQ(Machine.A, 0x41);
-    EXPECT_EQ(Machine.AbortFlag, 0) << "cleared again by the next command";
-    EXPECT_EQ(Machine.StopRequest, 1);
+    EXPECT_EQ(AbortFlag, 0) << "cleared again by the next command";
+    EXPECT_EQ(StopRequest, 1);
     EXPECT_EQ(rows_containing(c.state), 1);
   }
 }
@@ -248,8 +249,8 @@ TEST_F(SystemHandlers, ShellCommandPutsTheScreenAndTheHooksBack) {
   plat::script_pause(1000);
   run();
   EXPECT_EQ(plat::headless_shell_runs(), 1u);
-  EXPECT_EQ(Machine.AbortRequest, 0);
-  EXPECT_EQ(Machine.StopRequest, 1);
+  EXPECT_EQ(AbortRequest, 0);
+  EXPECT_EQ(StopRequest, 1);
   EXPECT_EQ(rows(1, 3, 53), "command >E\ncommand >");
   EXPECT_EQ(text_at(24, 10, 3), "PIA");
   EXPECT_EQ(plat::char_at(53, 1), ' ');

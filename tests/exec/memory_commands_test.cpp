@@ -10,6 +10,7 @@
 #include "cpu/memory.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/run_control.h"
 #include "platform/headless.h"
 #include "platform/video.h"
 #include "session.h"
@@ -81,12 +82,12 @@ TEST_F(MemoryCommands, DisplayErrorsShowNothing) {
 
 TEST_F(MemoryCommands, AbortEndsALongDisplayAndALongFill) {
   run("D 0 FFFF\r\x01");
-  EXPECT_EQ(Machine.AbortFlag, 1);
+  EXPECT_EQ(AbortFlag, 1);
   EXPECT_GT(DisplayAddress, 0u);
   EXPECT_LT(DisplayAddress, 0xF000u);
 
   run("F 0 FFFF 55\r\x01");
-  EXPECT_EQ(Machine.AbortFlag, 1);
+  EXPECT_EQ(AbortFlag, 1);
   EXPECT_EQ(peek_memory(0x0000), 0x55);
   EXPECT_EQ(peek_memory(0xFFFF), 0x00);
 }

@@ -12,6 +12,7 @@
 #include "cpu/memory.h"
 #include "debugger/command.h"
 #include "debugger/observers.h"
+#include "debugger/run_control.h"
 #include "debugger/screen.h"
 #include "debugger/startup.h"
 #include "platform/headless.h"
@@ -208,7 +209,7 @@ TEST_F(Observers, GoRunFramesShowMemoryChanging) {
   char last[16];
   std::snprintf(last, sizeof last, "1000: %02X %02X ", peek_memory(0x1000), peek_memory(0x1001));
   EXPECT_EQ(line(23).substr(0, 12), last);
-  EXPECT_EQ(Machine.AbortFlag, 1);
+  EXPECT_EQ(AbortFlag, 1);
 }
 
 TEST_F(Observers, DrawnWithoutReadingTheDeviceWhileDReadsThroughIt) {

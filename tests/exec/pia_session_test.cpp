@@ -5,6 +5,7 @@
 #include "cpu/machine.h"
 #include "cpu/memory.h"
 #include "cpu/pia.h"
+#include "debugger/run_control.h"
 #include "platform/headless.h"
 #include "platform/video.h"
 #include "session.h"
@@ -80,7 +81,7 @@ TEST_F(PiaSession, Ca1EdgeInterruptsARunningProgram) {
   run("G 100\r" + F9 + F9 + CtrlA);
   EXPECT_EQ(peek_memory(0x210), 1);
   EXPECT_EQ(peek_memory(0x8005), 0x05) << "the read cleared the flag";
-  EXPECT_EQ(Machine.AbortFlag, 1);
+  EXPECT_EQ(AbortFlag, 1);
   EXPECT_EQ(Machine.PC, 0x0106);
 }
 
@@ -132,7 +133,7 @@ TEST_F(PiaSession, ResetKeyDuringARunResetsThePia) {
 TEST_F(PiaSession, AbortEndsAWaitForAKey) {
   program(0x100, {0x51, 0x00});
   run("G 100\r" + CtrlA + Tick + "R A 55\r");
-  EXPECT_EQ(Machine.AbortFlag, 0) << "cleared by the next command";
+  EXPECT_EQ(AbortFlag, 0) << "cleared by the next command";
   EXPECT_EQ(Machine.A, 0x55);
   EXPECT_EQ(Machine.PC, 0x0101);
 }

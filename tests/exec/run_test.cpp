@@ -7,6 +7,7 @@
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "debugger/exec_state.h"
+#include "debugger/run_control.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
 #include "session.h"
@@ -189,7 +190,7 @@ TEST_F(Run, AbortKeyEndsAnEndlessGoAndTrace) {
     SCOPED_TRACE(command);
     run(std::string(command) + "\x01");
     EXPECT_GT(Machine.CycleCount, 0u);
-    EXPECT_EQ(Machine.AbortFlag, 1);
+    EXPECT_EQ(AbortFlag, 1);
     EXPECT_THAT(rows(15, 25), HasSubstr(" Address: 010"));
   }
 }
@@ -203,7 +204,7 @@ TEST_F(Run, AbortEndsALongDisplayInTheMiddle) {
   program(0x1000, text);
   program(0x100, {0xCE, 0x10, 0x00, 0x41, 0x00});  // LDX #$1000 / DISPLAY / stop
   run("G 100\r\x01");
-  EXPECT_EQ(Machine.AbortFlag, 1);
+  EXPECT_EQ(AbortFlag, 1);
   EXPECT_EQ(Machine.PC, 0x0104);
   EXPECT_THAT(rows(15, 25), Not(HasSubstr("END")));
   EXPECT_THAT(rows(15, 25), HasSubstr(" Address: 0103  Instruction: 41"));

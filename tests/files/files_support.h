@@ -16,6 +16,7 @@
 #include "cpu/machine.h"
 #include "cpu/memory.h"
 #include "debugger/command.h"
+#include "debugger/run_control.h"
 #include "files/load_type.h"
 #include "platform/headless.h"
 #include "platform/video.h"
@@ -76,7 +77,7 @@ class FilesTest : public ::testing::Test {
     use_test_ram();
     reset_file_load_settings();
     CpuVariant = Cpu6800;
-    Machine.AbortFlag = 0;
+    AbortFlag = 0;
     CommandLine = CommandLineFields{};
   }
   void TearDown() override {

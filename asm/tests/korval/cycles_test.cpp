@@ -33,7 +33,7 @@ struct Step {
 };
 
 // Runs `bytes` at 1000 on a fresh korval machine: one instruction by the
-// exact step. A stop already requested ends the wait of WAI and STOP.
+// exact step (WAI and STOP report their wait and return).
 Step korval_step(uint8_t cpu, const std::vector<uint8_t>& bytes) {
   machine_reset_state();
   if (allocate_ram() != 1) std::abort();
@@ -45,7 +45,6 @@ Step korval_step(uint8_t cpu, const std::vector<uint8_t>& bytes) {
   Machine.PC = 0x1000;
   Machine.SP = 0x0800;
   Machine.X = Machine.Y = 0x0100;
-  Machine.StopRequest = 1;
   uint64_t before = Machine.CycleCount;
   unsigned stops = step_instruction();
   return {(stops & StopIllegal) == 0, unsigned(Machine.CycleCount - before)};
@@ -101,8 +100,8 @@ std::vector<std::string> operand_forms(zeb::InstructionClass cls) {
 
 struct Listed {
   std::vector<uint8_t> bytes;
-  int cycles = -1;          // the cycle column, -1 when empty
-  bool refused = false;     // "Not a ... instruction"
+  int cycles = -1;       // the cycle column, -1 when empty
+  bool refused = false;  // "Not a ... instruction"
 };
 
 // Assembles `line` for the CPU with the cycle column on; the listing line

@@ -7,6 +7,7 @@
 #include "cpu/memory.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/run_control.h"
 #include "debugger/screen.h"
 #include "platform/clock.h"
 #include "platform/system.h"
@@ -26,7 +27,7 @@ uint8_t shown_character(uint8_t v) { return v >= 0x20 && v <= 0x7E ? v : '.'; }
 // reach a long display.
 bool display_stopped() {
   plat::poll();
-  return Machine.AbortFlag != 0 || plat::exit_requested();
+  return AbortFlag != 0 || plat::exit_requested();
 }
 
 // One line at the display address: the bytes are read as the program reads
@@ -69,7 +70,7 @@ void display_memory() {
   select_region(RegionOutput);
   plat::put_string("\r\n");
   DisplayAddress &= ~uint32_t{15};
-  if (has_start > 0 && (start & 15) != 0 && DisplayAddress < stop && Machine.AbortFlag == 0) {
+  if (has_start > 0 && (start & 15) != 0 && DisplayAddress < stop && AbortFlag == 0) {
     // A marker above the start byte's hexadecimal column.
     plat::goto_xy(7 + 3 * (start & 15), plat::where_y());
     plat::put_char(0x19);

@@ -6,6 +6,7 @@
 #include "cpu/memory.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/run_control.h"
 #include "platform/clock.h"
 #include "platform/system.h"
 #include "platform/video.h"
@@ -56,7 +57,7 @@ PatternResult read_pattern(const std::string& text, FillPattern& p) {
 // every 256 bytes, so that it comes in during a long fill.
 bool fill_stopped(uint32_t at) {
   if ((at & 0xFF) == 0) plat::poll();
-  return Machine.AbortFlag != 0 || plat::exit_requested();
+  return AbortFlag != 0 || plat::exit_requested();
 }
 
 }  // namespace

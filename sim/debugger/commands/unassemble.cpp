@@ -12,6 +12,7 @@
 #include "debugger/commands/listing_output.h"
 #include "debugger/cpu_bytes.h"
 #include "debugger/line_editor.h"
+#include "debugger/run_control.h"
 #include "debugger/screen.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -46,7 +47,7 @@ std::string ListingName;
 // reach a long listing; a failed write to the file ends it too.
 bool listing_stopped() {
   plat::poll();
-  return Machine.AbortFlag != 0 || plat::exit_requested() || ListingWriteFailed;
+  return AbortFlag != 0 || plat::exit_requested() || ListingWriteFailed;
 }
 
 // Waits for Y or N (either case); 0 when the wait was ended by ABORT, by
