@@ -1,8 +1,8 @@
 #!/bin/sh
 # make fuzz: runs every fuzz target built in BUILD (default build/fuzz), all
 # at once, for SECONDS (default 600) each, each from its seed corpus
-# fuzz/corpus/NAME and a working corpus BUILD/corpus/NAME that keeps what the
-# runs find. Fails when any target crashes, hangs, leaks or runs out of
+# fuzz/corpus/NAME (when there is one) and a working corpus BUILD/corpus/NAME
+# that keeps what the runs find. Fails when any target crashes, hangs, leaks or runs out of
 # memory (its input is then in BUILD/fuzz-run/NAME/). Prints the runs and the
 # coverage of each target.
 set -u
@@ -22,8 +22,10 @@ for bin in "$root/$build"/fuzz/fuzz_*; do
   (
     cd "$out/$name" || exit 1
     # the scratch directories of the targets that run korval go here too
+    seeds=$root/fuzz/corpus/$name
+    [ -d "$seeds" ] || seeds=""
     TMPDIR="$out/$name/tmp" "$bin" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 \
-      -print_final_stats=1 -artifact_prefix="$out/$name/" "$corpus" "$root/fuzz/corpus/$name" \
+      -print_final_stats=1 -artifact_prefix="$out/$name/" "$corpus" ${seeds:+"$seeds"} \
       >log.txt 2>&1
     echo $? >status
   ) &
