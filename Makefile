@@ -17,7 +17,7 @@ DESTDIR ?=
 
 all: release
 
-release:
+release: deps
 	$(CMAKE) -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DKORVAL_TESTS=OFF
 	$(CMAKE) --build build/release -j $(JOBS)
 

@@ -68,8 +68,8 @@ bool condition(Context& z, int code) {
   return v < 0 ? c.below : v == 0 ? c.zero : c.above;
 }
 
-// Reports `text` at the line of `place` (an IF further up).
-void report_at(Context& z, const TextPlace& place, const char* text) {
+// Reports `text` at the line and column of `place` (an IF further up).
+void report_at(Context& z, const TextPlace& place, int column, const char* text) {
   uint32_t line = z.src.LineNumber;
   uint32_t macro_line = 0;
   Expansion* e = z.mac.depth ? &z.mac.stack[z.mac.depth - 1] : nullptr;
@@ -78,7 +78,7 @@ void report_at(Context& z, const TextPlace& place, const char* text) {
     e->next = place.macro_line;
   }
   z.src.LineNumber = place.line_number;
-  report_error(z, text);
+  report_error_at(z, column, text);
   z.src.LineNumber = line;
   if (e) e->next = macro_line;
 }
@@ -95,19 +95,20 @@ void do_conditional(Context& z, int code, bool active) {
     }
     IfState state = IfState::Dead;
     if (active) state = condition(z, code) ? IfState::Taking : IfState::Waiting;
-    c.stack[c.depth++] = {here, state, false};
+    c.stack[c.depth++] = {here, state, false, mnemonic_column(z)};
     update_skipping(c);
     return;
   }
   Conditional* top = c.depth ? &c.stack[c.depth - 1] : nullptr;
   if (!top || !same_text(top->place, here)) {
-    report_error(z, code == DirElse ? msg::ElseWithoutIf : msg::EndcWithoutIf);
+    report_error_at(z, mnemonic_column(z),
+                    code == DirElse ? msg::ElseWithoutIf : msg::EndcWithoutIf);
     return;
   }
   if (code == DirEndc) {
     --c.depth;
   } else if (top->else_seen) {
-    report_error(z, msg::SecondElse);
+    report_error_at(z, mnemonic_column(z), msg::SecondElse);
   } else {
     top->else_seen = true;
     if (top->state == IfState::Taking)
@@ -121,7 +122,8 @@ void do_conditional(Context& z, int code, bool active) {
 void close_conditionals(Context& z, const TextPlace& place, bool quietly) {
   Conditionals& c = z.cond;
   while (c.depth > 0 && same_text(c.stack[c.depth - 1].place, place)) {
-    if (!quietly) report_at(z, c.stack[c.depth - 1].place, msg::IfWithoutEndc);
+    if (!quietly)
+      report_at(z, c.stack[c.depth - 1].place, c.stack[c.depth - 1].column, msg::IfWithoutEndc);
     --c.depth;
   }
   update_skipping(c);

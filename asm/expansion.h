@@ -35,6 +35,7 @@ struct Conditional {
   TextPlace place;  // of the IF line
   IfState state;
   bool else_seen;
+  int column;  // of the IF's mnemonic, for a message about it at the end
 };
 
 struct Conditionals {
@@ -47,6 +48,7 @@ struct Conditionals {
 // the body-line table.
 struct Macro {
   char name[LabelMaxLong + 1];  // as written in the definition
+  char key[LabelMaxLong + 1];   // the name in lower case, as calls are matched
   uint8_t length;
   uint32_t first;
   uint32_t count;

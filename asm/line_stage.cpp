@@ -40,11 +40,11 @@ void do_directive(Context& z, int code) {
     begin_macro_definition(z);
     return;
   }
-  if (z.line.label[0]) report_error(z, msg::LabelNotAllowed);
+  if (z.line.label[0]) report_error_at(z, 1, msg::LabelNotAllowed);
   if (is_conditional(code))
     do_conditional(z, code, true);
   else if (code == DirEndm)
-    report_error(z, msg::EndmWithoutMacro);
+    report_error_at(z, mnemonic_column(z), msg::EndmWithoutMacro);
   else if (code == DirMexit)
     exit_expansion(z);
 }

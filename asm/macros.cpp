@@ -35,17 +35,10 @@ bool grow_array(T** block, N* cap, size_t need) {
   return true;
 }
 
-uint32_t name_hash(const char* name, size_t length) {
+uint32_t key_hash(const char* key, size_t length) {
   uint32_t h = 2166136261u;
-  for (size_t i = 0; i < length; ++i) h = (h ^ uint8_t(to_lower(name[i]))) * 16777619u;
+  for (size_t i = 0; i < length; ++i) h = (h ^ uint8_t(key[i])) * 16777619u;
   return h ^ (h >> 15);
-}
-
-bool same_name(const Macro& m, const char* name, size_t length) {
-  if (m.length != length) return false;
-  for (size_t i = 0; i < length; ++i)
-    if (to_lower(m.name[i]) != to_lower(name[i])) return false;
-  return true;
 }
 
 // Enters macro `k` in the index, kept at most half full.
@@ -57,7 +50,7 @@ bool index_macro(MacroState& s, uint32_t k) {
     for (uint32_t i = 0; i < s.index_size; ++i) {
       if (!s.index[i]) continue;
       const Macro& m = s.macros[s.index[i] - 1];
-      uint32_t slot = name_hash(m.name, m.length) & (size - 1);
+      uint32_t slot = key_hash(m.key, m.length) & (size - 1);
       while (index[slot]) slot = (slot + 1) & (size - 1);
       index[slot] = s.index[i];
     }
@@ -66,7 +59,7 @@ bool index_macro(MacroState& s, uint32_t k) {
     s.index_size = size;
   }
   const Macro& m = s.macros[k];
-  uint32_t slot = name_hash(m.name, m.length) & (s.index_size - 1);
+  uint32_t slot = key_hash(m.key, m.length) & (s.index_size - 1);
   while (s.index[slot]) slot = (slot + 1) & (s.index_size - 1);
   s.index[slot] = k + 1;
   return true;
@@ -160,11 +153,13 @@ bool read_arguments(const char* p, Expansion& e) {
 
 int find_macro(const Context& z, const char* name, size_t length) {
   const MacroState& s = z.mac;
-  if (!s.count) return -1;
-  for (uint32_t slot = name_hash(name, length) & (s.index_size - 1); s.index[slot];
+  if (!s.count || length > size_t(LabelMaxLong)) return -1;
+  char key[LabelMaxLong + 1];
+  for (size_t i = 0; i < length; ++i) key[i] = to_lower(name[i]);
+  for (uint32_t slot = key_hash(key, length) & (s.index_size - 1); s.index[slot];
        slot = (slot + 1) & (s.index_size - 1)) {
     const Macro& m = s.macros[s.index[slot] - 1];
-    if (same_name(m, name, length)) return int(s.index[slot] - 1);
+    if (m.length == length && std::memcmp(m.key, key, length) == 0) return int(s.index[slot] - 1);
   }
   return -1;
 }
@@ -186,6 +181,7 @@ void begin_macro_definition(Context& z) {
     s.pending_valid = true;
   // the body is recorded even for a name refused, so that it is not assembled
   std::memcpy(s.pending.name, name, length + 1);
+  std::memcpy(s.pending.key, lower, length + 1);
   s.pending.length = uint8_t(length);
   s.pending.first = s.line_count;
   s.pending.count = 0;
@@ -213,7 +209,7 @@ void record_macro_line(Context& z) {
       --s.record_nesting;
     } else if (code == DirEndm) {
       s.recording = false;
-      if (!is_blank(z.line.text[0])) report_error(z, msg::LabelNotAllowed);
+      if (!is_blank(z.line.text[0])) report_error_at(z, 1, msg::LabelNotAllowed);
       if (!s.pending_valid) return;
       if (!grow_array(&s.macros, &s.cap, size_t(s.count) + 1)) {
         report_error(z, msg::NoMemoryForMacros);
@@ -250,7 +246,7 @@ void abandon_macro_definition(Context& z) {
   Expansion* e = s.depth ? &s.stack[s.depth - 1] : nullptr;
   uint32_t macro_line = e ? e->next : 0;
   if (e) e->next = place.macro_line;
-  report_error(z, msg::MacroWithoutEndm);
+  report_error_at(z, 1, msg::MacroWithoutEndm);  // at the macro's name
   if (e) e->next = macro_line;
   z.src.LineNumber = line;
 }
@@ -279,7 +275,7 @@ void expand_macro(Context& z, int macro) {
 
 void exit_expansion(Context& z) {
   if (!z.mac.depth) {
-    report_error(z, msg::MexitOutsideMacro);
+    report_error_at(z, mnemonic_column(z), msg::MexitOutsideMacro);
     return;
   }
   close_conditionals(z, current_place(z), true);

@@ -3,6 +3,8 @@
 // console and, whenever it is open, to the listing; a fatal error is handed
 // to the driver, which ends the run.
 #include <cstdarg>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "zeb.h"
@@ -95,11 +97,13 @@ static void print_file_prefix(Context& z) {
   if (z.file_count > 1) console_printf(z, "%s,", z.current_arg);
 }
 
+// The whole text, however long a chain of macro calls made it, and its line end.
 static void list_number(Context& z, const char* use_mark, const char* middle, const char* text) {
   if (!z.out.listing.open) return;
-  char buf[400];
-  int n = std::snprintf(buf, sizeof buf, "%s%u: %s%s\n", use_mark, z.src.LineNumber, middle, text);
-  if (n > 0) out_write(z.out.listing, buf, size_t(n) < sizeof buf ? size_t(n) : sizeof buf - 1);
+  char number[16];
+  std::snprintf(number, sizeof number, "%u: ", z.src.LineNumber);
+  const std::string line = std::string(use_mark) + number + middle + text + "\n";
+  out_write(z.out.listing, line.data(), line.size());
 }
 
 const char* current_text_name(const Context& z) {

@@ -114,9 +114,13 @@ bool read_number(const char* p, long& value) {
 // NAME[=VALUE]: a symbol name the source could define, and a value that fits
 // 16 bits (-32768..65535); the value is 1 when none is given.
 bool read_define(const char* text, Define& d, std::string& problem) {
+  d.text = text;
   const char* eq = std::strchr(text, '=');
   d.name.assign(text, eq ? size_t(eq - text) : std::strlen(text));
-  bool name_ok = !d.name.empty() && symbol_start(d.name[0]) && d.name.size() <= size_t(LabelMax);
+  // up to 31 characters here; beyond 15 only with --long-labels, known once
+  // every option is read
+  bool name_ok =
+      !d.name.empty() && symbol_start(d.name[0]) && d.name.size() <= size_t(LabelMaxLong);
   for (char c : d.name) name_ok = name_ok && symbol_char(c);
   if (!name_ok) {
     problem = "-D " + std::string(text) + ": '" + d.name + "' is not a symbol name";
@@ -243,6 +247,10 @@ CommandLine read_command_line(int argc, char** argv) {
       if (arg) break;
     }
   }
+  if (!c.long_labels)
+    for (const Define& d : c.defines)
+      if (d.name.size() > size_t(LabelMax))
+        return refused(c, "-D " + d.text + ": '" + d.name + "' is not a symbol name");
   if (c.request == Request::Assemble && c.files.size() > 2) {
     if (!c.object_path.empty())
       return refused(c, "-o names one object file: give one source with it");

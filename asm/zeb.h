@@ -270,6 +270,7 @@ FILE* open_use_file(const Context& z, const char* name, std::string& disk);
 // ---- command line (options.cpp) -------------------------------------------
 enum class Request { Assemble, Help, Version, UsageError };
 struct Define {
+  std::string text;  // NAME[=VALUE] as given
   std::string name;
   int32_t value = 1;  // -32768..65535
 };

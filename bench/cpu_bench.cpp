@@ -1,8 +1,8 @@
 // Simulated instructions per second for three small programs that loop for
 // ever: through the G command's loop (slices of instructions between two
 // polls, the register fields drawn from the state at every poll, as the
-// panel is live during a run), and through the exact single step that T
-// uses.
+// panel is live during a run), through the exact single step that T uses,
+// and as korval --run runs (one long run, nothing polled or drawn).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,10 +10,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "cpu/instruction_cycle.h"
-#include "cpu/machine.h"
-#include "cpu/memory.h"
-#include "cpu/run.h"
+#include "debugger/korval_core.h"
 #include "debugger/observers.h"
 #include "debugger/register_fields.h"
 #include "debugger/run_control.h"
@@ -22,7 +19,7 @@
 
 namespace {
 
-enum RunMode { Go, Step };
+enum RunMode { Go, Step, Run };
 RunMode Mode = Go;
 
 void load(uint16_t at, std::initializer_list<uint8_t> bytes) {
@@ -43,12 +40,13 @@ void start(uint8_t variant, RunMode mode) {
 // The programs never stop, so every slice runs to its bound.
 void run(benchmark::State& state) {
   constexpr uint32_t Batch = 100000;
-  const bool single_step = Mode == Step;
   uint64_t total = 0;
   for (auto _ : state) {
     uint32_t done = 0;
-    if (single_step) {
+    if (Mode == Step) {
       for (; done < Batch; ++done) step_instruction();
+    } else if (Mode == Run) {
+      while (done < Batch) done += run_instructions(Batch - done).executed;
     } else {
       while (done < Batch) {
         RunResult r = run_instructions(plat::PollCountdown);
@@ -129,8 +127,8 @@ void mixed_arithmetic_observed(benchmark::State& state) { observed<load_mixed_ar
 // a shared host, a virtual machine whose cores are hyperthreads of busy
 // physical cores, runs of the same code differ by a factor of up to two.
 void repeat(benchmark::internal::Benchmark* b) {
-  b->ArgNames({"cpu", "step"});
-  for (int mode : {Go, Step})
+  b->ArgNames({"cpu", "mode"});  // mode 0 G, 1 the single step, 2 --run
+  for (int mode : {Go, Step, Run})
     for (int cpu : {Cpu6800, Cpu68HC11}) b->Args({cpu, mode});
   b->Repetitions(5)->ReportAggregatesOnly(true);
   b->ComputeStatistics(

@@ -4,10 +4,9 @@
 // long makes while it prints; on the PC's screen and on the largest.
 #include <benchmark/benchmark.h>
 
-#include "cpu/machine.h"
-#include "cpu/memory.h"
 #include "cpu/stop_reason.h"
 #include "debugger/commands.h"
+#include "debugger/korval_core.h"
 #include "debugger/run_control.h"
 #include "debugger/screen.h"
 #include "platform/headless.h"

@@ -7,9 +7,8 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "cpu/machine.h"
-#include "cpu/memory.h"
 #include "debugger/commands.h"
+#include "debugger/korval_core.h"
 #include "debugger/run_control.h"
 #include "debugger/screen.h"
 #include "platform/headless.h"

@@ -2,11 +2,11 @@
 *
 * It prints a greeting, counts down from 5 in a loop that calls a
 * subroutine, asks for a key with the simulator's INKEY service, echoes
-* the key and stops. Assemble it with "zeb demo" (gives demo.m68 and
-* demo.lst), load demo.m68 into korval, then for example:
-*     G 0100        run from the start
-*     T             trace one instruction at a time
-*     B 0109        stop at the top of the counting loop
+* the key and stops. Assemble it with "zeb -s demo" (gives demo.m68,
+* demo.lst and demo.sym), load demo.m68 into korval, then for example:
+*     G START       run from the start
+*     N             step over the subroutine call, T into it
+*     B LOOP        stop at the top of the counting loop
 *
 * The simulator's three service opcodes have no mnemonics in the
 * assembler: they are written as plain bytes with FCB.

@@ -51,7 +51,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cpu/machine.h"
+#include "debugger/korval_core.h"
 #include "harness_support.h"
 #include "debugger/startup.h"
 #include "platform/headless.h"

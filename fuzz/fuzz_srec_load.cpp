@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "cpu/memory.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/korval_core.h"
 #include "files/load_type.h"
 #include "files/srecord.h"
 #include "platform/headless.h"
@@ -29,7 +29,7 @@ const std::string Base =
 
 void read_from_memory(const std::string& text, uint16_t offset) {
   LoadNotes notes;
-  read_s_records(text, offset, notes);
+  read_s_records(KorvalCore, text, offset, notes);
 }
 std::string FilePath;
 

@@ -4,11 +4,11 @@
 # srecord supplies the independent S-record tools the file-format tests use,
 # lcov the lcov and genhtml tools that read korval's coverage files;
 # libelf and libdw (elfutils) read ELF executables, and binutils-m68hc1x
-# builds the ones the ELF tests load.
+# builds the ones the ELF tests load (and is the GNU as that zeb's benchmark
+# runs side by side with zeb).
 need=""
 command -v srec_cat >/dev/null 2>&1 || need="$need srecord"
 command -v tmux >/dev/null 2>&1 || need="$need tmux"
-# GNU as for the 68HC11: zeb's benchmark runs it side by side with zeb
 command -v m68hc11-as >/dev/null 2>&1 || need="$need binutils-m68hc1x"
 command -v genhtml >/dev/null 2>&1 || need="$need lcov"
 [ -f /usr/include/gtest/gtest.h ] || need="$need libgtest-dev"
@@ -16,7 +16,6 @@ command -v genhtml >/dev/null 2>&1 || need="$need lcov"
 command -v pkg-config >/dev/null 2>&1 || need="$need pkg-config"
 [ -f /usr/include/libelf.h ] || need="$need libelf-dev"
 [ -f /usr/include/elfutils/libdw.h ] || need="$need libdw-dev"
-command -v m68hc11-as >/dev/null 2>&1 || need="$need binutils-m68hc1x"
 # make fuzz builds the fuzz targets with clang's libFuzzer
 [ "${1:-}" = fuzz ] && ! command -v clang++ >/dev/null 2>&1 && need="$need clang"
 [ -z "$need" ] && exit 0

@@ -127,6 +127,11 @@ TEST(Conditionals, UnbalancedAndUnknownAreCountedErrors) {
   Assembly u = assemble_in(dir, "t.asm", "t");
   EXPECT_EQ(u.unique_messages(),
             (std::vector<std::string>{"(I)inc.asm 2: IF without ENDC", "3: ENDC without IF"}));
+  // the editor's line points at the IF itself, not at the file's last line
+  EXPECT_NE(u.errors.find("inc.asm:2:2: error: IF without ENDC"), std::string::npos) << u.errors;
+  EXPECT_NE(u.errors.find("t.asm:3:2: error: ENDC without IF"), std::string::npos) << u.errors;
+  Assembly m = assemble(" nop\n   ifne 1\n nop\n lsra\n");
+  EXPECT_NE(m.errors.find("t.asm:2:4: error: IF without ENDC"), std::string::npos) << m.errors;
 }
 
 TEST(Conditionals, SkippedLinesInTheListing) {
@@ -176,6 +181,14 @@ TEST(Conditionals, CommandLineDefinesDriveThem) {
       " ifeq LEVEL-3\n fcb 3\n endc\n";
   EXPECT_EQ(assemble_with({"-D", "FAST", "-DLEVEL=3"}, source).hex(), "01 03");
   EXPECT_EQ(assemble_with({"-D", "LEVEL=$4"}, source).hex(), "02");
+  // a name over 15 characters only with --long-labels, wherever it stands
+  const std::string long_source = " ifdef ABCDEFGHIJKLMNOP\n fcb 1\n endc\n";
+  EXPECT_EQ(assemble_with({"-D", "ABCDEFGHIJKLMNOP", "--long-labels"}, long_source).hex(), "01");
+  Assembly refused = assemble_with({"-D", "ABCDEFGHIJKLMNOP"}, long_source);
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(
+      refused.errors,
+      "zeb: -D ABCDEFGHIJKLMNOP: 'ABCDEFGHIJKLMNOP' is not a symbol name\nTry 'zeb --help'.\n");
   // without -D the value is unknown to the IF: a counted error naming it
   Assembly none = assemble_with({}, source);
   EXPECT_EQ(none.unique_messages(),

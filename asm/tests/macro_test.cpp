@@ -80,6 +80,8 @@ TEST(Macros, NestingAndRecursion) {
     Assembly rec = assemble(std::string("REC macro\n") + r.body + " endm\n REC\n nop\n");
     ASSERT_EQ(rec.messages.size(), 1u) << r.body;
     EXPECT_EQ(rec.messages[0].rfind(r.message_start, 0), 0u) << rec.messages[0];
+    // the listing holds the whole message, however long the chain of calls, on a line of its own
+    EXPECT_NE(rec.listing.find("\n" + rec.messages[0] + "\r\n"), std::string::npos) << rec.listing;
     EXPECT_EQ(rec.status, 2);
   }
 }
@@ -141,6 +143,20 @@ TEST(Macros, DefinitionErrors) {
     Assembly a = assemble(row.source);
     EXPECT_EQ(a.unique_messages(), row.messages) << row.source;
     EXPECT_EQ(a.status, 2) << row.source;
+  }
+  // the editor's line points at the directive, or at the label it may not have
+  struct Located {
+    const char* source;
+    const char* line;
+  };
+  for (const Located& l :
+       {Located{" nop\nM macro\n nop\n", "t.asm:2:1: error: MACRO without ENDM"},
+        Located{"   endm\n", "t.asm:1:4: error: ENDM without MACRO"},
+        Located{"  mexit\n", "t.asm:1:3: error: MEXIT outside a macro"},
+        Located{"X ifeq 0\n endc\n", "t.asm:1:1: error: Label not allowed on this line"},
+        Located{"M macro\nX endm\n", "t.asm:2:1: error: Label not allowed on this line"}}) {
+    Assembly a = assemble(l.source);
+    EXPECT_NE(a.errors.find(l.line), std::string::npos) << l.source << a.errors;
   }
 }
 

@@ -5,15 +5,14 @@
 //   valgrind --tool=callgrind korval_loop_count tight 6800 10000000
 // and divide the total by the count (the start-up is a few hundred thousand
 // instructions; run it with two counts and take the difference for the
-// exact figure).
+// exact figure). A fourth argument "run" runs them as korval --run does:
+// one run, no polls, nothing drawn.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
-#include "cpu/machine.h"
-#include "cpu/memory.h"
-#include "cpu/run.h"
+#include "debugger/korval_core.h"
 #include "debugger/run_control.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
@@ -25,8 +24,10 @@ void load(uint16_t at, std::initializer_list<uint8_t> bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: korval_loop_count tight|copy|mixed 6800|68HC11 instructions\n");
+  const bool as_run = argc == 5 && std::strcmp(argv[4], "run") == 0;
+  if (argc != 4 && !as_run) {
+    std::fprintf(stderr,
+                 "usage: korval_loop_count tight|copy|mixed 6800|68HC11 instructions [run]\n");
     return 2;
   }
   plat::headless_reset();
@@ -47,6 +48,10 @@ int main(int argc, char** argv) {
     write_memory(0x0090, 0x07);
   }
   unsigned long long want = std::strtoull(argv[3], nullptr, 10), done = 0;
+  while (as_run && done < want) {
+    const unsigned long long left = want - done;
+    done += run_instructions(left < UINT32_MAX ? static_cast<uint32_t>(left) : UINT32_MAX).executed;
+  }
   while (done < want) {
     unsigned long long left = want - done;
     uint32_t bound = left < plat::PollCountdown ? static_cast<uint32_t>(left) : plat::PollCountdown;

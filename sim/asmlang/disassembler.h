@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "symbols/symbol_table.h"
+
 inline constexpr int InstructionTextWidth = 20;
 
 // The longest instruction text: a 68HC11 bit-test-and-branch indexed by Y.
@@ -32,7 +34,13 @@ ByteReader byte_reader(const F& f) {
 // pages are decoded (a prefix that its page does not continue shows as an
 // illegal instruction of length 1); with a null `text` only the length is
 // given. The first three bytes are always read, as the CPU's fetch would.
-int format_instruction(uint8_t variant, ByteReader read, uint16_t address, char* text);
+// With `symbols`, extended and direct addresses and branch targets show as
+// LABEL or LABEL+n where the table has a label for them, and a 16-bit
+// immediate of LDX, LDY, LDS, LDD, CPX, CPY or CPD as #LABEL when it equals
+// a label exactly; a text that would then pass InstructionTextMax keeps the
+// numbers.
+int format_instruction(uint8_t variant, ByteReader read, uint16_t address, char* text,
+                       const SymbolTable* symbols = nullptr);
 // The byte columns that stand before an instruction's text: "%02X " for each
 // of the `length` bytes from `address`, three blanks for each column left
 // over (3 columns, 5 on the 68HC11). False, and nothing built, when the

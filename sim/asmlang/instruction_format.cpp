@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "asmlang/disassembler.h"
 #include "cpu/opcode_grid.h"
@@ -59,15 +60,47 @@ void append(char* out, size_t size, const char* fmt, ...) {
 
 char index_register(Mode m) { return address_mode(m) == Mode::IndexedY ? 'Y' : 'X'; }
 
-// The operand text of an instruction whose operand bytes begin at byte `k`.
+// The immediate 16-bit operands that are addresses often enough to be shown
+// as a label when one stands exactly there.
+bool loads_an_address(Mn name) {
+  switch (name) {
+    case Mn::LDX:
+    case Mn::LDY:
+    case Mn::LDS:
+    case Mn::LDD:
+    case Mn::CPX:
+    case Mn::CPY:
+    case Mn::CPD: return true;
+    default: return false;
+  }
+}
+
+// The label text of an address (LABEL or LABEL+n), or "" without one.
+std::string label_of(const SymbolTable* symbols, uint16_t address) {
+  return symbols ? label_text(*symbols, address) : std::string();
+}
+
+// The operand text of an instruction whose operand bytes begin at byte `k`;
+// with `symbols`, addresses as labels where there are labels for them.
 void operand_text(uint16_t address, const Instruction& in, int k, InstructionBytes& bytes,
-                  char* out, size_t size) {
+                  const SymbolTable* symbols, char* out, size_t size) {
   out[0] = '\0';
   const auto target = [&](uint8_t offset) {
     return static_cast<uint16_t>(address + in.length + static_cast<int8_t>(offset));
   };
+  const auto word = [&](int at) { return static_cast<uint16_t>(bytes[at] << 8 | bytes[at + 1]); };
+  std::string label;
   switch (in.mode) {
-    case Mode::Immediate16: append(out, size, " #$%02X%02X", bytes[k], bytes[k + 1]); break;
+    case Mode::Immediate16:
+      if (symbols && loads_an_address(in.name)) {
+        const ProgramSymbol* s = label_at(*symbols, word(k));
+        if (s) label = s->name;
+      }
+      if (!label.empty())
+        append(out, size, " #%s", label.c_str());
+      else
+        append(out, size, " #$%02X%02X", bytes[k], bytes[k + 1]);
+      break;
     case Mode::Immediate8: {
       uint8_t b = bytes[k];
       if (b >= 0x20 && b <= 0x7E)
@@ -77,7 +110,12 @@ void operand_text(uint16_t address, const Instruction& in, int k, InstructionByt
       break;
     }
     case Mode::Relative:
-      if (in.name != Mn::BRN) append(out, size, " $%02X   (=$%04X)", bytes[k], target(bytes[k]));
+      if (in.name == Mn::BRN) break;
+      label = label_of(symbols, target(bytes[k]));
+      if (!label.empty())
+        append(out, size, " %s", label.c_str());
+      else
+        append(out, size, " $%02X   (=$%04X)", bytes[k], target(bytes[k]));
       break;
     case Mode::IndexedX:
     case Mode::IndexedY:
@@ -86,8 +124,20 @@ void operand_text(uint16_t address, const Instruction& in, int k, InstructionByt
       else
         append(out, size, " $%02X,%c", bytes[k], index_register(in.mode));
       break;
-    case Mode::Direct: append(out, size, " $%02X", bytes[k]); break;
-    case Mode::Extended: append(out, size, " $%02X%02X", bytes[k], bytes[k + 1]); break;
+    case Mode::Direct:
+      label = label_of(symbols, bytes[k]);
+      if (!label.empty())
+        append(out, size, " %s", label.c_str());
+      else
+        append(out, size, " $%02X", bytes[k]);
+      break;
+    case Mode::Extended:
+      label = label_of(symbols, word(k));
+      if (!label.empty())
+        append(out, size, " %s", label.c_str());
+      else
+        append(out, size, " $%02X%02X", bytes[k], bytes[k + 1]);
+      break;
     case Mode::BitDirect:
     case Mode::BitBranchDirect: append(out, size, " $%02X $%02X", bytes[k], bytes[k + 1]); break;
     case Mode::BitIndexedX:
@@ -104,7 +154,11 @@ void operand_text(uint16_t address, const Instruction& in, int k, InstructionByt
       in.mode == Mode::BitBranchIndexedY) {
     // The offset counts from the end of the whole instruction.
     uint8_t b = bytes[k + 2];
-    append(out, size, " $%02X   (=$%04X)", b, target(b));
+    label = label_of(symbols, target(b));
+    if (!label.empty())
+      append(out, size, " %s", label.c_str());
+    else
+      append(out, size, " $%02X   (=$%04X)", b, target(b));
   }
 }
 
@@ -114,7 +168,8 @@ void set_text(char* text, const char* s) {
 
 }  // namespace
 
-int format_instruction(uint8_t variant, ByteReader read, uint16_t address, char* text) {
+int format_instruction(uint8_t variant, ByteReader read, uint16_t address, char* text,
+                       const SymbolTable* symbols) {
   InstructionBytes bytes(read, address);
   bytes[2];
   // A 68HC11 prefix opens its page; on the other CPUs every byte is page 1.
@@ -126,10 +181,16 @@ int format_instruction(uint8_t variant, ByteReader read, uint16_t address, char*
   if (!in.defined() || is_trap(in.name)) {
     set_text(built, no_instruction_text(in.name, page));
   } else {
-    char operand[InstructionTextMax - 4];
-    operand_text(address, in, at + 1, bytes, operand, sizeof operand);
-    char line[InstructionTextMax + 1];
-    std::snprintf(line, sizeof line, "%-5s%s", mnemonic_text(in.name).data(), operand);
+    // With labels the text may grow past the widest; it then keeps the
+    // numbers.
+    char operand[64];
+    operand_text(address, in, at + 1, bytes, symbols, operand, sizeof operand);
+    char line[96];
+    int n = std::snprintf(line, sizeof line, "%-5s%s", mnemonic_text(in.name).data(), operand);
+    if (symbols && n > InstructionTextMax) {
+      operand_text(address, in, at + 1, bytes, nullptr, operand, sizeof operand);
+      std::snprintf(line, sizeof line, "%-5s%s", mnemonic_text(in.name).data(), operand);
+    }
     set_text(built, line);
     length = in.length;
   }

@@ -207,7 +207,8 @@ int operand_value_count(OperandForm form) {
   }
 }
 
-LineAsmResult assemble_line(std::string_view text, uint16_t address, uint8_t variant) {
+LineAsmResult assemble_line(std::string_view text, uint16_t address, uint8_t variant,
+                            NameLookup names) {
   LineAsmResult result;
   SplitLine line;
   if (Msg m = split_input(text, line); m != Msg::None) {
@@ -215,7 +216,7 @@ LineAsmResult assemble_line(std::string_view text, uint16_t address, uint8_t var
     return result;
   }
   Operand op;
-  switch (parse_operand(line.operand, op)) {
+  switch (parse_operand(line.operand, op, names)) {
     case OperandFailure::None: break;
     case OperandFailure::Syntax: result.add(Msg::OperandSyntax); return result;
     case OperandFailure::Expression: result.add(Msg::ExpressionSyntax); return result;

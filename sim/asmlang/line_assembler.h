@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include "expression/expression.h"
 
 #include "asmlang/line_asm_messages.h"
 
@@ -42,7 +43,9 @@ int operand_value_count(OperandForm form);
 
 enum class OperandFailure : uint8_t { None, Syntax, Expression, TooLarge };
 // parse_operand: the operand text of split_input into its form and values.
-OperandFailure parse_operand(std::string_view text, Operand& operand);
+// With `names`, values may name symbols (a register letter alone stays the
+// register).
+OperandFailure parse_operand(std::string_view text, Operand& operand, NameLookup names = {});
 
 // What assemble_line built: the bytes of the instruction (none when the line
 // was refused) and the messages to show, in order (a line that was built can
@@ -57,5 +60,7 @@ struct LineAsmResult {
   }
 };
 // Assembles `text` at `address` for the CPU `variant` (the address places
-// branch targets). The caller stores the bytes from `address` on.
-LineAsmResult assemble_line(std::string_view text, uint16_t address, uint8_t variant);
+// branch targets). The caller stores the bytes from `address` on. With
+// `names` the operands' expressions may use symbols.
+LineAsmResult assemble_line(std::string_view text, uint16_t address, uint8_t variant,
+                            NameLookup names = {});

@@ -13,6 +13,7 @@ using Fail = OperandFailure;
 
 struct Reader {
   std::string_view text;
+  NameLookup names;
   size_t pos = 0;
   bool at_end() const { return pos >= text.size(); }
   char peek() const { return at_end() ? '\0' : text[pos]; }
@@ -24,21 +25,24 @@ struct Reader {
     skip_blanks();
     return at_end();
   }
-  bool value(uint16_t& v) { return evaluate_expression(text, pos, v) == 1; }
+  bool value(uint16_t& v) { return evaluate_expression(text, pos, v, names) == 1; }
 };
 
 char index_letter(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
 }  // namespace
 
-OperandFailure parse_operand(std::string_view text, Operand& operand) {
+OperandFailure parse_operand(std::string_view text, Operand& operand, NameLookup names) {
   operand = Operand{};
-  Reader r{text};
+  Reader r{text, names};
   r.skip_blanks();
   if (r.at_end()) return Fail::None;
 
-  // A register letter alone: indexed with offset 0.
-  if (char c = index_letter(r.peek()); c == 'X' || c == 'Y') {
+  // A register letter alone: indexed with offset 0. With names, a name that
+  // begins with X or Y is a value.
+  const char next = r.pos + 1 < text.size() ? text[r.pos + 1] : '\0';
+  const bool alone = next == '\0' || is_blank(next);
+  if (char c = index_letter(r.peek()); (c == 'X' || c == 'Y') && (alone || !names.find)) {
     ++r.pos;
     if (!r.only_blanks_left()) return Fail::Syntax;
     operand.form = c == 'X' ? Form::IndexedX : Form::IndexedY;

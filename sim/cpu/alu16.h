@@ -7,7 +7,7 @@
 
 namespace alu16 {
 template <Form F>
-KORVAL_INLINE unsigned compare(MachineState& s, uint16_t a, bool with_c) {
+KORVAL_INLINE unsigned compare(Cpu& s, uint16_t a, bool with_c) {
   uint16_t m = operand16<F>(s);
   sub16_flags(s, a, m, unsigned{a} - m, with_c);
   count_cycles<F>(s);
@@ -15,7 +15,7 @@ KORVAL_INLINE unsigned compare(MachineState& s, uint16_t a, bool with_c) {
 }
 
 template <Form F>
-KORVAL_INLINE uint16_t load(MachineState& s) {
+KORVAL_INLINE uint16_t load(Cpu& s) {
   uint16_t v = operand16<F>(s);
   set_logic16(s, v);
   count_cycles<F>(s);
@@ -23,8 +23,8 @@ KORVAL_INLINE uint16_t load(MachineState& s) {
 }
 
 template <Form F>
-KORVAL_INLINE unsigned store(MachineState& s, uint16_t v) {
-  unsigned stops = mem_write16(operand_ea<F>(s), v);
+KORVAL_INLINE unsigned store(Cpu& s, uint16_t v) {
+  unsigned stops = mem_write16(s.core, operand_ea<F>(s), v);
   set_logic16(s, v);
   count_cycles<F>(s);
   return stops;
@@ -33,7 +33,7 @@ KORVAL_INLINE unsigned store(MachineState& s, uint16_t v) {
 
 namespace op {
 template <Form F>
-KORVAL_INLINE unsigned SUBD(MachineState& s) {
+KORVAL_INLINE unsigned SUBD(Cpu& s) {
   uint16_t d = get_D(s), m = operand16<F>(s);
   unsigned r = unsigned{d} - m;
   sub16_flags(s, d, m, r, true);
@@ -43,7 +43,7 @@ KORVAL_INLINE unsigned SUBD(MachineState& s) {
 }
 
 template <Form F>
-KORVAL_INLINE unsigned ADDD(MachineState& s) {
+KORVAL_INLINE unsigned ADDD(Cpu& s) {
   uint16_t d = get_D(s), m = operand16<F>(s);
   unsigned r = unsigned{d} + m;
   add16_flags(s, d, m, r);
@@ -53,52 +53,52 @@ KORVAL_INLINE unsigned ADDD(MachineState& s) {
 }
 
 template <Form F>
-KORVAL_INLINE unsigned CPD(MachineState& s) {
+KORVAL_INLINE unsigned CPD(Cpu& s) {
   return alu16::compare<F>(s, get_D(s), true);
 }
 // N, Z and V from the 16-bit X - M on every CPU; the 6800 leaves C alone.
 template <Form F>
-KORVAL_INLINE unsigned CPX(MachineState& s) {
+KORVAL_INLINE unsigned CPX(Cpu& s) {
   return alu16::compare<F>(s, s.X, !on_6800<F>());
 }
 template <Form F>
-KORVAL_INLINE unsigned CPY(MachineState& s) {
+KORVAL_INLINE unsigned CPY(Cpu& s) {
   return alu16::compare<F>(s, s.Y, true);
 }
 
 template <Form F>
-KORVAL_INLINE unsigned LDS(MachineState& s) {
+KORVAL_INLINE unsigned LDS(Cpu& s) {
   return set_SP(s, alu16::load<F>(s));
 }
 template <Form F>
-KORVAL_INLINE unsigned STS(MachineState& s) {
+KORVAL_INLINE unsigned STS(Cpu& s) {
   return alu16::store<F>(s, s.SP);
 }
 template <Form F>
-KORVAL_INLINE unsigned LDX(MachineState& s) {
+KORVAL_INLINE unsigned LDX(Cpu& s) {
   s.X = alu16::load<F>(s);
   return 0;
 }
 template <Form F>
-KORVAL_INLINE unsigned STX(MachineState& s) {
+KORVAL_INLINE unsigned STX(Cpu& s) {
   return alu16::store<F>(s, s.X);
 }
 template <Form F>
-KORVAL_INLINE unsigned LDY(MachineState& s) {
+KORVAL_INLINE unsigned LDY(Cpu& s) {
   s.Y = alu16::load<F>(s);
   return 0;
 }
 template <Form F>
-KORVAL_INLINE unsigned STY(MachineState& s) {
+KORVAL_INLINE unsigned STY(Cpu& s) {
   return alu16::store<F>(s, s.Y);
 }
 template <Form F>
-KORVAL_INLINE unsigned LDD(MachineState& s) {
+KORVAL_INLINE unsigned LDD(Cpu& s) {
   set_D(s, alu16::load<F>(s));
   return 0;
 }
 template <Form F>
-KORVAL_INLINE unsigned STD(MachineState& s) {
+KORVAL_INLINE unsigned STD(Cpu& s) {
   return alu16::store<F>(s, get_D(s));
 }
 }  // namespace op

@@ -7,12 +7,12 @@
 
 namespace bit_op {
 template <Form F, bool Set>
-KORVAL_INLINE unsigned change(MachineState& s) {
+KORVAL_INLINE unsigned change(Cpu& s) {
   uint16_t ea = operand_ea<F>(s);
   uint8_t mask = next_byte<F>(s);
-  uint8_t v = mem_read(ea);
+  uint8_t v = mem_read(s.core, ea);
   uint8_t r = Set ? (v | mask) : (v & ~mask);
-  unsigned stops = mem_write(ea, r);
+  unsigned stops = mem_write(s.core, ea, r);
   set_logic8(s, r);
   count_cycles<F>(s);
   return stops;
@@ -20,9 +20,9 @@ KORVAL_INLINE unsigned change(MachineState& s) {
 
 // BRSET branches when every mask bit is 1, BRCLR when every mask bit is 0.
 template <Form F, bool WhenSet>
-KORVAL_INLINE unsigned branch(MachineState& s) {
+KORVAL_INLINE unsigned branch(Cpu& s) {
   uint16_t ea = operand_ea<F>(s);
-  uint8_t v = mem_read(ea);
+  uint8_t v = mem_read(s.core, ea);
   uint8_t mask = next_byte<F>(s);
   int8_t d = static_cast<int8_t>(next_byte<F>(s));
   uint8_t t = (WhenSet ? static_cast<uint8_t>(~v) : v) & mask;
@@ -34,9 +34,9 @@ KORVAL_INLINE unsigned branch(MachineState& s) {
 
 namespace op {
 // clang-format off
-template <Form F> KORVAL_INLINE unsigned BSET(MachineState& s) { return bit_op::change<F, true>(s); }
-template <Form F> KORVAL_INLINE unsigned BCLR(MachineState& s) { return bit_op::change<F, false>(s); }
-template <Form F> KORVAL_INLINE unsigned BRSET(MachineState& s) { return bit_op::branch<F, true>(s); }
-template <Form F> KORVAL_INLINE unsigned BRCLR(MachineState& s) { return bit_op::branch<F, false>(s); }
+template <Form F> KORVAL_INLINE unsigned BSET(Cpu& s) { return bit_op::change<F, true>(s); }
+template <Form F> KORVAL_INLINE unsigned BCLR(Cpu& s) { return bit_op::change<F, false>(s); }
+template <Form F> KORVAL_INLINE unsigned BRSET(Cpu& s) { return bit_op::branch<F, true>(s); }
+template <Form F> KORVAL_INLINE unsigned BRCLR(Cpu& s) { return bit_op::branch<F, false>(s); }
 // clang-format on
 }  // namespace op

@@ -26,7 +26,7 @@ KORVAL_INLINE constexpr bool bgt(uint16_t c) { return !n_xor_v(c) && !(c & Z); }
 KORVAL_INLINE constexpr bool ble(uint16_t c) { return n_xor_v(c) || (c & Z); }
 
 template <Form F, Condition Taken>
-KORVAL_INLINE unsigned relative(MachineState& s) {
+KORVAL_INLINE unsigned relative(Cpu& s) {
   int8_t d = static_cast<int8_t>(next_byte<F>(s));
   if (Taken(s.CCR)) s.PC = static_cast<uint16_t>(s.PC + d);
   count_cycles<F>(s);
@@ -36,25 +36,25 @@ KORVAL_INLINE unsigned relative(MachineState& s) {
 
 namespace op {
 // clang-format off
-template <Form F> KORVAL_INLINE unsigned BRA(MachineState& s) { return branch::relative<F, branch::bra>(s); }
-template <Form F> KORVAL_INLINE unsigned BHI(MachineState& s) { return branch::relative<F, branch::bhi>(s); }
-template <Form F> KORVAL_INLINE unsigned BLS(MachineState& s) { return branch::relative<F, branch::bls>(s); }
-template <Form F> KORVAL_INLINE unsigned BCC(MachineState& s) { return branch::relative<F, branch::bcc>(s); }
-template <Form F> KORVAL_INLINE unsigned BCS(MachineState& s) { return branch::relative<F, branch::bcs>(s); }
-template <Form F> KORVAL_INLINE unsigned BNE(MachineState& s) { return branch::relative<F, branch::bne>(s); }
-template <Form F> KORVAL_INLINE unsigned BEQ(MachineState& s) { return branch::relative<F, branch::beq>(s); }
-template <Form F> KORVAL_INLINE unsigned BVC(MachineState& s) { return branch::relative<F, branch::bvc>(s); }
-template <Form F> KORVAL_INLINE unsigned BVS(MachineState& s) { return branch::relative<F, branch::bvs>(s); }
-template <Form F> KORVAL_INLINE unsigned BPL(MachineState& s) { return branch::relative<F, branch::bpl>(s); }
-template <Form F> KORVAL_INLINE unsigned BMI(MachineState& s) { return branch::relative<F, branch::bmi>(s); }
-template <Form F> KORVAL_INLINE unsigned BGE(MachineState& s) { return branch::relative<F, branch::bge>(s); }
-template <Form F> KORVAL_INLINE unsigned BLT(MachineState& s) { return branch::relative<F, branch::blt>(s); }
-template <Form F> KORVAL_INLINE unsigned BGT(MachineState& s) { return branch::relative<F, branch::bgt>(s); }
-template <Form F> KORVAL_INLINE unsigned BLE(MachineState& s) { return branch::relative<F, branch::ble>(s); }
+template <Form F> KORVAL_INLINE unsigned BRA(Cpu& s) { return branch::relative<F, branch::bra>(s); }
+template <Form F> KORVAL_INLINE unsigned BHI(Cpu& s) { return branch::relative<F, branch::bhi>(s); }
+template <Form F> KORVAL_INLINE unsigned BLS(Cpu& s) { return branch::relative<F, branch::bls>(s); }
+template <Form F> KORVAL_INLINE unsigned BCC(Cpu& s) { return branch::relative<F, branch::bcc>(s); }
+template <Form F> KORVAL_INLINE unsigned BCS(Cpu& s) { return branch::relative<F, branch::bcs>(s); }
+template <Form F> KORVAL_INLINE unsigned BNE(Cpu& s) { return branch::relative<F, branch::bne>(s); }
+template <Form F> KORVAL_INLINE unsigned BEQ(Cpu& s) { return branch::relative<F, branch::beq>(s); }
+template <Form F> KORVAL_INLINE unsigned BVC(Cpu& s) { return branch::relative<F, branch::bvc>(s); }
+template <Form F> KORVAL_INLINE unsigned BVS(Cpu& s) { return branch::relative<F, branch::bvs>(s); }
+template <Form F> KORVAL_INLINE unsigned BPL(Cpu& s) { return branch::relative<F, branch::bpl>(s); }
+template <Form F> KORVAL_INLINE unsigned BMI(Cpu& s) { return branch::relative<F, branch::bmi>(s); }
+template <Form F> KORVAL_INLINE unsigned BGE(Cpu& s) { return branch::relative<F, branch::bge>(s); }
+template <Form F> KORVAL_INLINE unsigned BLT(Cpu& s) { return branch::relative<F, branch::blt>(s); }
+template <Form F> KORVAL_INLINE unsigned BGT(Cpu& s) { return branch::relative<F, branch::bgt>(s); }
+template <Form F> KORVAL_INLINE unsigned BLE(Cpu& s) { return branch::relative<F, branch::ble>(s); }
 // clang-format on
 
 template <Form F>
-KORVAL_INLINE unsigned BRN(MachineState& s) {
+KORVAL_INLINE unsigned BRN(Cpu& s) {
   next_byte<F>(s);
   count_cycles<F>(s);
   return 0;
@@ -62,10 +62,10 @@ KORVAL_INLINE unsigned BRN(MachineState& s) {
 
 // Pushes the address after the displacement, low byte first.
 template <Form F>
-KORVAL_INLINE unsigned BSR(MachineState& s) {
+KORVAL_INLINE unsigned BSR(Cpu& s) {
   int8_t d = static_cast<int8_t>(next_byte<F>(s));
   uint16_t sp = s.SP;
-  unsigned stops = push_word(sp, s.PC);
+  unsigned stops = push_word(s, sp, s.PC);
   stops |= set_SP(s, sp);
   s.PC = static_cast<uint16_t>(s.PC + d);
   count_cycles<F>(s);

@@ -14,10 +14,10 @@
 #include "cpu/waits.h"
 
 // Undefined opcodes and page combinations change nothing.
-inline unsigned illegal_form(MachineState&) { return StopIllegal; }
+inline unsigned illegal_form(Cpu&) { return StopIllegal; }
 
 template <Form F>
-KORVAL_INLINE unsigned execute(MachineState& s) {
+KORVAL_INLINE unsigned execute(Cpu& s) {
   constexpr Mn name = mnemonic_at(F.variant, F.page, F.code);
 #define KORVAL_EXECUTE(n)      \
   if constexpr (name == Mn::n) \

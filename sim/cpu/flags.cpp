@@ -1,3 +1,7 @@
 #include "cpu/flags.h"
 
-void write_ccr(uint8_t value) { Machine.CCR = flag::written_ccr(CpuVariant, Machine.CCR, value); }
+#include "cpu/core.h"
+
+void write_ccr(Core& core, uint8_t value) {
+  core.machine.CCR = flag::written_ccr(core.variant, core.machine.CCR, value);
+}

@@ -8,19 +8,19 @@
 // Pushes PC, (Y on the 68HC11), X, A, B and CCR; counts no cycles (SWI
 // and WAI count their own).
 template <uint8_t V>
-KORVAL_INLINE unsigned push_registers(MachineState& s) {
+KORVAL_INLINE unsigned push_registers(Cpu& s) {
   uint16_t sp = s.SP;
-  unsigned stops = push_word(sp, s.PC);
-  if constexpr (V == Cpu68HC11) stops |= push_word(sp, s.Y);
-  stops |= push_word(sp, s.X);
-  stops |= push_byte(sp, s.A);
-  stops |= push_byte(sp, s.B);
-  stops |= push_byte(sp, static_cast<uint8_t>(s.CCR));
+  unsigned stops = push_word(s, sp, s.PC);
+  if constexpr (V == Cpu68HC11) stops |= push_word(s, sp, s.Y);
+  stops |= push_word(s, sp, s.X);
+  stops |= push_byte(s, sp, s.A);
+  stops |= push_byte(s, sp, s.B);
+  stops |= push_byte(s, sp, static_cast<uint8_t>(s.CCR));
   return stops | set_SP(s, sp);
 }
 // The same with the stacking's 8 cycles (10 on the 68HC11).
 template <uint8_t V>
-KORVAL_INLINE unsigned stack_registers(MachineState& s) {
+KORVAL_INLINE unsigned stack_registers(Cpu& s) {
   unsigned stops = push_registers<V>(s);
   add_cycles(s, V == Cpu68HC11 ? 10 : 8);
   return stops;
@@ -29,16 +29,16 @@ KORVAL_INLINE unsigned stack_registers(MachineState& s) {
 // The registers stacked, I set (it masks further IRQs; only XIRQ itself
 // masks XIRQ) and PC from the vector, with no cycles counted.
 template <uint8_t V>
-KORVAL_INLINE unsigned enter_interrupt(MachineState& s, uint16_t vector) {
+KORVAL_INLINE unsigned enter_interrupt(Cpu& s, uint16_t vector) {
   unsigned stops = push_registers<V>(s);
   update_ccr(s, ccr::I, ccr::I);
-  s.PC = mem_read16(vector);
+  s.PC = mem_read16(s.core, vector);
   return stops;
 }
 // An interrupt entry by IRQ or (with X set afterwards on the 68HC11) XIRQ:
 // 12 cycles, 14 on the 68HC11.
 template <uint8_t V>
-KORVAL_INLINE unsigned take_interrupt(MachineState& s, uint16_t vector) {
+KORVAL_INLINE unsigned take_interrupt(Cpu& s, uint16_t vector) {
   unsigned stops = enter_interrupt<V>(s, vector);
   add_cycles(s, V == Cpu68HC11 ? 14 : 12);
   return stops;
@@ -54,6 +54,6 @@ inline constexpr uint16_t swi_vector(uint8_t variant) {
   return variant == Cpu68HC11 ? 0xFFF6 : 0xFFFA;
 }
 
-// The same on the global machine, for the CPU selected now.
-unsigned stack_registers();
-unsigned take_interrupt(uint16_t vector);
+// The same on the core's machine, for the CPU selected now.
+unsigned stack_registers(Core& core);
+unsigned take_interrupt(Core& core, uint16_t vector);

@@ -7,7 +7,7 @@
 
 namespace op {
 template <Form F>
-KORVAL_INLINE unsigned JMP(MachineState& s) {
+KORVAL_INLINE unsigned JMP(Cpu& s) {
   s.PC = operand_ea<F>(s);
   count_cycles<F>(s);
   return 0;
@@ -15,10 +15,10 @@ KORVAL_INLINE unsigned JMP(MachineState& s) {
 
 // Pushes the address after the operand bytes, low byte first.
 template <Form F>
-KORVAL_INLINE unsigned JSR(MachineState& s) {
+KORVAL_INLINE unsigned JSR(Cpu& s) {
   uint16_t target = operand_ea<F>(s);
   uint16_t sp = s.SP;
-  unsigned stops = push_word(sp, s.PC);
+  unsigned stops = push_word(s, sp, s.PC);
   stops |= set_SP(s, sp);
   s.PC = target;
   count_cycles<F>(s);
@@ -26,9 +26,9 @@ KORVAL_INLINE unsigned JSR(MachineState& s) {
 }
 
 template <Form F>
-KORVAL_INLINE unsigned RTS(MachineState& s) {
+KORVAL_INLINE unsigned RTS(Cpu& s) {
   uint16_t sp = s.SP;
-  s.PC = pull_word(sp);
+  s.PC = pull_word(s, sp);
   count_cycles<F>(s);
   return set_SP(s, sp);
 }
@@ -36,20 +36,20 @@ KORVAL_INLINE unsigned RTS(MachineState& s) {
 // Pulls what interrupt entry pushed; CCR goes through the CPU's CCR rule,
 // so on the 68HC11 the pulled byte can clear X but never set it.
 template <Form F>
-KORVAL_INLINE unsigned RTI(MachineState& s) {
+KORVAL_INLINE unsigned RTI(Cpu& s) {
   uint16_t sp = s.SP;
-  s.CCR = flag::written_ccr(F.variant, s.CCR, pull_byte(sp));
-  s.B = pull_byte(sp);
-  s.A = pull_byte(sp);
-  s.X = pull_word(sp);
-  if constexpr (on_68hc11<F>()) s.Y = pull_word(sp);
-  s.PC = pull_word(sp);
+  s.CCR = flag::written_ccr(F.variant, s.CCR, pull_byte(s, sp));
+  s.B = pull_byte(s, sp);
+  s.A = pull_byte(s, sp);
+  s.X = pull_word(s, sp);
+  if constexpr (on_68hc11<F>()) s.Y = pull_word(s, sp);
+  s.PC = pull_word(s, sp);
   count_cycles<F>(s);
-  return set_SP(s, sp) | inherent::interrupt_may_be_due();
+  return set_SP(s, sp) | inherent::interrupt_may_be_due(s);
 }
 
 template <Form F>
-KORVAL_INLINE unsigned SWI(MachineState& s) {
+KORVAL_INLINE unsigned SWI(Cpu& s) {
   unsigned stops = enter_interrupt<F.variant>(s, swi_vector(F.variant));
   count_cycles<F>(s);
   return stops;

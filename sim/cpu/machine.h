@@ -1,5 +1,6 @@
 // The simulated processor's state: registers, the instruction being executed,
-// the cycle count and the run-control flags. One global instance.
+// the cycle count and the CPU's input lines. The core (cpu/core.h) holds it
+// with everything else the instructions act on.
 #pragma once
 #include <cstdint>
 
@@ -39,7 +40,7 @@ struct MachineState {
   }
 };
 
-extern MachineState Machine;
+struct Core;
 
 // CCR bits.
 namespace ccr {
@@ -48,28 +49,23 @@ inline constexpr uint8_t C = 0x01, V = 0x02, Z = 0x04, N = 0x08, I = 0x10, H = 0
 }
 
 enum : uint8_t { Cpu6800 = 0, Cpu6801 = 1, Cpu68HC11 = 3 };
-extern uint8_t CpuVariant;
-extern const char* CpuName;  // "6800", "6801/6803", "68HC11"
-
-extern uint32_t CycleLimit;     // 0 = none
-extern bool IllegalOpcodeHalt;  // default on
 
 // Writes the whole CCR by the variant's rule.
-void write_ccr(uint8_t value);
+void write_ccr(Core& core, uint8_t value);
 
-// The variant switch.
-// Sets CpuVariant and CpuName and reconfigures the OpcodeTable. from_parameters
-// selects the Parameters screen's form (6800 also turns the 68HC11 layer off
-// and sets CCR bits 6 and 7).
-void select_cpu_variant(uint8_t variant, bool from_parameters);
+// The variant switch: sets the core's variant and CPU name (the single
+// step takes its opcode tables from the variant). from_parameters selects
+// the Parameters screen's form (6800 also turns the 68HC11 layer off and
+// sets CCR bits 6 and 7).
+void select_cpu_variant(Core& core, uint8_t variant, bool from_parameters);
 
 // The simulated RAM with the PIA in it: allocate_ram_block for the
 // free-memory figure, the PIA's registers folded below the top of RAM when
 // they lie above it, and the PIA attached. -1 when the figure is too small
 // for the least RAM (the caller reports it and ends the program with status
 // 1), 1 on success.
-int allocate_ram(uint32_t free_bytes = 0x20000);
+int allocate_ram(Core& core, uint32_t free_bytes = 0x20000);
 
-// Puts the machine state and the opcode table back to their start-up values
-// (registers, flags, counts, the 6800's tables). Used at start-up.
-void machine_reset_state();
+// Puts the machine state, the settings and the PIA back to their start-up
+// values (registers, flags, counts, the 6800). Used at start-up.
+void machine_reset_state(Core& core);

@@ -7,14 +7,11 @@
 
 #include "cpu/execute.h"
 
-Handler OpcodeTable[256];
-const Handler* PrefixPageTable[5] = {};
-
-unsigned illegal_instruction(MachineState& s) { return illegal_form(s); }
+unsigned illegal_instruction(Cpu& s) { return illegal_form(s); }
 
 namespace {
 template <Form F>
-unsigned step_handler(MachineState& s) {
+unsigned step_handler(Cpu& s) {
   return execute<F>(s);
 }
 
@@ -25,21 +22,18 @@ constexpr std::array<Handler, 256> make_table(std::index_sequence<I...>) {
 }
 template <uint8_t V, uint8_t P>
 constexpr std::array<Handler, 256> Table = make_table<V, P>(std::make_index_sequence<256>{});
-
-const std::array<Handler, 256>& page1_table(uint8_t variant) {
-  switch (variant) {
-    case Cpu6801: return Table<Cpu6801, 1>;
-    case Cpu68HC11: return Table<Cpu68HC11, 1>;
-    default: return Table<Cpu6800, 1>;
-  }
-}
 }  // namespace
 
-void build_opcode_tables(uint8_t variant) {
-  const std::array<Handler, 256>& page1 = page1_table(variant);
-  for (int op = 0; op < 256; ++op) OpcodeTable[op] = page1[op];
-  bool hc11 = variant == Cpu68HC11;
-  PrefixPageTable[2] = hc11 ? Table<Cpu68HC11, 2>.data() : nullptr;
-  PrefixPageTable[3] = hc11 ? Table<Cpu68HC11, 3>.data() : nullptr;
-  PrefixPageTable[4] = hc11 ? Table<Cpu68HC11, 4>.data() : nullptr;
+const Handler* opcode_page(uint8_t variant, uint8_t page) {
+  switch (variant) {
+    case Cpu6801: return Table<Cpu6801, 1>.data();
+    case Cpu68HC11:
+      switch (page) {
+        case 2: return Table<Cpu68HC11, 2>.data();
+        case 3: return Table<Cpu68HC11, 3>.data();
+        case 4: return Table<Cpu68HC11, 4>.data();
+        default: return Table<Cpu68HC11, 1>.data();
+      }
+    default: return Table<Cpu6800, 1>.data();
+  }
 }

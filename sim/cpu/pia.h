@@ -1,12 +1,14 @@
 // The MC6821 PIA: two 8-bit ports with their control lines, and the
 // switches that drive its inputs. Its registers, the switches, the levels
 // the panel shows and its IRQ output are the PIA's own state; the four
-// register addresses PiaPhysicalBase .. + 3 of the simulated RAM hold a copy
+// register addresses pia_physical_base .. + 3 of the simulated RAM hold a copy
 // of ORA, CRA, ORB and CRB, which the PIA keeps up to date, so that the
 // memory listings show them. Nothing here draws: the debugger paints the
 // panel from this state.
 #pragma once
 #include <cstdint>
+
+struct Core;
 
 // Control register bits (the same layout for CRA and CRB).
 namespace pia_cr {
@@ -38,11 +40,6 @@ inline constexpr bool irq_output(uint8_t cr) {
   return (c1_flag(cr) && c1_irq_enabled(cr)) || (c2_flag(cr) && c2_irq_enabled(cr));
 }
 
-// The PIA's base address as set (default 8004); PiaPhysicalBase is where
-// its registers are after the address wrap.
-extern uint16_t PiaBase;
-extern uint16_t PiaPhysicalBase;
-
 enum PiaPort : int { PortA = 0, PortB = 1 };
 
 // A switch cell: off (blank, reads 0), on or released (both read 1).
@@ -73,43 +70,42 @@ struct PiaState {
   // or a line changes.
   bool irq = false;
 };
-extern PiaState Pia;
 
 inline constexpr bool switch_high(PiaSwitch s) { return s != PiaSwitch::Off; }
 // The levels of a port's eight input switches (bit i from switch i).
-uint8_t pia_switch_levels(int port);
+uint8_t pia_switch_levels(const PiaState& pia, int port);
 
 // The state of a freshly started simulator: registers and DDRs 0, every
 // line high, every switch released, no arrow. The RAM is not touched.
-void pia_power_on();
-// Registers the PIA as device slot 0 at PiaPhysicalBase (again after the
+void pia_power_on(Core& core);
+// Registers the PIA as device slot 0 at pia_physical_base (again after the
 // base moved): ORA, CRA, ORB and CRB take the bytes at those addresses, the
 // DDRs and switches are kept.
-void attach_pia();
+void attach_pia(Core& core);
 // Moves the PIA: its base address as set and where its four registers lie
 // in RAM (the caller has checked that they fit below the top).
-void place_pia(uint16_t base, uint16_t physical);
+void place_pia(Core& core, uint16_t base, uint16_t physical);
 
 // Register address of ORA (0), CRA (1), ORB (2) or CRB (3), after the RAM
-// wrap: a group that runs past TopOfRam goes on at 0000, so the PIA never
-// touches a byte outside the simulated RAM.
-uint16_t pia_register_address(int reg);
+// wrap: a group that runs past the top of RAM goes on at 0000, so the PIA
+// never touches a byte outside the simulated RAM.
+uint16_t pia_register_address(const Core& core, int reg);
 
 // The program's accesses (reduced addresses, one of the four registers).
-uint8_t pia_read(uint16_t reduced);
+uint8_t pia_read(Core& core, uint16_t reduced);
 // Always true: a control-register write may raise or drop the IRQ output.
-bool pia_write(uint16_t reduced, uint8_t value);
+bool pia_write(Core& core, uint16_t reduced, uint8_t value);
 
 // RESET: DDRs and control registers 0, the data lines and C2 cells redrawn
 // from the switches.
-void reset_pia();
+void reset_pia(Core& core);
 
 // F1-F10 on `port`: `key` 0-7 is the switch of data bit 7-0, 8 the C1
 // switch, 9 the C2 switch. With Ctrl the switch becomes released; without,
 // it toggles (on goes off, off or released goes on).
-void pia_switch_key(int port, int key, bool ctrl);
+void pia_switch_key(Core& core, int port, int key, bool ctrl);
 // The timer tick: the selector arrow follows Scroll Lock (port B when on).
-void pia_tick(bool scroll_lock);
+void pia_tick(PiaState& pia, bool scroll_lock);
 
 // The IRQ level the two ports drive.
-bool pia_irq_asserted();
+bool pia_irq_asserted(const PiaState& pia);

@@ -8,61 +8,61 @@
 namespace rmw {
 using namespace ccr;
 inline constexpr uint8_t NZVC = N | Z | V | C;
-using Algorithm = uint8_t (*)(MachineState& s, uint8_t v);
+using Algorithm = uint8_t (*)(Cpu& s, uint8_t v);
 
-KORVAL_INLINE uint8_t carry_in(const MachineState& s) { return s.CCR & C; }
+KORVAL_INLINE uint8_t carry_in(const Cpu& s) { return s.CCR & C; }
 
-KORVAL_INLINE uint8_t neg(MachineState& s, uint8_t v) {
+KORVAL_INLINE uint8_t neg(Cpu& s, uint8_t v) {
   uint8_t r = static_cast<uint8_t>(0 - v);
   update_ccr(s, NZVC, flag::nz8_fast(r) | (r == 0x80 ? V : 0) | (r != 0 ? C : 0));
   return r;
 }
-KORVAL_INLINE uint8_t com(MachineState& s, uint8_t v) {
+KORVAL_INLINE uint8_t com(Cpu& s, uint8_t v) {
   uint8_t r = static_cast<uint8_t>(~v);
   update_ccr(s, NZVC, flag::nz8_fast(r) | C);
   return r;
 }
-KORVAL_INLINE uint8_t lsr(MachineState& s, uint8_t v) {
+KORVAL_INLINE uint8_t lsr(Cpu& s, uint8_t v) {
   uint8_t r = v >> 1;
   update_ccr(s, NZVC, flag::shift8_fast(r, v & 1));
   return r;
 }
-KORVAL_INLINE uint8_t ror(MachineState& s, uint8_t v) {
+KORVAL_INLINE uint8_t ror(Cpu& s, uint8_t v) {
   uint8_t r = static_cast<uint8_t>(carry_in(s) << 7 | v >> 1);
   update_ccr(s, NZVC, flag::shift8_fast(r, v & 1));
   return r;
 }
-KORVAL_INLINE uint8_t asr(MachineState& s, uint8_t v) {
+KORVAL_INLINE uint8_t asr(Cpu& s, uint8_t v) {
   uint8_t r = static_cast<uint8_t>((v & 0x80) | v >> 1);
   update_ccr(s, NZVC, flag::shift8_fast(r, v & 1));
   return r;
 }
-KORVAL_INLINE uint8_t asl(MachineState& s, uint8_t v) {
+KORVAL_INLINE uint8_t asl(Cpu& s, uint8_t v) {
   uint8_t r = static_cast<uint8_t>(v << 1);
   update_ccr(s, NZVC, flag::shift8_fast(r, v >> 7));
   return r;
 }
-KORVAL_INLINE uint8_t rol(MachineState& s, uint8_t v) {
+KORVAL_INLINE uint8_t rol(Cpu& s, uint8_t v) {
   uint8_t r = static_cast<uint8_t>(v << 1 | carry_in(s));
   update_ccr(s, NZVC, flag::shift8_fast(r, v >> 7));
   return r;
 }
-KORVAL_INLINE uint8_t dec(MachineState& s, uint8_t v) {
+KORVAL_INLINE uint8_t dec(Cpu& s, uint8_t v) {
   uint8_t r = static_cast<uint8_t>(v - 1);
   update_ccr(s, N | Z | V, flag::nz8_fast(r) | (r == 0x7F ? V : 0));
   return r;
 }
 // C is left alone on every CPU, the 6800 included.
-KORVAL_INLINE uint8_t inc(MachineState& s, uint8_t v) {
+KORVAL_INLINE uint8_t inc(Cpu& s, uint8_t v) {
   uint8_t r = static_cast<uint8_t>(v + 1);
   update_ccr(s, N | Z | V, flag::nz8_fast(r) | (r == 0x80 ? V : 0));
   return r;
 }
-KORVAL_INLINE uint8_t tst(MachineState& s, uint8_t v) {
+KORVAL_INLINE uint8_t tst(Cpu& s, uint8_t v) {
   update_ccr(s, NZVC, flag::nz8_fast(v));
   return v;
 }
-KORVAL_INLINE uint8_t clr(MachineState& s, uint8_t) {
+KORVAL_INLINE uint8_t clr(Cpu& s, uint8_t) {
   update_ccr(s, NZVC, Z);
   return 0;
 }
@@ -73,7 +73,7 @@ enum class Access { Modify, ReadOnly, WriteOnly };
 enum class Target { A, B, Memory };
 
 template <Form F, Algorithm G, Target T, Access K = Access::Modify>
-KORVAL_INLINE unsigned apply(MachineState& s) {
+KORVAL_INLINE unsigned apply(Cpu& s) {
   unsigned stops = 0;
   if constexpr (T == Target::A) {
     s.A = G(s, s.A);
@@ -81,9 +81,9 @@ KORVAL_INLINE unsigned apply(MachineState& s) {
     s.B = G(s, s.B);
   } else {
     uint16_t ea = operand_ea<F>(s);
-    uint8_t v = K == Access::WriteOnly ? 0 : mem_read(ea);
+    uint8_t v = K == Access::WriteOnly ? 0 : mem_read(s.core, ea);
     uint8_t r = G(s, v);
-    if constexpr (K != Access::ReadOnly) stops = mem_write(ea, r);
+    if constexpr (K != Access::ReadOnly) stops = mem_write(s.core, ea, r);
   }
   count_cycles<F>(s);
   return stops;
@@ -92,38 +92,38 @@ KORVAL_INLINE unsigned apply(MachineState& s) {
 
 namespace op {
 // clang-format off
-template <Form F> KORVAL_INLINE unsigned NEGA(MachineState& s) { return rmw::apply<F, rmw::neg, rmw::Target::A>(s); }
-template <Form F> KORVAL_INLINE unsigned NEGB(MachineState& s) { return rmw::apply<F, rmw::neg, rmw::Target::B>(s); }
-template <Form F> KORVAL_INLINE unsigned NEG(MachineState& s) { return rmw::apply<F, rmw::neg, rmw::Target::Memory>(s); }
-template <Form F> KORVAL_INLINE unsigned COMA(MachineState& s) { return rmw::apply<F, rmw::com, rmw::Target::A>(s); }
-template <Form F> KORVAL_INLINE unsigned COMB(MachineState& s) { return rmw::apply<F, rmw::com, rmw::Target::B>(s); }
-template <Form F> KORVAL_INLINE unsigned COM(MachineState& s) { return rmw::apply<F, rmw::com, rmw::Target::Memory>(s); }
-template <Form F> KORVAL_INLINE unsigned LSRA(MachineState& s) { return rmw::apply<F, rmw::lsr, rmw::Target::A>(s); }
-template <Form F> KORVAL_INLINE unsigned LSRB(MachineState& s) { return rmw::apply<F, rmw::lsr, rmw::Target::B>(s); }
-template <Form F> KORVAL_INLINE unsigned LSR(MachineState& s) { return rmw::apply<F, rmw::lsr, rmw::Target::Memory>(s); }
-template <Form F> KORVAL_INLINE unsigned RORA(MachineState& s) { return rmw::apply<F, rmw::ror, rmw::Target::A>(s); }
-template <Form F> KORVAL_INLINE unsigned RORB(MachineState& s) { return rmw::apply<F, rmw::ror, rmw::Target::B>(s); }
-template <Form F> KORVAL_INLINE unsigned ROR(MachineState& s) { return rmw::apply<F, rmw::ror, rmw::Target::Memory>(s); }
-template <Form F> KORVAL_INLINE unsigned ASRA(MachineState& s) { return rmw::apply<F, rmw::asr, rmw::Target::A>(s); }
-template <Form F> KORVAL_INLINE unsigned ASRB(MachineState& s) { return rmw::apply<F, rmw::asr, rmw::Target::B>(s); }
-template <Form F> KORVAL_INLINE unsigned ASR(MachineState& s) { return rmw::apply<F, rmw::asr, rmw::Target::Memory>(s); }
-template <Form F> KORVAL_INLINE unsigned ASLA(MachineState& s) { return rmw::apply<F, rmw::asl, rmw::Target::A>(s); }
-template <Form F> KORVAL_INLINE unsigned ASLB(MachineState& s) { return rmw::apply<F, rmw::asl, rmw::Target::B>(s); }
-template <Form F> KORVAL_INLINE unsigned ASL(MachineState& s) { return rmw::apply<F, rmw::asl, rmw::Target::Memory>(s); }
-template <Form F> KORVAL_INLINE unsigned ROLA(MachineState& s) { return rmw::apply<F, rmw::rol, rmw::Target::A>(s); }
-template <Form F> KORVAL_INLINE unsigned ROLB(MachineState& s) { return rmw::apply<F, rmw::rol, rmw::Target::B>(s); }
-template <Form F> KORVAL_INLINE unsigned ROL(MachineState& s) { return rmw::apply<F, rmw::rol, rmw::Target::Memory>(s); }
-template <Form F> KORVAL_INLINE unsigned DECA(MachineState& s) { return rmw::apply<F, rmw::dec, rmw::Target::A>(s); }
-template <Form F> KORVAL_INLINE unsigned DECB(MachineState& s) { return rmw::apply<F, rmw::dec, rmw::Target::B>(s); }
-template <Form F> KORVAL_INLINE unsigned DEC(MachineState& s) { return rmw::apply<F, rmw::dec, rmw::Target::Memory>(s); }
-template <Form F> KORVAL_INLINE unsigned INCA(MachineState& s) { return rmw::apply<F, rmw::inc, rmw::Target::A>(s); }
-template <Form F> KORVAL_INLINE unsigned INCB(MachineState& s) { return rmw::apply<F, rmw::inc, rmw::Target::B>(s); }
-template <Form F> KORVAL_INLINE unsigned INC(MachineState& s) { return rmw::apply<F, rmw::inc, rmw::Target::Memory>(s); }
-template <Form F> KORVAL_INLINE unsigned TSTA(MachineState& s) { return rmw::apply<F, rmw::tst, rmw::Target::A, rmw::Access::ReadOnly>(s); }
-template <Form F> KORVAL_INLINE unsigned TSTB(MachineState& s) { return rmw::apply<F, rmw::tst, rmw::Target::B, rmw::Access::ReadOnly>(s); }
-template <Form F> KORVAL_INLINE unsigned TST(MachineState& s) { return rmw::apply<F, rmw::tst, rmw::Target::Memory, rmw::Access::ReadOnly>(s); }
-template <Form F> KORVAL_INLINE unsigned CLRA(MachineState& s) { return rmw::apply<F, rmw::clr, rmw::Target::A, rmw::Access::WriteOnly>(s); }
-template <Form F> KORVAL_INLINE unsigned CLRB(MachineState& s) { return rmw::apply<F, rmw::clr, rmw::Target::B, rmw::Access::WriteOnly>(s); }
-template <Form F> KORVAL_INLINE unsigned CLR(MachineState& s) { return rmw::apply<F, rmw::clr, rmw::Target::Memory, rmw::Access::WriteOnly>(s); }
+template <Form F> KORVAL_INLINE unsigned NEGA(Cpu& s) { return rmw::apply<F, rmw::neg, rmw::Target::A>(s); }
+template <Form F> KORVAL_INLINE unsigned NEGB(Cpu& s) { return rmw::apply<F, rmw::neg, rmw::Target::B>(s); }
+template <Form F> KORVAL_INLINE unsigned NEG(Cpu& s) { return rmw::apply<F, rmw::neg, rmw::Target::Memory>(s); }
+template <Form F> KORVAL_INLINE unsigned COMA(Cpu& s) { return rmw::apply<F, rmw::com, rmw::Target::A>(s); }
+template <Form F> KORVAL_INLINE unsigned COMB(Cpu& s) { return rmw::apply<F, rmw::com, rmw::Target::B>(s); }
+template <Form F> KORVAL_INLINE unsigned COM(Cpu& s) { return rmw::apply<F, rmw::com, rmw::Target::Memory>(s); }
+template <Form F> KORVAL_INLINE unsigned LSRA(Cpu& s) { return rmw::apply<F, rmw::lsr, rmw::Target::A>(s); }
+template <Form F> KORVAL_INLINE unsigned LSRB(Cpu& s) { return rmw::apply<F, rmw::lsr, rmw::Target::B>(s); }
+template <Form F> KORVAL_INLINE unsigned LSR(Cpu& s) { return rmw::apply<F, rmw::lsr, rmw::Target::Memory>(s); }
+template <Form F> KORVAL_INLINE unsigned RORA(Cpu& s) { return rmw::apply<F, rmw::ror, rmw::Target::A>(s); }
+template <Form F> KORVAL_INLINE unsigned RORB(Cpu& s) { return rmw::apply<F, rmw::ror, rmw::Target::B>(s); }
+template <Form F> KORVAL_INLINE unsigned ROR(Cpu& s) { return rmw::apply<F, rmw::ror, rmw::Target::Memory>(s); }
+template <Form F> KORVAL_INLINE unsigned ASRA(Cpu& s) { return rmw::apply<F, rmw::asr, rmw::Target::A>(s); }
+template <Form F> KORVAL_INLINE unsigned ASRB(Cpu& s) { return rmw::apply<F, rmw::asr, rmw::Target::B>(s); }
+template <Form F> KORVAL_INLINE unsigned ASR(Cpu& s) { return rmw::apply<F, rmw::asr, rmw::Target::Memory>(s); }
+template <Form F> KORVAL_INLINE unsigned ASLA(Cpu& s) { return rmw::apply<F, rmw::asl, rmw::Target::A>(s); }
+template <Form F> KORVAL_INLINE unsigned ASLB(Cpu& s) { return rmw::apply<F, rmw::asl, rmw::Target::B>(s); }
+template <Form F> KORVAL_INLINE unsigned ASL(Cpu& s) { return rmw::apply<F, rmw::asl, rmw::Target::Memory>(s); }
+template <Form F> KORVAL_INLINE unsigned ROLA(Cpu& s) { return rmw::apply<F, rmw::rol, rmw::Target::A>(s); }
+template <Form F> KORVAL_INLINE unsigned ROLB(Cpu& s) { return rmw::apply<F, rmw::rol, rmw::Target::B>(s); }
+template <Form F> KORVAL_INLINE unsigned ROL(Cpu& s) { return rmw::apply<F, rmw::rol, rmw::Target::Memory>(s); }
+template <Form F> KORVAL_INLINE unsigned DECA(Cpu& s) { return rmw::apply<F, rmw::dec, rmw::Target::A>(s); }
+template <Form F> KORVAL_INLINE unsigned DECB(Cpu& s) { return rmw::apply<F, rmw::dec, rmw::Target::B>(s); }
+template <Form F> KORVAL_INLINE unsigned DEC(Cpu& s) { return rmw::apply<F, rmw::dec, rmw::Target::Memory>(s); }
+template <Form F> KORVAL_INLINE unsigned INCA(Cpu& s) { return rmw::apply<F, rmw::inc, rmw::Target::A>(s); }
+template <Form F> KORVAL_INLINE unsigned INCB(Cpu& s) { return rmw::apply<F, rmw::inc, rmw::Target::B>(s); }
+template <Form F> KORVAL_INLINE unsigned INC(Cpu& s) { return rmw::apply<F, rmw::inc, rmw::Target::Memory>(s); }
+template <Form F> KORVAL_INLINE unsigned TSTA(Cpu& s) { return rmw::apply<F, rmw::tst, rmw::Target::A, rmw::Access::ReadOnly>(s); }
+template <Form F> KORVAL_INLINE unsigned TSTB(Cpu& s) { return rmw::apply<F, rmw::tst, rmw::Target::B, rmw::Access::ReadOnly>(s); }
+template <Form F> KORVAL_INLINE unsigned TST(Cpu& s) { return rmw::apply<F, rmw::tst, rmw::Target::Memory, rmw::Access::ReadOnly>(s); }
+template <Form F> KORVAL_INLINE unsigned CLRA(Cpu& s) { return rmw::apply<F, rmw::clr, rmw::Target::A, rmw::Access::WriteOnly>(s); }
+template <Form F> KORVAL_INLINE unsigned CLRB(Cpu& s) { return rmw::apply<F, rmw::clr, rmw::Target::B, rmw::Access::WriteOnly>(s); }
+template <Form F> KORVAL_INLINE unsigned CLR(Cpu& s) { return rmw::apply<F, rmw::clr, rmw::Target::Memory, rmw::Access::WriteOnly>(s); }
 // clang-format on
 }  // namespace op

@@ -40,11 +40,11 @@ constexpr Form loop_form(Form f) {
   return f;
 }
 
-bool interrupt_due() {
-  const MachineState& m = Machine;
-  bool hc11 = CpuVariant == Cpu68HC11;
+bool interrupt_due(const Core& core) {
+  const MachineState& m = core.machine;
+  bool hc11 = core.variant == Cpu68HC11;
   if (m.NmiRequest && (!hc11 || !(m.CCR & ccr::X))) return true;
-  return !(m.CCR & ccr::I) && pia_irq_line();
+  return !(m.CCR & ccr::I) && pia_irq_line(core);
 }
 
 // The inner loop's own end: StopNone when the instruction at PC is for the
@@ -66,7 +66,7 @@ struct FastEnd {
 // (an opcode it does not run), run_instructions steps it at once, and the
 // step sets CurrentOpcode anew.
 template <uint8_t V>
-FastEnd run_inline(uint32_t budget) {
+FastEnd run_inline(Core& core, uint32_t budget) {
 // clang-format off
 #define KORVAL_EACH_OPCODE(X)                                                                              \
   KORVAL_ROW(X, 0x0) KORVAL_ROW(X, 0x1) KORVAL_ROW(X, 0x2) KORVAL_ROW(X, 0x3) KORVAL_ROW(X, 0x4)           \
@@ -81,7 +81,10 @@ FastEnd run_inline(uint32_t budget) {
 #undef KORVAL_LABEL
   // clang-format on
 
-  MachineState s = Machine;
+  // Made with `core` itself rather than copied from the machine's own
+  // reference, so that the compiler knows the handlers' memory is the
+  // loop's and keeps one base register for both.
+  Cpu s{static_cast<const MachineState&>(core.machine), core};
   // RecentPc as one word, older entry in the high half: a shift and an OR
   // per instruction, one register.
   uint32_t recent = uint32_t{s.RecentPc[0]} << 16 | s.RecentPc[1];
@@ -89,12 +92,14 @@ FastEnd run_inline(uint32_t budget) {
   unsigned stops = StopNone;
 
 // The fetch of the next opcode; `c` is the opcode just run (for the exit).
-#define KORVAL_FETCH(c)                              \
-  if (page_flag(s.PC) & PageReadSlow) [[unlikely]] { \
-    s.CurrentOpcode = c;                             \
-    goto single_step;                                \
-  }                                                  \
-  goto* Dispatch[SimMemory[s.PC]];
+// A break address holds the stop opcode, which leaves the loop as every
+// trap does.
+#define KORVAL_FETCH(c)                                     \
+  if (page_flag(core, s.PC) & PageFetchSlow) [[unlikely]] { \
+    s.CurrentOpcode = c;                                    \
+    goto single_step;                                       \
+  }                                                         \
+  goto* Dispatch[core.memory[s.PC]];
 
   KORVAL_FETCH(s.CurrentOpcode)
 
@@ -129,31 +134,33 @@ done:
     s.RecentPc[0] = static_cast<uint16_t>(recent >> 16);
     s.RecentPc[1] = static_cast<uint16_t>(recent);
     s.CodePage = 1;
-    Machine = s;
+    core.machine = static_cast<const MachineState&>(s);
   }
   return {stops, executed};
 }
 
-FastEnd run_inline_for_cpu(uint32_t budget) {
-  switch (CpuVariant) {
-    case Cpu6801: return run_inline<Cpu6801>(budget);
-    case Cpu68HC11: return run_inline<Cpu68HC11>(budget);
-    default: return run_inline<Cpu6800>(budget);
+FastEnd run_inline_for_cpu(Core& core, uint32_t budget) {
+  switch (core.variant) {
+    case Cpu6801: return run_inline<Cpu6801>(core, budget);
+    case Cpu68HC11: return run_inline<Cpu68HC11>(core, budget);
+    default: return run_inline<Cpu6800>(core, budget);
   }
 }
 
-bool cycle_limit_passed() { return CycleLimit != 0 && Machine.CycleCount > CycleLimit; }
+bool cycle_limit_passed(const Core& core) {
+  return core.cycle_limit != 0 && core.machine.CycleCount > core.cycle_limit;
+}
 
 }  // namespace
 
 // No instruction the loop runs itself takes more cycles (IDIV and FDIV).
 constexpr uint32_t MostCyclesInline = 41;
 
-RunResult run_instructions(uint32_t bound) {
+RunResult run_instructions(Core& core, uint32_t bound) {
   RunResult result;
-  result.last = Machine.PC;
+  result.last = core.machine.PC;
   while (result.executed < bound) {
-    if (cycle_limit_passed()) {
+    if (cycle_limit_passed(core)) {
       result.stops |= StopCycleLimit;
       return result;
     }
@@ -161,14 +168,14 @@ RunResult run_instructions(uint32_t bound) {
     // With a limit, the loop runs only as many instructions as cannot pass
     // it; the last few before it go one by one through the exact step,
     // which the test above guards.
-    if (CycleLimit != 0) {
-      uint64_t room = (CycleLimit - Machine.CycleCount) / MostCyclesInline;
+    if (core.cycle_limit != 0) {
+      uint64_t room = (core.cycle_limit - core.machine.CycleCount) / MostCyclesInline;
       if (room < budget) budget = static_cast<uint32_t>(room);
     }
-    if (budget != 0 && !interrupt_due()) {
-      FastEnd end = run_inline_for_cpu(budget);
+    if (budget != 0 && !interrupt_due(core)) {
+      FastEnd end = run_inline_for_cpu(core, budget);
       result.executed += end.executed;
-      if (end.executed != 0) result.last = Machine.RecentPc[1];
+      if (end.executed != 0) result.last = core.machine.RecentPc[1];
       if (end.stops & StopServices) {
         result.stops |= end.stops & StopServices;
         return result;
@@ -176,7 +183,7 @@ RunResult run_instructions(uint32_t bound) {
       if (end.stops != StopNone) continue;  // the budget, or a sample of the interrupts
     }
     uint16_t at = 0;
-    unsigned stops = step_instruction(&at);
+    unsigned stops = step_instruction(core, &at);
     ++result.executed;
     result.last = at;
     if (stops & StopServices) {

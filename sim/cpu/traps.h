@@ -9,15 +9,15 @@
 
 namespace op {
 template <Form F>
-KORVAL_INLINE unsigned SSTOP(MachineState&) {
+KORVAL_INLINE unsigned SSTOP(Cpu&) {
   return StopTrap;
 }
 template <Form F>
-KORVAL_INLINE unsigned DISP(MachineState&) {
+KORVAL_INLINE unsigned DISP(Cpu&) {
   return StopDisplay;
 }
 template <Form F>
-KORVAL_INLINE unsigned INKEY(MachineState&) {
+KORVAL_INLINE unsigned INKEY(Cpu&) {
   return StopInkey;
 }
 }  // namespace op

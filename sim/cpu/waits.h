@@ -11,7 +11,7 @@ enum : uint8_t { NotWaiting = 0, WaitingWai = 1, WaitingStop = 2 };
 namespace op {
 // Stacks the registers at once; the IRQ mask is the one WAI found.
 template <Form F>
-KORVAL_INLINE unsigned WAI(MachineState& s) {
+KORVAL_INLINE unsigned WAI(Cpu& s) {
   unsigned stops = push_registers<F.variant>(s);
   count_cycles<F>(s);
   s.WaitIrqAllowed = !ccr_bit(s, ccr::I);
@@ -21,7 +21,7 @@ KORVAL_INLINE unsigned WAI(MachineState& s) {
 
 // With S = 1 STOP is a no-op; otherwise nothing happens before the wait.
 template <Form F>
-KORVAL_INLINE unsigned STOP(MachineState& s) {
+KORVAL_INLINE unsigned STOP(Cpu& s) {
   if (ccr_bit(s, ccr::S)) {
     count_cycles<F>(s);
     return 0;
@@ -31,12 +31,12 @@ KORVAL_INLINE unsigned STOP(MachineState& s) {
 }
 }  // namespace op
 
-// True when an interrupt may end the wait of the global machine, or when
+// True when an interrupt may end the wait of the core's machine, or when
 // `stop_requested` (the debugger's stop of the run). On the 68HC11 an XIRQ while X = 1 ends a STOP
 // but not a WAI.
-bool wait_may_end(bool stop_requested);
+bool wait_may_end(const Core& core, bool stop_requested);
 // Ends the wait: the interrupt entry (XIRQ sets X on the 68HC11, an IRQ
 // sets I alone; a masked request is not entered and stays pending), or
 // nothing when the run was stopped. Returns the stack-limit stop of STOP's
 // stacking.
-unsigned finish_wait(bool stop_requested);
+unsigned finish_wait(Core& core, bool stop_requested);

@@ -1,7 +1,9 @@
 // The command line's fields, prompting for a missing argument, converting
 // arguments to numbers, and the numbered argument messages.
 #include "debugger/command.h"
+#include "debugger/program_symbols.h"
 #include "platform/line_input.h"
+#include "platform/system.h"
 #include "platform/video.h"
 
 CommandLineFields CommandLine;
@@ -43,6 +45,7 @@ int hex_digit(char c) {
 
 void print_command_message(int index) {
   if (index < 0 || index >= MessageCount) return;
+  plat::note_error();
   plat::print("%s\r\n", CommandMessages[index]);
 }
 
@@ -56,11 +59,14 @@ bool prompt_argument(const char* prompt, std::string& field) {
   return answered;
 }
 
-// The leading hexadecimal digits after any blanks; the value is kept modulo
-// 10000h.
+// A field that reads whole as a hexadecimal number is that number; else a
+// symbol (NAME, NAME+hex, NAME-hex, .NAME); else its leading hexadecimal
+// digits after any blanks. The value is kept modulo 10000h.
 int parse_hex_argument(const std::string& field, uint16_t& result, int message) {
   if (field.empty()) return 0;
   size_t i = skip_blanks(field);
+  const std::string_view word = std::string_view(field).substr(i);
+  if (!is_whole_hex(word) && resolve_symbol_argument(word, result)) return 1;
   if (i == field.size() || hex_digit(field[i]) < 0) {
     if (message >= 0) print_command_message(message);
     return -1;

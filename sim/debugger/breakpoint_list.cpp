@@ -3,9 +3,11 @@
 
 #include <new>
 
-#include "cpu/memory.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/korval_core.h"
+#include "debugger/symbol_display.h"
+#include "platform/system.h"
 #include "platform/video.h"
 
 Breakpoint* BreakpointList = nullptr;
@@ -29,6 +31,7 @@ bool set_breakpoint(uint16_t address, uint8_t pass_count) {
   if (!bp) {
     bp = new (std::nothrow) Breakpoint;
     if (!bp) {
+      plat::note_error();
       plat::print(" Not enough memory.");
       plat::print("\r\n");
       return false;
@@ -69,6 +72,7 @@ static void free_all_breakpoints() {
 void clear_breakpoint_list() {
   free_all_breakpoints();
   BreakpointsArmed = false;
+  ReturnStop = ReturnStopState{};
 }
 
 static void list_breakpoints() {
@@ -77,9 +81,12 @@ static void list_breakpoints() {
     return;
   }
   plat::print("  BP address \xB3 pass count \xB3 passes so far\r\n");
-  for (const Breakpoint* bp = BreakpointList; bp; bp = bp->next)
-    plat::print("    %04X     \xB3   %3d      \xB3    %3d\r\n", bp->address, bp->pass_count,
+  for (const Breakpoint* bp = BreakpointList; bp; bp = bp->next) {
+    plat::print("    %04X     \xB3   %3d      \xB3    %3d", bp->address, bp->pass_count,
                 bp->passes_so_far);
+    print_in_room(label_suffix(bp->address));
+    plat::put_string("\r\n");
+  }
 }
 
 // B [address [pass count]]: the pass count is taken modulo 256.

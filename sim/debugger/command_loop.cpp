@@ -1,10 +1,10 @@
 // The command loop and the reading of one command line at the prompt.
 #include "debugger/command_loop.h"
 
-#include "cpu/machine.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "debugger/history.h"
+#include "debugger/korval_core.h"
 #include "debugger/line_editor.h"
 #include "debugger/run_control.h"
 #include "platform/system.h"
@@ -56,10 +56,16 @@ void read_command() {
   recall_from_end();
 }
 
+namespace {
+CommandReader Reader = read_command;
+}
+
+void set_command_reader(CommandReader reader) { Reader = reader; }
+
 void run_command_loop() {
   while (CommandLine.letter != 'Q' && !plat::exit_requested()) {
     disarm_breakpoints();
-    read_command();
+    Reader();
     if (plat::exit_requested()) break;
     AbortFlag = 0;
     dispatch_command();

@@ -2,11 +2,16 @@
 // arguments from CommandLine.
 #pragma once
 #include <cstdint>
+#include <string>
 
 // Execution (G, T, TS, I, R, RESET)
 void go_command();
 void trace_command(bool show_each);
 void show_after_instruction(uint16_t address);
+// N [count]: traces, a JSR or BSR run at full speed to the instruction after
+// it and shown as one step. TR: runs until the current subroutine returns.
+void next_command();
+void return_command();
 void show_previous_instructions();
 void set_register_command();
 void reset_cpu();
@@ -26,6 +31,8 @@ void load_command();      // L as typed: the file name split as typed, asked for
 void load_object_file();  // the load of the name and offset in CommandLine's arg1 and arg2
 void startup_load();      // the program file named on korval's command line
 void write_memory_image();
+// V [prefix], V C, V L file [offset]: the symbols held
+void symbols_command();
 
 // Assemble (A): typed lines into memory from the assembly position, which
 // is kept between commands (0 at start-up).
@@ -41,9 +48,11 @@ extern uint16_t UnassembleAddress;
 void reset_unassembler();
 // Prints the byte columns of the `length` bytes from `address` and then
 // `text` (the instruction text from format_instruction), at the cursor of the
-// current region or into the U command's listing file. A length that does not
-// fit the byte columns prints the internal-error message instead.
-void print_instruction_line(uint16_t address, int length, const char* text);
+// current region or into the U command's listing file, then `after` (a
+// label beside it: on the screen as far as the row has room). A length that
+// does not fit the byte columns prints the internal-error message instead.
+void print_instruction_line(uint16_t address, int length, const char* text,
+                            const std::string& after = {});
 
 // Auxiliary screens (C, HELP)
 void calculator_command();

@@ -3,15 +3,16 @@
 // selected now.
 #pragma once
 #include "asmlang/disassembler.h"
-#include "cpu/machine.h"
-#include "cpu/memory.h"
+#include "debugger/korval_core.h"
+#include "debugger/program_symbols.h"
 
 inline ByteReader cpu_bytes() {
   static constexpr auto read = [](uint16_t address) { return read_memory(address); };
   return byte_reader(read);
 }
 
-// format_instruction on the simulated machine.
+// format_instruction on the simulated machine, with the loaded program's
+// labels.
 inline int format_cpu_instruction(uint16_t address, char* text) {
-  return format_instruction(CpuVariant, cpu_bytes(), address, text);
+  return format_instruction(CpuVariant, cpu_bytes(), address, text, &ProgramSymbols);
 }

@@ -23,6 +23,7 @@ void register_command() {
   if (CommandLine.arg1.empty()) {
     if (!prompt_argument("  register/flag: ", CommandLine.arg1)) return;
     if (!is_register_name(CommandLine.arg1)) {
+      plat::note_error();
       plat::print("  Unknown register name - %s.\r\n", CommandLine.arg1.c_str());
       return;
     }
@@ -37,6 +38,7 @@ struct CommandEntry {
   const char* prompt1;  // asked when the first argument is empty
   const char* prompt2;  // asked when the second argument is empty
   void (*action)();     // nullptr: the command comes later and does nothing yet
+  bool runs = false;    // a run command: the register line follows it in a transcript
 };
 
 // The first entry that matches wins, so the forms with a fixed first
@@ -52,22 +54,25 @@ const CommandEntry CommandTable[] = {
     {'D', nullptr, nullptr, nullptr, display_memory},
     {'E', nullptr, nullptr, nullptr, dos_shell_command},
     {'F', nullptr, nullptr, nullptr, fill_memory},  // asks for what is missing itself
-    {'G', nullptr, nullptr, nullptr, go_command},
+    {'G', nullptr, nullptr, nullptr, go_command, true},
     {'H', "ELP", nullptr, nullptr, help_command},
     {'H', nullptr, nullptr, nullptr, do_nothing},
     {'I', nullptr, nullptr, nullptr, show_previous_instructions},
     {'L', nullptr, nullptr, nullptr, load_command},  // asks "  filename: " itself
     {'M', "L", nullptr, nullptr, show_cycle_limit},
     {'M', nullptr, nullptr, nullptr, cycle_command},
+    {'N', nullptr, nullptr, nullptr, next_command, true},
     {'O', nullptr, nullptr, nullptr, observer_command},
     {'P', nullptr, nullptr, nullptr, parameters_command},
     {'Q', nullptr, nullptr, nullptr, quit_command},
     {'R', "ESET", nullptr, nullptr, reset_cpu},
     {'R', nullptr, nullptr, nullptr, register_command},
     {'S', nullptr, "  address: ", nullptr, set_memory},
-    {'T', "S", nullptr, nullptr, trace_last},
-    {'T', nullptr, nullptr, nullptr, trace_each},
+    {'T', "S", nullptr, nullptr, trace_last, true},
+    {'T', "R", nullptr, nullptr, return_command, true},
+    {'T', nullptr, nullptr, nullptr, trace_each, true},
     {'U', nullptr, nullptr, nullptr, unassemble_command},
+    {'V', nullptr, nullptr, nullptr, symbols_command},
     {'W', nullptr, "  start address: ", "  end   address: ", write_memory_image},
     {'Y', nullptr, nullptr, nullptr, show_iy},
 };
@@ -86,6 +91,7 @@ void dispatch_command() {
   if (line.letter != 0) {
     const CommandEntry* e = find_command(line.letter, line.arg1);
     if (!e) {
+      plat::note_error();
       plat::print("Unknown command.\r\n\n");
     } else if (e->action) {
       bool answered = true;
@@ -96,6 +102,7 @@ void dispatch_command() {
       // ends the command.
       if (plat::exit_requested()) return;
       if (answered) e->action();
+      if (answered && e->runs && !plat::exit_requested()) print_register_line();
     }
   }
   if (plat::exit_requested()) return;

@@ -1,11 +1,11 @@
 // G [start [stop]]: runs the simulated CPU until a stop request or the
 // cycle limit. A stop address is a breakpoint of the run's own that is
 // removed again afterwards.
-#include "cpu/machine.h"
 #include "debugger/breakpoint.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "debugger/exec_state.h"
+#include "debugger/korval_core.h"
 #include "debugger/run_control.h"
 #include "debugger/screen.h"
 

@@ -1,9 +1,10 @@
 // R register value: changes one register or condition-code flag.
 #include "debugger/exec_register.h"
 
-#include "cpu/machine.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/korval_core.h"
+#include "platform/system.h"
 #include "platform/video.h"
 
 namespace {
@@ -59,6 +60,7 @@ bool is_register_name(const std::string& name) { return find_register(name) != n
 void set_register_command() {
   const RegisterName* reg = find_register(CommandLine.arg1);
   if (!reg) {
+    plat::note_error();
     plat::print("  Unknown register name - %s.\r\n", CommandLine.arg1.c_str());
     return;
   }

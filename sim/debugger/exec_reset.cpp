@@ -2,11 +2,9 @@
 // PC from the two bytes at the top of RAM, puts the stack and the vector
 // stub back, and resets the PIA. A, B, IX, IY, the cycle count and the
 // limit stay.
-#include "cpu/machine.h"
-#include "cpu/memory.h"
-#include "cpu/pia.h"
 #include "debugger/commands.h"
 #include "debugger/exec_state.h"
+#include "debugger/korval_core.h"
 #include "debugger/pia_panel.h"
 #include "debugger/run_control.h"
 #include "debugger/screen.h"

@@ -1,7 +1,6 @@
 #include "debugger/exec_state.h"
 
-#include "cpu/machine.h"
-#include "cpu/memory.h"
+#include "debugger/korval_core.h"
 #include "platform/video.h"
 
 uint16_t InstructionDelay = 0;

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "cpu/machine.h"
+#include "debugger/korval_core.h"
 
 // Milliseconds waited after every instruction of G, T and TS; 0 = none.
 extern uint16_t InstructionDelay;

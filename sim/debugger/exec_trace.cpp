@@ -1,10 +1,10 @@
 // T [count] and TS [count]: a given number of instructions, with the
 // after-instruction display for each (T) or only for the last (TS). Only the
 // count, the cycle limit and the ABORT key end a trace; stop requests do not.
-#include "cpu/machine.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "debugger/exec_state.h"
+#include "debugger/korval_core.h"
 #include "debugger/run_control.h"
 #include "debugger/screen.h"
 #include "platform/clock.h"

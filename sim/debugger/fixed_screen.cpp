@@ -5,8 +5,7 @@
 // screen.
 #include <cstring>
 
-#include "cpu/memory.h"
-#include "cpu/pia.h"
+#include "debugger/korval_core.h"
 #include "debugger/layout.h"
 #include "debugger/screen.h"
 #include "platform/video.h"

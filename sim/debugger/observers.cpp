@@ -4,8 +4,7 @@
 
 #include <cstdio>
 
-#include "cpu/machine.h"
-#include "cpu/memory.h"
+#include "debugger/korval_core.h"
 #include "debugger/layout.h"
 #include "debugger/screen.h"
 #include "platform/video.h"

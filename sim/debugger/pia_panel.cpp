@@ -4,7 +4,7 @@
 // fixed screen drew them.
 #include "debugger/pia_panel.h"
 
-#include "cpu/pia.h"
+#include "debugger/korval_core.h"
 #include "debugger/layout.h"
 #include "platform/video.h"
 

@@ -2,6 +2,8 @@
 // moved and widened by the layout at other sizes), the colour each sets
 // when it is selected, their output path, the cursor position each
 // remembers, and the text the command and output windows keep.
+#include <initializer_list>
+
 #include "debugger/layout.h"
 #include "debugger/screen.h"
 #include "platform/video.h"
@@ -135,4 +137,13 @@ void select_region(int region) {
   const int height = bottom - r.top + 1;
   plat::goto_xy(1, 1);
   if (c.x >= 1 && c.x <= width && c.y >= 1 && c.y <= height) plat::goto_xy(c.x, c.y);
+}
+
+void emit_open_rows() {
+  const int previous = CurrentRegion;
+  for (int region : {RegionOutput, RegionCommand}) {
+    select_region(region);
+    plat::emit_open_row();
+  }
+  select_region(previous);
 }

@@ -2,9 +2,8 @@
 // value fields drawn from the machine state. The fields write characters
 // straight into screen memory and leave the attributes as the redraw set
 // them.
-#include "cpu/machine.h"
-#include "cpu/stack_watch.h"
 #include "debugger/commands.h"
+#include "debugger/korval_core.h"
 #include "debugger/screen.h"
 #include "platform/video.h"
 

@@ -1,16 +1,14 @@
 #include "debugger/run_control.h"
 
-#include "cpu/instruction_cycle.h"
-#include "cpu/machine.h"
-#include "cpu/memory.h"
-#include "cpu/run.h"
-#include "cpu/stack_watch.h"
-#include "cpu/waits.h"
+#include "debugger/breakpoint.h"
 #include "debugger/commands.h"
 #include "debugger/exec_state.h"
+#include "debugger/execution_counts.h"
+#include "debugger/korval_core.h"
 #include "debugger/observers.h"
 #include "debugger/pia_panel.h"
 #include "debugger/screen.h"
+#include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/system.h"
@@ -66,20 +64,6 @@ void display_text() {
 
 bool aborted() { return AbortFlag != 0; }
 
-// $51: waits for a key and puts its code into A (an extended key gives 00,
-// then its scan code at the next INKEY). Code 01 stops the run. When the
-// program is asked to end, or ABORT comes, during the wait, A is left alone
-// and the run stops.
-void read_key_for_a() {
-  int key = plat::get_key_unless(aborted);
-  if (key < 0 || plat::exit_requested()) {
-    StopRequest = 1;
-    return;
-  }
-  Machine.A = static_cast<uint8_t>(key);
-  if (Machine.A == 0x01) StopRequest = 1;
-}
-
 void print_state(const char* text) {
   select_region(RegionOutput);
   plat::high_video();
@@ -87,6 +71,25 @@ void print_state(const char* text) {
   plat::print("\r\n");
   plat::low_video();
   select_region(RegionCommand);
+}
+
+// $51: waits for a key and puts its code into A (an extended key gives 00,
+// then its scan code at the next INKEY). Code 01 stops the run. When the
+// program is asked to end, or ABORT comes, during the wait, A is left alone
+// and the run stops.
+void read_key_for_a() {
+  int key = plat::get_program_key(aborted);
+  if (key == plat::KeyEndOfInput) {
+    print_state("INKEY: end of input");
+    StopRequest = 1;
+    return;
+  }
+  if (key < 0 || plat::exit_requested()) {
+    StopRequest = 1;
+    return;
+  }
+  Machine.A = static_cast<uint8_t>(key);
+  if (Machine.A == 0x01) StopRequest = 1;
 }
 
 // WAI and STOP: the wait polls the platform (keyboard hook, timer tick,
@@ -99,6 +102,12 @@ void wait_for_interrupt() {
   for (;;) {
     if (wait_may_end(StopRequest != 0)) break;
     abort_key_without_hooks();
+    // Without a keyboard nothing can come to end the wait.
+    if (!plat::live_keyboard()) {
+      print_state("No interrupt can end the wait: the run stops");
+      StopRequest = 1;
+      break;
+    }
     if (plat::exit_requested() || AbortFlag) {
       StopRequest = 1;
       break;
@@ -137,8 +146,8 @@ void serve_stops(unsigned stops) {
   if ((stops & StopServices & ~StopCycleLimit) == 0) return;
   draw_live_state();
   if (stops & StopStackLimit) {
-    for (unsigned n = stack_watch::Pending; n != 0; --n) report_stack_limit();
-    stack_watch::Pending = 0;
+    for (unsigned n = KorvalCore.stack.pending; n != 0; --n) report_stack_limit();
+    KorvalCore.stack.pending = 0;
   }
   if (stops & StopTrap) {
     // $00: stops the run; a breakpoint at this byte runs its own steps.
@@ -153,11 +162,18 @@ void serve_stops(unsigned stops) {
 
 uint16_t run_until_stop() {
   uint16_t last = Machine.PC;
+  // While the executions are counted, one instruction at a time, each with
+  // its cycles (those of the services it asked for included).
+  const bool counting = recording_executions();
   while (StopRequest == 0 && !cycle_limit_passed()) {
-    uint32_t bound = InstructionDelay != 0 ? 1 : plat::PollCountdown;
+    uint32_t bound = InstructionDelay != 0 || counting ? 1 : plat::PollCountdown;
+    const uint64_t cycles_before = Machine.CycleCount;
     RunResult run = run_instructions(bound);
     if (run.executed != 0) last = run.last;
     serve_stops(run.stops);
+    // N's stop at the return is made before the instruction there runs.
+    if (counting && run.executed != 0 && !(ReturnStop.active && ReturnStop.reached))
+      record_instruction(run.last, Machine.CycleCount - cycles_before);
     if (InstructionDelay != 0) {
       draw_live_state();
       plat::delay_ms(InstructionDelay);
@@ -177,7 +193,9 @@ uint16_t run_until_stop() {
 
 uint16_t trace_instruction() {
   uint16_t at = 0;
+  const uint64_t cycles_before = Machine.CycleCount;
   serve_stops(step_instruction(&at));
+  if (recording_executions()) record_instruction(at, Machine.CycleCount - cycles_before);
   draw_live_state();
   return at;
 }

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "cpu/stack_watch.h"
+#include "debugger/korval_core.h"
 #include "debugger/register_fields.h"
 
 enum ScreenRegion : int {
@@ -26,6 +26,10 @@ class WindowText;
 }
 
 void select_region(int region);
+// At the end of a session without a screen: the text that stands on the
+// output and command windows' last rows, not yet ended by a line end, goes
+// to the transcript too.
+void emit_open_rows();
 // Start-up: all remembered cursors (0,0), region 1 current, the windows'
 // kept text gone.
 void reset_regions();

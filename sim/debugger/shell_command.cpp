@@ -12,6 +12,7 @@ void dos_shell_command() {
   const int Cols = plat::screen_cols(), Rows = plat::screen_rows();
   Cell* saved = new (std::nothrow) Cell[static_cast<size_t>(Cols * Rows)];
   if (saved == nullptr) {
+    plat::note_error();
     plat::print("Not enough memory to Exit\r\n");
     return;
   }
@@ -31,7 +32,9 @@ void dos_shell_command() {
   select_region(previous);
   delete[] saved;
   release_screen_layout();
-  if (!started)
+  if (!started) {
+    plat::note_error();
     plat::print("  Can't start %s: %s\r\n", plat::shell_program(),
                 std::strerror(plat::shell_start_error()));
+  }
 }

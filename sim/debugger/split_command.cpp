@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "debugger/command.h"
+#include "debugger/program_symbols.h"
 
 namespace {
 
@@ -14,11 +15,32 @@ bool is_letter_or_digit(char c) {
 
 }  // namespace
 
+// A word that names a symbol keeps a + or - and the word right after it
+// (LOOP+3, TABLE-1), and the underscores of its name (_start, MAX_LEN);
+// anywhere else +, - and _ separate words as before.
 std::string take_argument_word(const std::string& line, size_t& i) {
-  while (i < line.size() && !is_word_char(line[i])) ++i;
-  const size_t start = i;
-  while (i < line.size() && is_word_char(line[i])) ++i;
-  return line.substr(start, std::min(i - start, FieldLength));
+  const std::string_view text(line);
+  size_t j = i;
+  while (j < line.size() && !is_word_char(line[j]) && line[j] != '_') ++j;
+  size_t k = j;
+  while (k < line.size() && (is_word_char(line[k]) || line[k] == '_')) ++k;
+  size_t start, end;
+  if (text.substr(j, k - j).find('_') != std::string_view::npos &&
+      names_symbol(text.substr(j, k - j))) {
+    start = j;
+    end = k;
+  } else {
+    while (i < line.size() && !is_word_char(line[i])) ++i;
+    start = end = i;
+    while (end < line.size() && is_word_char(line[end])) ++end;
+  }
+  if (end + 1 < line.size() && (line[end] == '+' || line[end] == '-') &&
+      is_word_char(line[end + 1]) && names_symbol(text.substr(start, end - start))) {
+    end += 1;
+    while (end < line.size() && is_word_char(line[end])) ++end;
+  }
+  i = end;
+  return line.substr(start, std::min(end - start, FieldLength));
 }
 
 bool is_word_char(char c) {

@@ -7,15 +7,15 @@
 #include <cstring>
 #include <string>
 
-#include "cpu/machine.h"
-#include "cpu/memory.h"
-#include "cpu/pia.h"
+#include "debugger/basic_commands.h"
 #include "debugger/command.h"
 #include "debugger/command_loop.h"
 #include "debugger/commands.h"
 #include "debugger/exec_state.h"
 #include "debugger/history.h"
+#include "debugger/korval_core.h"
 #include "debugger/observers.h"
+#include "debugger/program_symbols.h"
 #include "debugger/register_fields.h"
 #include "debugger/screen.h"
 #include "debugger/switches.h"
@@ -69,11 +69,13 @@ void reset_session_state() {
   reset_assembler();
   reset_memory_display();
   reset_memory_setting();
+  reset_quit_status();
+  reset_program_symbols();
 }
 
 }  // namespace
 
-int korval_main(int argc, const char* const* argv) {
+int begin_session(int argc, const char* const* argv) {
   // main() has said so on standard error already; a caller that did not
   // ask gets the same status.
   if (find_unknown_switch(argc, argv) != nullptr) return 2;
@@ -113,10 +115,26 @@ int korval_main(int argc, const char* const* argv) {
   if (argc > 1) read_switches(argc, argv);
   draw_register_panel();
   install_startup_hooks();
+  return 0;
+}
+
+void end_session() {
+  plat::set_resize_handler(nullptr);
+  plat::set_break_handler(nullptr);
+  plat::set_critical_error_handler(nullptr);
+  plat::set_timer_hook(nullptr);
+  plat::set_keyboard_hook(nullptr);
+}
+
+int korval_main(int argc, const char* const* argv) {
+  const int status = begin_session(argc, argv);
+  if (status != 0) return status;
   if (!LogName.empty()) {
     const int error = plat::open_session_log(LogName.c_str());
-    if (error != 0)
+    if (error != 0) {
+      plat::note_error();
       plat::print("Can't open the log %s: %s\r\n", LogName.c_str(), std::strerror(error));
+    }
   }
 
   if (!CommandLine.arg1.empty()) {
@@ -126,19 +144,18 @@ int korval_main(int argc, const char* const* argv) {
   }
 
   run_command_loop();
+  emit_open_rows();
+  print_register_line();
   plat::close_session_log();
   plat::set_resize_handler(nullptr);
 
   if (CommandLine.letter == 'Q' && !plat::exit_requested()) {
     exit_handler();
     plat::set_critical_error_handler(nullptr);
-    return 0;
+    return QuitStatus;
   }
   // Ctrl-Break has run the exit handler already; any other exit request
-  // (a signal, the end of a test script) leaves the screen as it is.
-  plat::set_break_handler(nullptr);
-  plat::set_critical_error_handler(nullptr);
-  plat::set_timer_hook(nullptr);
-  plat::set_keyboard_hook(nullptr);
+  // (a signal, the end of a script) leaves the screen as it is.
+  end_session();
   return plat::exit_status();
 }

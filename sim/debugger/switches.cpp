@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cstring>
 
-#include "cpu/machine.h"
 #include "debugger/commands.h"
+#include "debugger/korval_core.h"
 #include "platform/files.h"
 
 namespace {

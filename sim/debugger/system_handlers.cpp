@@ -5,10 +5,8 @@
 #include <cctype>
 #include <cstdio>
 
-#include "cpu/machine.h"
-#include "cpu/pia.h"
-#include "cpu/stack_watch.h"
 #include "debugger/commands.h"
+#include "debugger/korval_core.h"
 #include "debugger/layout.h"
 #include "debugger/pia_panel.h"
 #include "debugger/run_control.h"
@@ -167,9 +165,11 @@ bool critical_error_handler(int dos_code) {
     plat::put_cell(col++, Row, static_cast<uint8_t>(message[i]), 0x40);
   while (col <= Last) plat::put_cell(col++, Row, ' ', 0x40);
   int key = 0;
+  plat::open_overlay(First, Row, Last, Row, 'N');
   do {
     key = std::toupper(plat::get_key());
   } while (key != 'Y' && key != 'N' && !plat::exit_requested());
+  plat::close_overlay();
   restore_rectangle(Left, Top, Right, Bottom, saved);
   release_screen_layout();
   plat::release_held_keys();

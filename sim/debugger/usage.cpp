@@ -10,6 +10,8 @@ namespace {
 
 constexpr char UsageText[] =
     "Usage: korval [switches] [--log FILE] [program-file]\n"
+    "       korval --batch [options] [switches] [program-file]\n"
+    "       korval --run [options] [switches] program-file\n"
     "       korval --help | --version\n"
     "\n"
     "A full-screen simulator and debugger for the Motorola 6800, 6801/6803 and\n"
@@ -24,6 +26,14 @@ constexpr char UsageText[] =
     "                Ctrl+N and the PIA keys then do nothing)\n"
     "  /I+           install them (default)\n"
     "  --log FILE    append the text of the command and output windows to FILE\n"
+    "Without a screen (no terminal needed; README.md has the details):\n"
+    "  --batch       carry out a script's commands (--script FILE, else standard\n"
+    "                input); status 0, n for Q n, 1 after an error (--keep-going)\n"
+    "  --run         run the program at full speed (--start ADDR); status 0 at the\n"
+    "                stop (--status-a: A), 1 not loaded, 3 illegal, 4 cycle limit\n"
+    "                (--cycles N), 5 --stack-limit ADDR, 6 INKEY at input's end\n"
+    "  --input FILE  the bytes INKEY reads (-: standard input, --run's default)\n"
+    "  --coverage FILE  an lcov tracefile at the end; --profile FILE: a profile\n"
     "  --help        print this text and exit\n"
     "  --version     print the version and exit\n"
     "\n"

@@ -61,28 +61,42 @@ uint16_t read_number(std::string_view text, std::size_t& pos, int base) {
   return value;
 }
 
-bool read_operand(std::string_view text, std::size_t& pos, uint16_t& value) {
+bool name_start(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '.';
+}
+bool name_char(char c) { return name_start(c) || (c >= '0' && c <= '9'); }
+
+// 1 with the operand read, 0 when no operand stands at `pos`, -1 for a name
+// that `names` does not know.
+int read_operand(std::string_view text, std::size_t& pos, uint16_t& value, NameLookup names) {
   const char c = char_at(text, pos);
+  if (names.find && name_start(c)) {
+    std::size_t end = pos;
+    while (name_char(char_at(text, end))) ++end;
+    if (!names.find(names.context, text.substr(pos, end - pos), value)) return -1;
+    pos = end;
+    return 1;
+  }
   if (c == '\'' || c == '"') {
     const char ch = char_at(text, pos + 1);
-    if (ch < 32 || ch > 126) return false;
+    if (ch < 32 || ch > 126) return 0;
     value = static_cast<uint8_t>(ch);
     pos += 2;
     if (char_at(text, pos) == c) ++pos;
-    return true;
+    return 1;
   }
   if (c == '$' || c == '%') {
     const int base = c == '$' ? 16 : 2;
-    if (digit_value(char_at(text, pos + 1)) >= base) return false;
+    if (digit_value(char_at(text, pos + 1)) >= base) return 0;
     ++pos;
     value = read_number(text, pos, base);
-    return true;
+    return 1;
   }
   if (c >= '0' && c <= '9') {
     value = read_number(text, pos, 10);
-    return true;
+    return 1;
   }
-  return false;
+  return 0;
 }
 
 uint16_t apply(char op, uint16_t l, uint16_t r) {
@@ -130,7 +144,8 @@ int fail(std::size_t& pos, std::size_t at) {
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
-int evaluate_expression(std::string_view text, std::size_t& pos, uint16_t& value) {
+int evaluate_expression(std::string_view text, std::size_t& pos, uint16_t& value,
+                        NameLookup names) {
   for (int& n : PendingCount) n = 0;
   OperandTop = OperatorTop = 0;
   int level = 0;
@@ -148,7 +163,9 @@ int evaluate_expression(std::string_view text, std::size_t& pos, uint16_t& value
     }
     uint16_t operand = 0;
     if (OperandTop == StackDepth) return fail(pos, p);
-    if (!read_operand(text, p, operand)) {
+    const int read = read_operand(text, p, operand, names);
+    if (read < 0) return fail(pos, p);
+    if (read == 0) {
       // After an operator at the outermost level the expression ends there,
       // the missing operand counting as 0.
       if (!operand_read || level != 0) return fail(pos, p);

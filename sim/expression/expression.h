@@ -2,16 +2,16 @@
 // out. Used by the calculator (C) and the line assembler's operand fields.
 //
 // Operands: decimal digits, $hex, %binary, and 'c / "c (optionally closed by
-// the same quote) for a character code. Nine binary operators, each on a
-// priority level of its own, highest first: * / + - & ^ | < >. So 8-2+1 is 5
-// (the + first) and 8/4*2 is 1. No unary operators, no symbols. Every value
-// and every operation wraps modulo 65536.
+// the same quote) for a character code, and names when the caller knows
+// some (below). Nine binary operators, each on a priority level of its own,
+// highest first: * / + - & ^ | < >. So 8-2+1 is 5 (the + first) and 8/4*2 is
+// 1. No unary operators. Every value and every operation wraps modulo 65536.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-bool is_blank(char c);         // a space or a tab
+bool is_blank(char c);  // a space or a tab
 
 // Evaluates the expression that starts at `pos` in `text`. The text ends at
 // a NUL, a line feed or the end of the view.
@@ -35,4 +35,13 @@ bool is_blank(char c);         // a space or a tab
 // Division by zero gives $FFFF, the value a number too large for 16 bits
 // also gives; it never traps. (Values are unsigned, so there is no
 // most-negative-by-minus-one case either.)
-int evaluate_expression(std::string_view text, std::size_t& pos, uint16_t& value);
+//
+// With `names`, an operand may also be a name (a letter, "_" or "." first,
+// then letters, digits, "_" and "."): its value is what `names` gives for
+// it; a name it does not know is a syntax error at the name.
+struct NameLookup {
+  bool (*find)(const void* context, std::string_view name, uint16_t& value) = nullptr;
+  const void* context = nullptr;
+};
+int evaluate_expression(std::string_view text, std::size_t& pos, uint16_t& value,
+                        NameLookup names = {});

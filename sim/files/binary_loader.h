@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+struct Core;
+
 // Stores the bytes of a file from `offset` on, stopping after the byte
-// stored at TopOfRam or at FFFF: the load never wraps to address 0.
-void load_binary_image(std::string_view bytes, uint16_t offset);
+// stored at the top of RAM or at FFFF: the load never wraps to address 0.
+void load_binary_image(Core& core, std::string_view bytes, uint16_t offset);

@@ -32,5 +32,8 @@ struct LoadNote {
 };
 using LoadNotes = std::vector<LoadNote>;
 
+// An error, not a warning (after which the file is loaded all the same).
+bool is_load_error(LoadMessage message);
+
 // The text of a message with its line ends, as the command window shows it.
 std::string load_message_text(const LoadNote& note);

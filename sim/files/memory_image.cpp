@@ -2,9 +2,9 @@
 
 #include "cpu/memory.h"
 
-std::string memory_image(uint16_t start, uint16_t end) {
+std::string memory_image(Core& core, uint16_t start, uint16_t end) {
   std::string bytes;
   for (uint32_t address = start; address <= end; ++address)
-    bytes += static_cast<char>(read_memory(static_cast<uint16_t>(address)));
+    bytes += static_cast<char>(read_memory(core, static_cast<uint16_t>(address)));
   return bytes;
 }

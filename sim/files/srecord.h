@@ -8,6 +8,8 @@
 
 #include "files/load_messages.h"
 
+struct Core;
+
 // What a record type is and how wide its address field is (bytes).
 enum class RecordKind : uint8_t {
   Header,    // S0: ignored
@@ -34,6 +36,7 @@ struct SRecordFlags {
   bool counted = false;       // a count record matched, and no S1 came after it
   bool has_start = false;      // the end record gave a start address not 0
   uint16_t start_address = 0;  // that address, the offset added
+  uint32_t lowest = 0x10000;   // the lowest address a byte was stored at (10000h: none)
 };
 extern SRecordFlags SRecordState;
 
@@ -50,10 +53,10 @@ inline bool is_hex_digit(int c) {
 // as they are read; a count record is checked against the S1 records read;
 // an end record keeps its start address. Returns 1 when the load goes on,
 // -1 when it ends at once; what is to be said is added to `notes`.
-int store_record(std::string_view text, const RecordType& type, uint16_t offset,
+int store_record(Core& core, std::string_view text, const RecordType& type, uint16_t offset,
                  LoadNotes& notes);
 // The same for an S1 record, or an S9 when the S9 flag is set.
-int store_s_record(std::string_view text, uint16_t offset, LoadNotes& notes);
+int store_s_record(Core& core, std::string_view text, uint16_t offset, LoadNotes& notes);
 
 inline constexpr int RecordLineMax = 255;
 // The next line of a file's text from `pos` on, read as a DOS text-mode
@@ -66,4 +69,4 @@ int read_record_line(std::string_view text, size_t& pos, char* line);
 // Reads every record of a file's text and stores the data; `notes` gets the
 // messages of the reader and of the end checks. SRecordState then tells the
 // start address of the end record.
-void read_s_records(std::string_view text, uint16_t offset, LoadNotes& notes);
+void read_s_records(Core& core, std::string_view text, uint16_t offset, LoadNotes& notes);

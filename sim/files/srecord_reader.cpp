@@ -33,7 +33,7 @@ void end_checks(LoadNotes& notes) {
 
 }  // namespace
 
-void read_s_records(std::string_view text, uint16_t offset, LoadNotes& notes) {
+void read_s_records(Core& core, std::string_view text, uint16_t offset, LoadNotes& notes) {
   SRecordState = SRecordFlags{};
   char line[RecordLineMax];
   size_t pos = 0;
@@ -62,7 +62,7 @@ void read_s_records(std::string_view text, uint16_t offset, LoadNotes& notes) {
       if (!SRecordState.first_record) notes.push_back({LoadMessage::S0NotFirst});
     } else {
       if (record->kind == RecordKind::End) SRecordState.s9_seen = true;
-      if (store_record(rest, *record, offset, notes) < 0) return;
+      if (store_record(core, rest, *record, offset, notes) < 0) return;
     }
     SRecordState.first_record = false;
   }

@@ -41,7 +41,7 @@ const RecordType* find_record_type(char type) {
   return nullptr;
 }
 
-int store_record(std::string_view text, const RecordType& type, uint16_t offset,
+int store_record(Core& core, std::string_view text, const RecordType& type, uint16_t offset,
                  LoadNotes& notes) {
   if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
   for (char c : text) {
@@ -75,7 +75,7 @@ int store_record(std::string_view text, const RecordType& type, uint16_t offset,
     return -1;
   }
   if (type.kind == RecordKind::Data) {
-    if (!SRecordState.s9_seen) SRecordState.no_data = false;
+    SRecordState.no_data = false;
     ++SRecordState.data_records;
     SRecordState.counted = false;
   }
@@ -91,7 +91,11 @@ int store_record(std::string_view text, const RecordType& type, uint16_t offset,
       return -1;
     }
     const uint8_t value = byte_at(text, first + 2 * i);
-    if (stores) write_memory(static_cast<uint16_t>(at + offset), value);
+    if (stores) {
+      const uint16_t to = static_cast<uint16_t>(at + offset);
+      write_memory(core, to, value);
+      if (to < SRecordState.lowest) SRecordState.lowest = to;
+    }
     at = static_cast<uint16_t>(at + 1);
     sum += value;
   }
@@ -114,6 +118,7 @@ int store_record(std::string_view text, const RecordType& type, uint16_t offset,
   return 1;
 }
 
-int store_s_record(std::string_view text, uint16_t offset, LoadNotes& notes) {
-  return store_record(text, *find_record_type(SRecordState.s9_seen ? '9' : '1'), offset, notes);
+int store_s_record(Core& core, std::string_view text, uint16_t offset, LoadNotes& notes) {
+  return store_record(core, text, *find_record_type(SRecordState.s9_seen ? '9' : '1'), offset,
+                      notes);
 }

@@ -5,6 +5,7 @@
 #include <time.h>
 
 #include "platform/internal.h"
+#include "platform/keyboard.h"
 #include "platform/system.h"
 
 namespace plat {
@@ -22,15 +23,20 @@ bool no_keys() {
   return false;
 }
 bool no_shell(const char*) { return false; }
+void no_transcript(const char*) {}
 
-constexpr ConsoleBackend Silent{detail::monotonic_us, no_input, no_render, sleep_ms, no_keys,
-                                no_shell};
+constexpr ConsoleBackend Silent{
+    detail::monotonic_us, no_input,      no_render, sleep_ms, no_keys, no_shell,
+    get_key_unless,       no_transcript, true};
 const ConsoleBackend* Current = &Silent;
 
 }  // namespace
 
 void set_console_backend(const ConsoleBackend& backend) { Current = &backend; }
 const ConsoleBackend& console_backend() { return *Current; }
+
+void transcript_line(const char* line) { Current->transcript(line); }
+bool live_keyboard() { return Current->live_keyboard; }
 
 namespace detail {
 

@@ -24,10 +24,25 @@ struct ConsoleBackend {
   bool (*key_wanted)();
   // The shell escape: runs the command interpreter, `message` first.
   bool (*run_shell)(const char* message);
+  // The simulated program's key input (its INKEY): the keyboard, or a
+  // stream of bytes. Returns the key, -1 when `give_up` said so, or
+  // KeyEndOfInput when the stream has ended.
+  int (*program_key)(bool (*give_up)());
+  // A line for the transcript of a session without a screen (the register
+  // line after a run); a console with a screen has none and drops it.
+  void (*transcript)(const char* line);
+  // Someone at a keyboard can press a key at any time (Ctrl+N, the PIA
+  // keys, ABORT); false for a script, whose keys come only when asked for.
+  bool live_keyboard;
 };
 
 // Chooses the backend (the table must live for the whole run).
 void set_console_backend(const ConsoleBackend& backend);
 const ConsoleBackend& console_backend();
+
+// A line for the transcript (see ConsoleBackend::transcript).
+void transcript_line(const char* line);
+// See ConsoleBackend::live_keyboard.
+bool live_keyboard();
 
 }  // namespace plat

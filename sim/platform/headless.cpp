@@ -99,8 +99,11 @@ bool count_shell_run(const char*) {
   return true;
 }
 
-constexpr ConsoleBackend HeadlessConsole{virtual_us, read_script,       nothing_drawn,
-                                         no_wait,    script_key_wanted, count_shell_run};
+void no_transcript(const char*) {}
+
+constexpr ConsoleBackend HeadlessConsole{virtual_us,     read_script,       nothing_drawn,
+                                         no_wait,        script_key_wanted, count_shell_run,
+                                         get_key_unless, no_transcript,     true};
 
 }  // namespace
 

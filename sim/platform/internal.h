@@ -35,6 +35,9 @@ void terminal_write(const char* text, size_t len);
 // Runs the interpreter with the terminal given back (the terminal backend's
 // shell).
 bool terminal_run_shell(const char* message);
+// No interpreter can run (no terminal): the one that would have run and
+// the error are kept for shell_program() and shell_start_error().
+bool refuse_shell(int error);
 
 // The terminal has another size: the resize handler lays the screen out.
 void terminal_resized(int cols, int rows);

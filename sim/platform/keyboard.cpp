@@ -23,6 +23,7 @@ bool ScrollLock = false;
 std::deque<KeyEvent> Held;
 bool HeldScanPending = false;
 uint8_t HeldScan = 0;
+bool AnswerWanted = false;
 KeyboardHook Hook = nullptr;
 BreakHandler OnBreak = nullptr;
 
@@ -42,6 +43,7 @@ void reset_keyboard() {
   ScanPending = false;
   PendingScan = 0;
   ScrollLock = false;
+  AnswerWanted = false;
   Hook = nullptr;
   OnBreak = nullptr;
 }
@@ -135,6 +137,16 @@ bool take_key(uint8_t code) {
   }
   return false;
 }
+int get_answer_key() {
+  AnswerWanted = true;
+  const int key = get_key();
+  AnswerWanted = false;
+  return key;
+}
+
+bool answer_key_wanted() { return AnswerWanted; }
+
+int get_program_key(bool (*give_up)()) { return console_backend().program_key(give_up); }
 
 void flush_keys() {
   Queue.clear();

@@ -62,6 +62,17 @@ void release_held_keys();
 // none.
 bool take_key(uint8_t code);
 
+// A key that answers a question on its own (Y or N, not part of a typed
+// line). On the keyboard the same as get_key(); a scripted console answers
+// it with the first character of its next line.
+int get_answer_key();
+bool answer_key_wanted();  // true while get_answer_key() waits
+
+// The simulated program's key input (INKEY), from the console backend: the
+// keyboard as get_key_unless() reads it, or a stream of bytes that can end.
+inline constexpr int KeyEndOfInput = -2;
+int get_program_key(bool (*give_up)());
+
 // Decoder for the terminal's bytes: xterm/tmux CSI and SS3 forms, the Linux
 // console's forms, mouse reports (only the wheel is taken); a UTF-8
 // character becomes its code page 437 code (and is dropped when code page

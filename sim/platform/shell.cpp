@@ -39,6 +39,12 @@ void reset_shell() {
   StartError = 0;
 }
 
+bool refuse_shell(int error) {
+  LastShell = choose_shell();
+  StartError = error;
+  return false;
+}
+
 bool terminal_run_shell(const char* message) {
   const char* shell = choose_shell();
   LastShell = shell;

@@ -18,6 +18,7 @@ constexpr uint32_t DefaultFreeMemory = 16u * 1024u * 1024u;
 
 bool ExitRequested = false;
 int ExitStatus = 0;
+unsigned Errors = 0;
 
 }  // namespace
 
@@ -25,6 +26,7 @@ namespace detail {
 void reset_system() {
   ExitRequested = false;
   ExitStatus = 0;
+  Errors = 0;
 }
 }  // namespace detail
 
@@ -34,6 +36,8 @@ void request_exit(int status) {
   ExitStatus = status;
 }
 bool exit_requested() { return ExitRequested; }
+void note_error() { ++Errors; }
+unsigned errors_noted() { return Errors; }
 int exit_status() { return ExitStatus; }
 
 uint32_t largest_free_block() {

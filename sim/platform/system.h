@@ -13,6 +13,12 @@ void request_exit(int status);
 bool exit_requested();
 int exit_status();
 
+// A command has reported an error (a refused argument, a file that cannot be
+// read ...). The full screen only shows the message; a scripted session
+// ends with status 1 on it (or, told to keep going, at its end).
+void note_error();
+unsigned errors_noted();
+
 // Size of the largest free memory block in bytes: the figure for the
 // simulated RAM. Defaults to enough for 64 KB of RAM; the environment
 // variable KORVAL_FREE_MEMORY (decimal) sets it.

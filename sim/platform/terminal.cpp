@@ -381,9 +381,16 @@ void terminal_render(bool force) {
 
 namespace {
 bool terminal_key_wanted() { return true; }  // a key may always come
-constexpr ConsoleBackend TerminalConsole{detail::monotonic_us,   detail::terminal_read_input,
-                                         detail::terminal_render, detail::terminal_wait,
-                                         terminal_key_wanted,     detail::terminal_run_shell};
+void no_transcript(const char*) {}
+constexpr ConsoleBackend TerminalConsole{detail::monotonic_us,
+                                         detail::terminal_read_input,
+                                         detail::terminal_render,
+                                         detail::terminal_wait,
+                                         terminal_key_wanted,
+                                         detail::terminal_run_shell,
+                                         get_key_unless,
+                                         no_transcript,
+                                         true};
 void use_terminal_console() { set_console_backend(TerminalConsole); }
 }  // namespace
 

@@ -33,7 +33,18 @@ bool DirectVideo = false;
 bool CursorVisible = true;
 unsigned Bells = 0;
 
+RowSink Sink = nullptr;
+constexpr int MaxOverlays = 4;
+Overlay Overlays[MaxOverlays];
+int OverlayDepth = 0;
+
 int width() { return Win.right - Win.left + 1; }
+
+void emit_row() {
+  uint8_t text[MaxCols];
+  Sink(text, row_chars(Win.left, Win.right, Win.top + Win.y - 1, text));
+}
+
 int height() { return Win.bottom - Win.top + 1; }
 
 void blank_row(int row, int left, int right, uint8_t attr) {
@@ -72,6 +83,7 @@ void shift_down(int first, int last) {
 }
 
 void line_feed() {
+  if (Sink != nullptr && OverlayDepth == 0) emit_row();
   if (Text != nullptr) Text->line_done(Win.y);
   if (Win.y < height()) {
     ++Win.y;
@@ -237,6 +249,37 @@ bool cursor_visible() { return CursorVisible; }
 
 unsigned bell_count() { return Bells; }
 
+int row_chars(int left, int right, int row, uint8_t* out) {
+  int len = 0;
+  for (int col = left; col <= right; ++col) {
+    const uint8_t c = *cell(col, row);
+    out[len++] = c == 0 ? ' ' : c;  // a cell never written shows as a blank
+  }
+  while (len > 0 && out[len - 1] == ' ') --len;
+  return len;
+}
+
+void set_row_sink(RowSink sink) { Sink = sink; }
+
+void emit_open_row() {
+  if (Sink != nullptr && OverlayDepth == 0 && Win.x > 1) emit_row();
+}
+
+void open_overlay(int left, int top, int right, int bottom, int dismiss) {
+  if (OverlayDepth < MaxOverlays)
+    Overlays[OverlayDepth] = Overlay{left, top, right, bottom, dismiss, false};
+  ++OverlayDepth;
+}
+
+void close_overlay() {
+  if (OverlayDepth > 0) --OverlayDepth;
+}
+
+Overlay* current_overlay() {
+  if (OverlayDepth == 0) return nullptr;
+  return &Overlays[(OverlayDepth < MaxOverlays ? OverlayDepth : MaxOverlays) - 1];
+}
+
 void video_reset() {
   std::memset(VideoSegment, 0, sizeof VideoSegment);
   Win = Window{1, 1, CurrentCols, CurrentRows, 1, 1};
@@ -245,6 +288,7 @@ void video_reset() {
   DirectVideo = false;
   CursorVisible = true;
   Bells = 0;
+  OverlayDepth = 0;
 }
 
 }  // namespace plat

@@ -98,6 +98,31 @@ void cursor_absolute(int& col, int& row);
 void set_cursor_visible(bool visible);
 bool cursor_visible();
 
+// ---- text output for a console without a screen ----
+// When a row sink is set, each row of the text window that the cursor leaves
+// by a line feed (or by wrapping) is handed to it: the window's characters
+// on that row, trailing blanks removed. Rows of an open overlay are not.
+using RowSink = void (*)(const uint8_t* chars, int len);
+// The characters of screen row `row` from column `left` to `right` into
+// `out` (room for MaxCols), trailing blanks removed; returns their number.
+int row_chars(int left, int right, int row, uint8_t* out);
+void set_row_sink(RowSink sink);
+// Hands the cursor's row to the sink when text stands on it that no line
+// feed has ended yet (at the end of a session); the screen is not changed.
+void emit_open_row();
+
+// An overlay is a window over the screen that waits for keys (a pop-up). A
+// console without a screen prints its text once, at its first wait, and
+// answers its waits with `dismiss`. Overlays nest.
+struct Overlay {
+  int left, top, right, bottom;
+  int dismiss;
+  bool shown;
+};
+void open_overlay(int left, int top, int right, int bottom, int dismiss);
+void close_overlay();
+Overlay* current_overlay();  // nullptr when none is open
+
 // Number of times the bell was rung (the renderer sends BEL for each).
 unsigned bell_count();
 

@@ -48,8 +48,17 @@ ElfResult read_segments(Elf* elf, std::string_view bytes, ElfProgram& p) {
   return {};
 }
 
+// The assembler's own internal labels ("L0" and a control character) are
+// no names a user typed.
+bool has_control_character(const char* name) {
+  for (; *name; ++name)
+    if (static_cast<unsigned char>(*name) < 0x20) return true;
+  return false;
+}
+
 // Functions, objects and untyped labels of .symtab; section and file
-// symbols, undefined ones and values above FFFF are left out.
+// symbols, the assembler's internal labels, undefined ones and values above
+// FFFF are left out.
 ElfResult read_symbols(Elf* elf, SymbolTable& t) {
   for (Elf_Scn* scn = elf_nextscn(elf, nullptr); scn; scn = elf_nextscn(elf, scn)) {
     GElf_Shdr sh;
@@ -65,7 +74,7 @@ ElfResult read_symbols(Elf* elf, SymbolTable& t) {
       if (type != STT_NOTYPE && type != STT_FUNC && type != STT_OBJECT) continue;
       if (s.st_shndx == SHN_UNDEF || s.st_value > 0xFFFF) continue;
       const char* name = elf_strptr(elf, sh.sh_link, s.st_name);
-      if (!name || !*name) continue;
+      if (!name || !*name || has_control_character(name)) continue;
       t.symbols.push_back({name, uint16_t(s.st_value),
                            s.st_shndx == SHN_ABS ? SymbolKind::Constant : SymbolKind::Address});
     }

@@ -7,9 +7,8 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "cpu/machine.h"
-#include "cpu/memory.h"
 #include "debugger/cpu_bytes.h"
+#include "debugger/korval_core.h"
 #include "platform/headless.h"
 #include "platform/video.h"
 

@@ -249,7 +249,7 @@ TEST(FormatInstruction, BytesFromTheCallersReader) {
 // The bytes are read as the CPU reads them: above the top of RAM they fold,
 // and a PIA data register is read through the device.
 unsigned PiaReads;
-uint8_t pia_read(uint16_t) {
+uint8_t counted_read(Core&, uint16_t) {
   ++PiaReads;
   return 0x42;
 }
@@ -266,7 +266,7 @@ TEST(FormatInstruction, ReadsThroughReadMemory) {
   MemoryDevice pia;
   pia.first = 0x8004;
   pia.count = 1;
-  pia.read = pia_read;
+  pia.read = counted_read;
   set_memory_device(1, &pia);
   poke(0x8003, {0x86, 0x00});
   EXPECT_EQ(format_cpu_instruction(0x8003, out), 2);

@@ -7,7 +7,7 @@
 
 #include "asmlang/disassembler.h"
 #include "asmlang_support.h"
-#include "cpu/instruction_cycle.h"
+#include "debugger/korval_core.h"
 #include "cpu/opcode_grid.h"
 #include "cpu/opcode_table.h"
 
@@ -88,7 +88,7 @@ TEST(DisassemblerLength, NamesWhatTheCpuRuns) {
     use_test_ram();
     const int last_page = variant == Cpu68HC11 ? 4 : 1;
     for (int page = 1; page <= last_page; ++page) {
-      const Handler* table = page == 1 ? OpcodeTable : PrefixPageTable[page];
+      const Handler* table = opcode_page(variant, static_cast<uint8_t>(page));
       for (int op = 0; op < 256; ++op) {
         uint8_t b = static_cast<uint8_t>(op);
         if (page == 1 && prefix_page(variant, b) != 1) continue;

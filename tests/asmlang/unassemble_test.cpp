@@ -194,7 +194,7 @@ TEST_F(Unassemble, AbortEndsTheListing) {
 // ABORT pressed while the listing runs: the line being listed is finished,
 // and the flag stops the listing before the next one. The PIA read that
 // the disassembler makes at 8004 stands in for the key.
-uint8_t abort_on_read(uint16_t) {
+uint8_t abort_on_read(Core&, uint16_t) {
   AbortFlag = 1;
   return 0x01;
 }

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "cpu/memory.h"
 #include "cpu_fixture.h"
+#include "debugger/korval_core.h"
 
 namespace {
 

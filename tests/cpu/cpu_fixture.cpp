@@ -4,9 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "cpu/instruction_cycle.h"
-#include "cpu/memory.h"
-#include "cpu/pia.h"
+#include "debugger/korval_core.h"
 #include "debugger/run_control.h"
 #include "debugger/screen.h"
 #include "platform/headless.h"
@@ -41,17 +39,19 @@ void fresh_machine(uint8_t cpu) {
   refresh_all_fields();
 }
 
-int poke_hex(uint16_t address, const char* hex) {
+int poke_hex(Core& core, uint16_t address, const char* hex) {
   int n = 0;
   while (*hex) {
     char* end;
     long v = std::strtol(hex, &end, 16);
     if (end == hex) break;
-    write_memory(static_cast<uint16_t>(address + n++), static_cast<uint8_t>(v));
+    write_memory(core, static_cast<uint16_t>(address + n++), static_cast<uint8_t>(v));
     hex = end;
   }
   return n;
 }
+
+int poke_hex(uint16_t address, const char* hex) { return poke_hex(KorvalCore, address, hex); }
 
 uint16_t step() { return trace_instruction(); }
 
@@ -145,17 +145,23 @@ std::string run_one(const Vector& v, uint8_t cpu) {
     return head + "bad vector: " + error;
   if (after.cycles < 0) return head + "bad vector: no ~= cycle count";
 
-  core_machine(cpu);
-  Machine.A = before.A;
-  Machine.B = before.B;
-  Machine.X = before.X;
-  Machine.Y = before.Y;
-  Machine.SP = before.SP;
-  Machine.PC = before.PC;
-  Machine.CCR = before.CC;
-  for (auto& [address, bytes] : before.memory) poke_hex(address, bytes.c_str());
-  int length = poke_hex(before.PC, v.code);
-  std::vector<uint8_t> expected(SimMemory, SimMemory + TopOfRam + 1);
+  // A core of the vectors' own: nothing of the debugger's is touched.
+  static Core core;
+  machine_reset_state(core);
+  core.stack = StackWatch{};
+  if (allocate_ram(core) != 1) std::abort();
+  select_cpu_variant(core, cpu, false);
+  MachineState& m = core.machine;
+  m.A = before.A;
+  m.B = before.B;
+  m.X = before.X;
+  m.Y = before.Y;
+  m.SP = before.SP;
+  m.PC = before.PC;
+  m.CCR = before.CC;
+  for (auto& [address, bytes] : before.memory) poke_hex(core, address, bytes.c_str());
+  int length = poke_hex(core, before.PC, v.code);
+  std::vector<uint8_t> expected(core.memory, core.memory + core.top_of_ram + 1);
   for (auto& [address, bytes] : after.memory) {
     const char* p = bytes.c_str();
     for (uint16_t a = address;; ++a) {
@@ -167,7 +173,7 @@ std::string run_one(const Vector& v, uint8_t cpu) {
     }
   }
 
-  const unsigned stops = step_instruction();
+  const unsigned stops = step_instruction(core);
 
   std::string diff;
   auto check = [&](const char* name, bool named, unsigned want_named, unsigned want_before,
@@ -176,20 +182,20 @@ std::string run_one(const Vector& v, uint8_t cpu) {
     if (got != want)
       diff += std::string(name) + " got " + hex(got, digits) + " want " + hex(want, digits) + "; ";
   };
-  check("A", after.named[kA], after.A, before.A, Machine.A, 2);
-  check("B", after.named[kB], after.B, before.B, Machine.B, 2);
-  check("X", after.named[kX], after.X, before.X, Machine.X, 4);
-  check("Y", after.named[kY], after.Y, before.Y, Machine.Y, 4);
-  check("SP", after.named[kSP], after.SP, before.SP, Machine.SP, 4);
-  check("PC", after.named[kPC], after.PC, static_cast<uint16_t>(before.PC + length), Machine.PC, 4);
-  check("CC", after.named[kCC], after.CC, before.CC, Machine.CCR, 2);
-  if (Machine.CycleCount != static_cast<uint32_t>(after.cycles))
-    diff += "cycles got " + std::to_string(Machine.CycleCount) + " want " +
-            std::to_string(after.cycles) + "; ";
-  for (uint32_t a = 0; a <= TopOfRam; ++a) {
-    if (SimMemory[a] != expected[a]) {
-      diff +=
-          "[" + hex(a, 4) + "] got " + hex(SimMemory[a], 2) + " want " + hex(expected[a], 2) + "; ";
+  check("A", after.named[kA], after.A, before.A, m.A, 2);
+  check("B", after.named[kB], after.B, before.B, m.B, 2);
+  check("X", after.named[kX], after.X, before.X, m.X, 4);
+  check("Y", after.named[kY], after.Y, before.Y, m.Y, 4);
+  check("SP", after.named[kSP], after.SP, before.SP, m.SP, 4);
+  check("PC", after.named[kPC], after.PC, static_cast<uint16_t>(before.PC + length), m.PC, 4);
+  check("CC", after.named[kCC], after.CC, before.CC, m.CCR, 2);
+  if (m.CycleCount != static_cast<uint32_t>(after.cycles))
+    diff += "cycles got " + std::to_string(m.CycleCount) + " want " + std::to_string(after.cycles) +
+            "; ";
+  for (uint32_t a = 0; a <= core.top_of_ram; ++a) {
+    if (core.memory[a] != expected[a]) {
+      diff += "[" + hex(a, 4) + "] got " + hex(core.memory[a], 2) + " want " + hex(expected[a], 2) +
+              "; ";
       break;
     }
   }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cpu/machine.h"
+#include "debugger/korval_core.h"
 
 // CPU masks of a vector.
 enum : unsigned { M00 = 1, M01 = 2, M11 = 4, ALL = 7, M01UP = 6, NOT11 = 3 };
@@ -23,7 +23,9 @@ void fresh_machine(uint8_t cpu);
 // edges and the program together would leave it: the byte stored at its
 // address and the PIA attached again, which takes its registers from there.
 void set_pia_control(int port, uint8_t value);
-// Writes bytes given as hex text ("8B 01") from `address`; returns the count.
+// Writes bytes given as hex text ("8B 01") from `address` of `core` (the
+// debugger's when none is named); returns the count.
+int poke_hex(Core& core, uint16_t address, const char* hex);
 int poke_hex(uint16_t address, const char* hex);
 // One instruction by the exact step, with what the debugger does for it
 // (messages, waits); returns its address.
@@ -46,7 +48,7 @@ struct Vector {
   const char* after;
 };
 
-// Runs every vector on every CPU of its mask, on the core alone (one
+// Runs every vector on every CPU of its mask, on a core of its own (one
 // step_instruction; any StopBits the debugger would have to serve is a
 // failure); returns the failure texts (empty when all pass). Each text names the CPU, the vector, its bytes and
 // what differed.

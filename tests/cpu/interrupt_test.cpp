@@ -2,9 +2,8 @@
 // line, and the cycle counter.
 #include <gtest/gtest.h>
 
-#include "cpu/instruction_cycle.h"
-#include "cpu/memory.h"
 #include "cpu_fixture.h"
+#include "debugger/korval_core.h"
 
 namespace {
 

@@ -4,11 +4,10 @@
 
 #include <cstdlib>
 
-#include "cpu/instruction_cycle.h"
-#include "cpu/memory.h"
 #include "cpu/memory_access.h"
-#include "cpu/pia.h"
+#include "cpu/stop_reason.h"
 #include "cpu_fixture.h"
+#include "debugger/korval_core.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
 #include "platform/system.h"
@@ -137,12 +136,12 @@ TEST(Memory, Devices) {
   MemoryDevice d;
   d.first = 0x4004;
   d.count = 2;
-  d.read = [](uint16_t a) -> uint8_t {
+  d.read = [](Core&, uint16_t a) -> uint8_t {
     ++DeviceReads;
     LastDeviceRead = a;
     return 0x77;
   };
-  d.write = [](uint16_t a, uint8_t) {
+  d.write = [](Core&, uint16_t a, uint8_t) {
     ++DeviceWrites;
     LastDeviceWrite = a;
     return a == 0x4005;
@@ -160,8 +159,8 @@ TEST(Memory, Devices) {
   EXPECT_EQ(SimMemory[0x4003], 0x99);
   EXPECT_EQ(SimMemory[0x4004], 0x00);
   EXPECT_EQ(SimMemory[0x4009], 0x99);
-  EXPECT_EQ(mem_write(0x4005, 1), StopAttention);  // the device asked for it
-  EXPECT_EQ(mem_write(0x4004, 1), 0u);
+  EXPECT_EQ(mem_write(KorvalCore, 0x4005, 1), StopAttention);  // the device asked for it
+  EXPECT_EQ(mem_write(KorvalCore, 0x4004, 1), 0u);
   write_memory(0xC007, 1);  // wraps to 4007, plain RAM
   EXPECT_EQ(SimMemory[0x4007], 1);
   set_memory_device(1, nullptr);
@@ -170,3 +169,37 @@ TEST(Memory, Devices) {
 }
 
 }  // namespace
+
+// A break address: the CPU fetches the stop opcode there, in the fast loop
+// and in the exact step, while every read and write of it, the program's
+// and the displays', has the program's byte; clearing puts that byte back.
+TEST(Memory, BreakAddressesHideTheirStopOpcode) {
+  core_machine(Cpu6800);
+  // 1000 LDAA 1010 / 1003 LDAB #1 / 1005 STAB 1011 / 1008 BRA 1008; table at 1010
+  poke_hex(0x1000, "B6 10 10 C6 01 F7 10 11 20 FE");
+  poke_hex(0x1010, "04 D2");
+  set_break_address(0x1010);
+  set_break_address(0x1011);
+  set_break_address(0x1005);
+  set_break_address(0x1005);  // twice: the program's byte is kept once
+  EXPECT_EQ(read_memory(0x1010), 0x04);
+  EXPECT_EQ(peek_memory(0x1011), 0xD2);
+  EXPECT_EQ(peek_memory(0x1005), 0xF7);
+  Machine.PC = 0x1000;
+  // the fast loop: LDAA reads the table, LDAB runs, the fetch at 1005 stops
+  RunResult r = run_instructions(100);
+  EXPECT_NE(r.stops & StopTrap, 0u);
+  EXPECT_EQ(Machine.A, 0x04);
+  EXPECT_EQ(Machine.PC, 0x1006);  // past the 00 it fetched
+  // the exact step fetches 00 there too
+  Machine.PC = 0x1005;
+  EXPECT_NE(step_instruction(nullptr) & StopTrap, 0u);
+  // a write to a break address changes the program's byte, not the 00
+  write_memory(0x1011, 0x77);
+  EXPECT_EQ(read_memory(0x1011), 0x77);
+  clear_break_addresses();
+  EXPECT_EQ(peek_memory(0x1005), 0xF7);
+  EXPECT_EQ(peek_memory(0x1010), 0x04);
+  EXPECT_EQ(peek_memory(0x1011), 0x77);
+  EXPECT_FALSE(is_break_address(0x1005));
+}

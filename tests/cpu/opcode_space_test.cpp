@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "cpu/instruction_cycle.h"
-#include "cpu/memory.h"
+#include "cpu/opcode_table.h"
 #include "cpu_fixture.h"
+#include "debugger/korval_core.h"
 #include "debugger/run_control.h"
 
 namespace {
@@ -117,13 +117,20 @@ TEST(OpcodeSpace, LegalPairsAreExactlyTheDefinedOnesAndTheRestReportIllegal) {
   }
 }
 
+// The legal opcodes of page 1 in the single step's table of the CPU
+// selected now.
+int legal_in_page1() {
+  const Handler* table = opcode_page(CpuVariant, 1);
+  int n = 0;
+  for (int op = 0; op < 256; ++op) n += table[op] != illegal_instruction;
+  return n;
+}
+
 TEST(OpcodeSpace, TableHoldsTheLegalCountPerCpu) {
   for (auto [cpu, count] :
        {std::pair{Cpu6800, 200}, std::pair{Cpu6801, 223}, std::pair{Cpu68HC11, 235}}) {
     fresh_machine(cpu);
-    int n = 0;
-    for (Handler h : OpcodeTable) n += h != illegal_instruction;
-    EXPECT_EQ(n, count) << cpu_label(cpu);
+    EXPECT_EQ(legal_in_page1(), count) << cpu_label(cpu);
   }
 }
 
@@ -133,15 +140,11 @@ TEST(OpcodeSpace, VariantSwitchRebuildsTheTable) {
   fresh_machine(Cpu68HC11);
   Machine.CCR = 0x05;
   select_cpu_variant(Cpu6801, true);
-  int n = 0;
-  for (Handler h : OpcodeTable) n += h != illegal_instruction;
-  EXPECT_EQ(n, 223);
+  EXPECT_EQ(legal_in_page1(), 223);
   EXPECT_EQ(Machine.CCR, 0xC5);
   EXPECT_STREQ(CpuName, "6801/6803");
   select_cpu_variant(Cpu6800, true);
-  n = 0;
-  for (Handler h : OpcodeTable) n += h != illegal_instruction;
-  EXPECT_EQ(n, 200);
+  EXPECT_EQ(legal_in_page1(), 200);
   EXPECT_STREQ(CpuName, "6800");
   select_cpu_variant(Cpu68HC11, false);
   EXPECT_EQ(Machine.CCR, 0xC5);  // unchanged: S and X stay set until software clears X

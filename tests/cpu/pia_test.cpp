@@ -6,10 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "cpu/machine.h"
-#include "cpu/memory.h"
-#include "cpu/pia.h"
 #include "cpu_fixture.h"
+#include "debugger/korval_core.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // together (carries across bytes, BCD, subroutines, the stack, SWI/RTI).
 #include <gtest/gtest.h>
 
-#include "cpu/memory.h"
 #include "cpu_fixture.h"
+#include "debugger/korval_core.h"
 #include "debugger/run_control.h"
 
 namespace {

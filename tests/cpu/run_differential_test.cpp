@@ -10,57 +10,32 @@
 #include <string>
 #include <vector>
 
+#include "cpu/core.h"
 #include "cpu/instruction_cycle.h"
 #include "cpu/machine.h"
 #include "cpu/memory.h"
 #include "cpu/opcode_grid.h"
 #include "cpu/run.h"
-#include "cpu/stack_watch.h"
 #include "cpu/waits.h"
-#include "debugger/run_control.h"
 
 namespace {
 
-struct Snapshot {
-  MachineState m;
-  uint32_t cycle_limit;
-  bool stack_reported;
-  uint16_t stack_last;
-  unsigned stack_pending;
-  std::vector<uint8_t> ram;
-  RunResult result;
-};
-
-Snapshot snapshot(const RunResult& r) {
-  return {Machine,
-          CycleLimit,
-          stack_watch::Reported,
-          stack_watch::LastReported,
-          stack_watch::Pending,
-          std::vector<uint8_t>(SimMemory, SimMemory + 0x10000),
-          r};
-}
-
-void restore(const Snapshot& s) {
-  Machine = s.m;
-  CycleLimit = s.cycle_limit;
-  stack_watch::Reported = s.stack_reported;
-  stack_watch::LastReported = s.stack_last;
-  stack_watch::Pending = s.stack_pending;
-  std::memcpy(SimMemory, s.ram.data(), 0x10000);
-}
+// The core the tests set up and the run loop runs; the reference runs on a
+// copy of it.
+Core core;
+Core stepped;
 
 // What run_instructions promises, one exact step at a time.
-RunResult reference_run(uint32_t bound) {
+RunResult reference_run(Core& c, uint32_t bound) {
   RunResult r;
-  r.last = Machine.PC;
+  r.last = c.machine.PC;
   for (; r.executed < bound;) {
-    if (CycleLimit != 0 && Machine.CycleCount > CycleLimit) {
+    if (c.cycle_limit != 0 && c.machine.CycleCount > c.cycle_limit) {
       r.stops |= StopCycleLimit;
       return r;
     }
     uint16_t at = 0;
-    unsigned stops = step_instruction(&at);
+    unsigned stops = step_instruction(c, &at);
     ++r.executed;
     r.last = at;
     if (stops & StopServices) {
@@ -72,51 +47,52 @@ RunResult reference_run(uint32_t bound) {
   return r;
 }
 
-std::string differences(const Snapshot& a, const Snapshot& b) {
+std::string differences(const Core& a, const RunResult& ra, const Core& b, const RunResult& rb) {
   std::string d;
   auto field = [&](const char* name, uint64_t x, uint64_t y) {
     if (x != y) d += std::string(name) + " " + std::to_string(x) + "/" + std::to_string(y) + "; ";
   };
-  field("stops", a.result.stops, b.result.stops);
-  field("executed", a.result.executed, b.result.executed);
-  field("last", a.result.last, b.result.last);
-  field("A", a.m.A, b.m.A);
-  field("B", a.m.B, b.m.B);
-  field("X", a.m.X, b.m.X);
-  field("Y", a.m.Y, b.m.Y);
-  field("SP", a.m.SP, b.m.SP);
-  field("PC", a.m.PC, b.m.PC);
-  field("CCR", a.m.CCR, b.m.CCR);
-  field("cycles", a.m.CycleCount, b.m.CycleCount);
-  field("recent0", a.m.RecentPc[0], b.m.RecentPc[0]);
-  field("recent1", a.m.RecentPc[1], b.m.RecentPc[1]);
-  field("opcode", a.m.CurrentOpcode, b.m.CurrentOpcode);
-  field("page", a.m.CodePage, b.m.CodePage);
-  field("nmi", a.m.NmiRequest, b.m.NmiRequest);
-  field("waiting", a.m.Waiting, b.m.Waiting);
-  field("stack reports", a.stack_pending, b.stack_pending);
+  const MachineState &ma = a.machine, &mb = b.machine;
+  field("stops", ra.stops, rb.stops);
+  field("executed", ra.executed, rb.executed);
+  field("last", ra.last, rb.last);
+  field("A", ma.A, mb.A);
+  field("B", ma.B, mb.B);
+  field("X", ma.X, mb.X);
+  field("Y", ma.Y, mb.Y);
+  field("SP", ma.SP, mb.SP);
+  field("PC", ma.PC, mb.PC);
+  field("CCR", ma.CCR, mb.CCR);
+  field("cycles", ma.CycleCount, mb.CycleCount);
+  field("recent0", ma.RecentPc[0], mb.RecentPc[0]);
+  field("recent1", ma.RecentPc[1], mb.RecentPc[1]);
+  field("opcode", ma.CurrentOpcode, mb.CurrentOpcode);
+  field("page", ma.CodePage, mb.CodePage);
+  field("nmi", ma.NmiRequest, mb.NmiRequest);
+  field("waiting", ma.Waiting, mb.Waiting);
+  field("stack reports", a.stack.pending, b.stack.pending);
+  field("stack reported", a.stack.reported, b.stack.reported);
+  field("stack last", a.stack.last_reported, b.stack.last_reported);
+  field("pia irq", a.pia.irq, b.pia.irq);
   // Any other field of the state (one the loop would fail to hand back).
-  if (d.empty() && !(a.m == b.m)) d += "machine state; ";
-  if (a.ram != b.ram)
-    for (uint32_t i = 0; i < 0x10000; ++i)
-      if (a.ram[i] != b.ram[i]) {
-        field("memory at", i, i);
-        break;
-      }
+  if (d.empty() && !(ma == mb)) d += "machine state; ";
+  for (uint32_t i = 0; i < 0x10000; ++i)
+    if (a.memory[i] != b.memory[i]) {
+      field("memory at", i, i);
+      break;
+    }
   return d;
 }
 
-// Runs `bound` instructions both ways from the present state; leaves the
-// machine as the run loop left it. Returns what differed.
+// Runs `bound` instructions both ways from the present state of `core`:
+// the exact steps on a copy, the run loop on `core` itself, which it leaves
+// as the run loop left it. Returns what differed.
 std::string compare_once(uint32_t bound, RunResult* out = nullptr) {
-  Snapshot start = snapshot({});
-  RunResult ref = reference_run(bound);
-  Snapshot want = snapshot(ref);
-  restore(start);
-  RunResult got = run_instructions(bound);
-  Snapshot have = snapshot(got);
+  stepped = core;
+  RunResult ref = reference_run(stepped, bound);
+  RunResult got = run_instructions(core, bound);
   if (out) *out = got;
-  return differences(want, have);
+  return differences(stepped, ref, core, got);
 }
 
 // A new machine on `cpu` over memory filled with random bytes once per
@@ -124,19 +100,19 @@ std::string compare_once(uint32_t bound, RunResult* out = nullptr) {
 // the code area and the registers are new for every case.
 void fresh(uint8_t cpu, std::mt19937& rng) {
   static uint8_t filled_for = 0xFF;
-  machine_reset_state();
-  reset_stack_watch();
-  select_cpu_variant(cpu, false);
+  machine_reset_state(core);
+  core.stack = StackWatch{};
+  select_cpu_variant(core, cpu, false);
   if (filled_for != cpu) {
-    ASSERT_EQ(allocate_ram(), 1);
-    for (uint32_t i = 0; i < 0x10000; ++i) SimMemory[i] = static_cast<uint8_t>(rng());
+    ASSERT_EQ(allocate_ram(core), 1);
+    for (uint32_t i = 0; i < 0x10000; ++i) core.memory[i] = static_cast<uint8_t>(rng());
     filled_for = cpu;
   }
-  for (uint32_t i = 0x1000; i < 0x1100; ++i) SimMemory[i] = static_cast<uint8_t>(rng());
+  for (uint32_t i = 0x1000; i < 0x1100; ++i) core.memory[i] = static_cast<uint8_t>(rng());
   // The PIA's control registers start quiet, so that an IRQ is raised only
   // where a case asks for it.
-  SimMemory[0x8005] = SimMemory[0x8007] = 0;
-  MachineState& m = Machine;
+  core.memory[0x8005] = core.memory[0x8007] = 0;
+  MachineState& m = core.machine;
   m.A = static_cast<uint8_t>(rng());
   m.B = static_cast<uint8_t>(rng());
   m.X = static_cast<uint16_t>(rng());
@@ -158,8 +134,8 @@ TEST(RunDifferential, EveryOpcodeOfEachCpu) {
         for (int round = 0; round < 3; ++round) {
           fresh(cpu, rng);
           uint16_t at = 0x1000;
-          if (prefix >= 0) SimMemory[at++] = static_cast<uint8_t>(prefix);
-          SimMemory[at] = static_cast<uint8_t>(op);
+          if (prefix >= 0) core.memory[at++] = static_cast<uint8_t>(prefix);
+          core.memory[at] = static_cast<uint8_t>(op);
           uint32_t bound = 1 + round;
           std::string d = compare_once(bound);
           ASSERT_EQ(d, "") << "cpu " << int(cpu) << " prefix " << prefix << " opcode " << op
@@ -178,16 +154,16 @@ TEST(RunDifferential, OperandsAcrossAPageBoundaryIntoADevice) {
   MemoryDevice device;
   device.first = 0x1100;
   device.count = 0x100;
-  device.read = [](uint16_t) -> uint8_t { return 0x5A; };
+  device.read = [](Core&, uint16_t) -> uint8_t { return 0x5A; };
   for (uint8_t cpu : {Cpu6800, Cpu6801, Cpu68HC11}) {
     for (int op = 0; op < 256; ++op) {
       for (uint16_t at : {0x10FC, 0x10FD, 0x10FE, 0x10FF}) {
         fresh(cpu, rng);
-        set_memory_device(1, &device);
-        SimMemory[at] = static_cast<uint8_t>(op);
-        Machine.PC = at;
+        set_memory_device(core, 1, &device);
+        core.memory[at] = static_cast<uint8_t>(op);
+        core.machine.PC = at;
         std::string d = compare_once(1);
-        set_memory_device(1, nullptr);
+        set_memory_device(core, 1, nullptr);
         ASSERT_EQ(d, "") << "cpu " << int(cpu) << " opcode " << op << " at " << at;
       }
     }
@@ -217,37 +193,38 @@ TEST(RunDifferential, RandomProgramsInSlices) {
       fresh(cpu, rng);
       for (uint32_t a = 0x1000; a < 0x1100; ++a) {
         const std::vector<uint8_t>& from = rng() % 40 == 0 ? legal : common;
-        SimMemory[a] = from[rng() % from.size()];
+        core.memory[a] = from[rng() % from.size()];
       }
       // Indexed operands land in the program's own page or the stack area.
-      Machine.X = static_cast<uint16_t>(0x1000 + (rng() & 0xFF));
-      Machine.Y = static_cast<uint16_t>(0x4000 + (rng() & 0xFF));
+      core.machine.X = static_cast<uint16_t>(0x1000 + (rng() & 0xFF));
+      core.machine.Y = static_cast<uint16_t>(0x4000 + (rng() & 0xFF));
       // Vectors into the program area, so interrupts land in code.
       for (uint32_t v = 0xFFF2; v < 0xFFFE; v += 2) {
-        SimMemory[v] = 0x10;
-        SimMemory[v + 1] = static_cast<uint8_t>(rng() & 0xFF);
+        core.memory[v] = 0x10;
+        core.memory[v + 1] = static_cast<uint8_t>(rng() & 0xFF);
       }
-      SimMemory[0xFFFE] = 0x10;
-      SimMemory[0xFFFF] = 0x00;
-      if (program % 3 == 0) CycleLimit = 200 + (rng() % 3000);
-      if (program % 4 == 1) StackLimit = static_cast<uint16_t>(Machine.SP - (rng() % 64));
+      core.memory[0xFFFE] = 0x10;
+      core.memory[0xFFFF] = 0x00;
+      if (program % 3 == 0) core.cycle_limit = 200 + (rng() % 3000);
+      if (program % 4 == 1)
+        core.stack.limit = static_cast<uint16_t>(core.machine.SP - (rng() % 64));
       for (int slice = 0; slice < 40; ++slice) {
-        if (rng() % 8 == 0) Machine.NmiRequest = 1;
-        if (rng() % 10 == 0) write_memory(0x8005, 0x81);  // CA1 flag with its IRQ enabled
-        if (rng() % 10 == 0) write_memory(0x8005, 0x00);
+        if (rng() % 8 == 0) core.machine.NmiRequest = 1;
+        if (rng() % 10 == 0) write_memory(core, 0x8005, 0x81);  // CA1 flag with its IRQ enabled
+        if (rng() % 10 == 0) write_memory(core, 0x8005, 0x00);
         uint32_t bound = 1 + rng() % (slice % 5 == 0 ? 3 : 600);
         RunResult got;
         std::string d = compare_once(bound, &got);
         ASSERT_EQ(d, "") << "cpu " << int(cpu) << " program " << program << " slice " << slice;
         executed += got.executed;
-        if (got.stops & StopCycleLimit) CycleLimit = 0;
+        if (got.stops & StopCycleLimit) core.cycle_limit = 0;
         if (got.stops & StopWait) {
-          finish_wait(slice % 2 != 0);
+          finish_wait(core, slice % 2 != 0);
         }
-        stack_watch::Pending = 0;
+        core.stack.pending = 0;
       }
-      CycleLimit = 0;
-      StackLimit = 0;
+      core.cycle_limit = 0;
+      core.stack.limit = 0;
     }
   }
   EXPECT_GT(executed, 100000u);  // the programs ran, not only stopped
@@ -279,27 +256,27 @@ TEST(RunDifferential, EdgesOfARun) {
   for (uint8_t cpu : {Cpu6800, Cpu6801, Cpu68HC11}) {
     for (const Case& c : cases) {
       fresh(cpu, rng);
-      Machine.CycleCount = c.limit == 1 ? 5 : 0;
+      core.machine.CycleCount = c.limit == 1 ? 5 : 0;
       uint16_t at = 0x1000;
       for (const char* p = c.code; *p;) {
         char* end;
-        SimMemory[at++] = static_cast<uint8_t>(std::strtol(p, &end, 16));
+        core.memory[at++] = static_cast<uint8_t>(std::strtol(p, &end, 16));
         p = end;
       }
       for (uint32_t v = 0xFFF2; v <= 0xFFFE; v += 2) {
-        SimMemory[v] = 0x10;
-        SimMemory[v + 1] = 0x00;
+        core.memory[v] = 0x10;
+        core.memory[v + 1] = 0x00;
       }
-      CycleLimit = c.limit;
-      Machine.NmiRequest = c.nmi;
-      Machine.CCR &= static_cast<uint16_t>(~ccr::X);
+      core.cycle_limit = c.limit;
+      core.machine.NmiRequest = c.nmi;
+      core.machine.CCR &= static_cast<uint16_t>(~ccr::X);
       for (int stop = 0; stop < 4; ++stop) {
         RunResult got;
         std::string d = compare_once(c.bound, &got);
         ASSERT_EQ(d, "") << c.what << " cpu " << int(cpu) << " stop " << stop;
-        if (got.stops & StopWait) finish_wait(false);
+        if (got.stops & StopWait) finish_wait(core, false);
       }
-      CycleLimit = 0;
+      core.cycle_limit = 0;
     }
   }
 }
@@ -311,10 +288,10 @@ TEST(RunDifferential, TheLargestCycleLimitIsReached) {
   std::mt19937 rng(7);
   for (uint8_t cpu : {Cpu6800, Cpu6801, Cpu68HC11}) {
     fresh(cpu, rng);
-    SimMemory[0x1000] = 0x20;  // BRA to itself
-    SimMemory[0x1001] = 0xFE;
-    CycleLimit = 0xFFFFFFFF;
-    Machine.CycleCount = 0xFFFFF000;
+    core.memory[0x1000] = 0x20;  // BRA to itself
+    core.memory[0x1001] = 0xFE;
+    core.cycle_limit = 0xFFFFFFFF;
+    core.machine.CycleCount = 0xFFFFF000;
     bool stopped = false;
     for (int slice = 0; slice < 64 && !stopped; ++slice) {
       RunResult got;
@@ -322,9 +299,9 @@ TEST(RunDifferential, TheLargestCycleLimitIsReached) {
       stopped = (got.stops & StopCycleLimit) != 0;
     }
     EXPECT_TRUE(stopped) << "cpu " << int(cpu);
-    EXPECT_GT(Machine.CycleCount, uint64_t{0xFFFFFFFF});
-    EXPECT_LE(Machine.CycleCount, uint64_t{0xFFFFFFFF} + 4);
-    CycleLimit = 0;
+    EXPECT_GT(core.machine.CycleCount, uint64_t{0xFFFFFFFF});
+    EXPECT_LE(core.machine.CycleCount, uint64_t{0xFFFFFFFF} + 4);
+    core.cycle_limit = 0;
   }
 }
 

@@ -2,10 +2,8 @@
 // illegal-instruction reports, and the stack-limit watch.
 #include <gtest/gtest.h>
 
-#include "cpu/instruction_cycle.h"
-#include "cpu/memory.h"
-#include "cpu/stack_watch.h"
 #include "cpu_fixture.h"
+#include "debugger/korval_core.h"
 #include "debugger/run_control.h"
 #include "debugger/screen.h"
 #include "platform/clock.h"

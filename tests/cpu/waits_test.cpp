@@ -3,9 +3,8 @@
 // interrupt entered afterwards.
 #include <gtest/gtest.h>
 
-#include "cpu/instruction_cycle.h"
-#include "cpu/memory.h"
 #include "cpu_fixture.h"
+#include "debugger/korval_core.h"
 #include "debugger/run_control.h"
 #include "platform/clock.h"
 #include "platform/system.h"

@@ -3,8 +3,8 @@
 // assembly position kept between commands.
 #include <string>
 
-#include "cpu/memory.h"
 #include "debugger/commands.h"
+#include "debugger/korval_core.h"
 #include "korval_run.h"
 #include "platform/headless.h"
 #include "platform/video.h"

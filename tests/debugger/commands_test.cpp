@@ -2,8 +2,8 @@
 // letters, letters whose commands come later, and the register panel redraw
 // after every command.
 #include "debugger/commands.h"
-#include "cpu/machine.h"
 #include "debugger/command.h"
+#include "debugger/korval_core.h"
 #include "debugger/screen.h"
 #include "korval_run.h"
 #include "platform/clock.h"

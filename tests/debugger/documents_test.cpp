@@ -1,6 +1,7 @@
 // The user's documents against the program: every command letter korval
 // takes is described in korval(1) and in the README's command table, and so
 // are the commands of more than one letter.
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -91,5 +92,30 @@ TEST_F(Documents, EveryCommandIsDescribed) {
   for (const char* form : {"DIR", "DEL", "HELP", "RESET", "TS", "ML"}) {
     EXPECT_TRUE(has_word(man, form)) << form << " is not in korval(1)";
     EXPECT_TRUE(has_word(readme, form)) << form << " is not in the README";
+  }
+}
+
+// The man pages as man reads them: no control character but the line end
+// (a form feed typed for a font escape shows as garbage), and no filled
+// text line that begins with a blank (troff breaks the paragraph there;
+// the examples between .nf and .fi keep their blanks).
+TEST(ManPages, HoldOnlyPlainTroffText) {
+  for (const char* page : {"docs/man/korval.1", "docs/man/zeb.1"}) {
+    SCOPED_TRACE(page);
+    const std::string text = source_file(page);
+    ASSERT_FALSE(text.empty());
+    std::istringstream lines(text);
+    std::string line;
+    bool filled = true;
+    for (int number = 1; std::getline(lines, line); ++number) {
+      if (line.rfind(".nf", 0) == 0 || line.rfind(".EX", 0) == 0) filled = false;
+      if (line.rfind(".fi", 0) == 0 || line.rfind(".EE", 0) == 0) filled = true;
+      EXPECT_TRUE(std::none_of(line.begin(), line.end(),
+                               [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+          << "line " << number << ": " << line;
+      if (filled) {
+        EXPECT_NE(line.rfind(' ', 0), 0u) << "line " << number << ": " << line;
+      }
+    }
   }
 }

@@ -1,10 +1,9 @@
 // The line editor's keys, run directly on a screen row, and the command
 // history through korval's prompt.
 #include "debugger/line_editor.h"
-#include "cpu/machine.h"
-#include "cpu/memory.h"
 #include "debugger/command.h"
 #include "debugger/history.h"
+#include "debugger/korval_core.h"
 #include "korval_run.h"
 #include "platform/headless.h"
 #include "platform/keyboard.h"

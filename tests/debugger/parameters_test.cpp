@@ -5,10 +5,8 @@
 #include <regex>
 #include <string>
 
-#include "cpu/machine.h"
-#include "cpu/memory.h"
-#include "cpu/pia.h"
 #include "debugger/exec_state.h"
+#include "debugger/korval_core.h"
 #include "debugger/screen.h"
 #include "files/load_type.h"
 #include "korval_run.h"

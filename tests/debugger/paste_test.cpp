@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "cpu/machine.h"
+#include "debugger/korval_core.h"
 #include "korval_run.h"
 #include "platform/headless.h"
 #include "platform/system.h"

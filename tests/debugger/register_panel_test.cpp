@@ -1,9 +1,8 @@
 // The register fields written straight into screen memory, the cycle count
 // of the redraw, the stack-limit check, the observer hook and the run
 // indicator.
-#include "cpu/machine.h"
-#include "cpu/stack_watch.h"
 #include "debugger/commands.h"
+#include "debugger/korval_core.h"
 #include "debugger/run_control.h"
 #include "debugger/screen.h"
 #include "korval_run.h"

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "debugger/commands.h"
 #include "debugger/screen.h"
 #include "korval_run.h"
 #include "platform/headless.h"
@@ -129,6 +130,25 @@ TEST_F(ScreenSize, NewSizeKeepsTheWindowsText) {
   EXPECT_EQ(text_at(1, 20, 14), " Address: 0104");
   EXPECT_EQ(rows_containing("command >G 100"), 1);
   EXPECT_EQ(rows_containing("IY = 0000"), 1);
+}
+
+// U without a range lists what the output window holds under its first
+// row (10 lines, 6 with an observer open, the last row kept for the
+// cursor): at 80x24 a line less, so the first line is not scrolled away.
+TEST_F(ScreenSize, UnassembleKeepsToTheOutputWindow) {
+  struct Case {
+    int rows, observers, lines;
+  };
+  for (const Case& c :
+       {Case{25, 0, 10}, Case{24, 0, 9}, Case{25, 1, 6}, Case{24, 1, 5}, Case{40, 0, 10}}) {
+    SCOPED_TRACE(testing::Message() << "80x" << c.rows << ", observers " << c.observers);
+    fresh();
+    plat::set_screen_size(80, c.rows);
+    type(std::string(c.observers > 0 ? "O 0\r" : "") + "U 100\rN");
+    run();
+    EXPECT_EQ(UnassembleAddress, 0x100 + c.lines);  // memory holds one-byte 00s
+    EXPECT_EQ(rows_containing("0100  00       Simulator STOP"), 1);
+  }
 }
 
 // A new size while the calculator is open waits until it closes (the pop-up

@@ -2,8 +2,7 @@
 // hint, PIA panel texts, register panel and prompt, with their colours.
 #include <cstdlib>
 
-#include "cpu/machine.h"
-#include "cpu/memory.h"
+#include "debugger/korval_core.h"
 #include "korval_run.h"
 #include "platform/headless.h"
 #include "platform/video.h"

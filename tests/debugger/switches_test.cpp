@@ -1,6 +1,5 @@
 // The command-line switches and the program file named on the command line.
-#include "cpu/machine.h"
-#include "cpu/memory.h"
+#include "debugger/korval_core.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "debugger/switches.h"

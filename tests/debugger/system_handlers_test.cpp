@@ -3,10 +3,9 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include "cpu/machine.h"
-#include "cpu/memory.h"
 #include "debugger/commands.h"
 #include "debugger/history.h"
+#include "debugger/korval_core.h"
 #include "debugger/run_control.h"
 #include "korval_run.h"
 #include "platform/clock.h"

@@ -2,11 +2,10 @@
 // the program's own instruction run at the breakpoint.
 #include <gmock/gmock.h>
 
-#include "cpu/machine.h"
-#include "cpu/memory.h"
 #include "debugger/breakpoint.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/korval_core.h"
 #include "platform/headless.h"
 #include "session.h"
 

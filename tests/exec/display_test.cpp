@@ -1,7 +1,7 @@
 // The after-instruction display on both CPU families, and I.
 #include <gmock/gmock.h>
 
-#include "cpu/machine.h"
+#include "debugger/korval_core.h"
 #include "platform/headless.h"
 #include "session.h"
 

@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "cpu/machine.h"
-#include "cpu/memory.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/korval_core.h"
 #include "debugger/run_control.h"
 #include "platform/headless.h"
 #include "platform/video.h"

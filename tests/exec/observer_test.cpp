@@ -8,9 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "cpu/machine.h"
-#include "cpu/memory.h"
 #include "debugger/command.h"
+#include "debugger/korval_core.h"
 #include "debugger/observers.h"
 #include "debugger/run_control.h"
 #include "debugger/screen.h"
@@ -218,7 +217,7 @@ TEST_F(Observers, DrawnWithoutReadingTheDeviceWhileDReadsThroughIt) {
   static int reads;
   reads = 0;
   MemoryDevice counter{0x2000, 4,
-                       [](uint16_t) -> uint8_t {
+                       [](Core&, uint16_t) -> uint8_t {
                          ++reads;
                          return 0x99;
                        },

@@ -2,9 +2,7 @@
 // and inside WAI and STOP, RESET, and ABORT ending a wait for a key.
 #include <gmock/gmock.h>
 
-#include "cpu/machine.h"
-#include "cpu/memory.h"
-#include "cpu/pia.h"
+#include "debugger/korval_core.h"
 #include "debugger/run_control.h"
 #include "platform/headless.h"
 #include "platform/video.h"

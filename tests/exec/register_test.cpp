@@ -3,9 +3,8 @@
 
 #include <cstdio>
 
-#include "cpu/machine.h"
-#include "cpu/memory.h"
 #include "debugger/exec_state.h"
+#include "debugger/korval_core.h"
 #include "session.h"
 
 using ::testing::HasSubstr;

@@ -2,11 +2,10 @@
 // and the ABORT and RESET keys.
 #include <gmock/gmock.h>
 
-#include "cpu/machine.h"
-#include "cpu/memory.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "debugger/exec_state.h"
+#include "debugger/korval_core.h"
 #include "debugger/run_control.h"
 #include "platform/clock.h"
 #include "platform/headless.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cpu/pia.h"
 #include "debugger/commands.h"
+#include "debugger/korval_core.h"
 #include "debugger/startup.h"
 #include "files_support.h"
 

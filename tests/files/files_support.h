@@ -13,9 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "cpu/machine.h"
-#include "cpu/memory.h"
 #include "debugger/command.h"
+#include "debugger/korval_core.h"
 #include "debugger/run_control.h"
 #include "files/load_type.h"
 #include "platform/headless.h"

@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SRecordLoad, ::testing::ValuesIn(Cases),
 // Every stored byte goes through write_memory, as the CPU's writes do: a
 // device on the record's addresses receives them.
 unsigned DeviceWrites;
-bool count_write(uint16_t, uint8_t) {
+bool count_write(Core&, uint16_t, uint8_t) {
   ++DeviceWrites;
   return false;
 }
@@ -200,19 +200,19 @@ TEST_F(FilesTest, StoredBytesGoThroughWriteMemory) {
 TEST_F(FilesTest, StoreRecordFlags) {
   LoadNotes notes;
   SRecordState = SRecordFlags{};
-  EXPECT_EQ(store_s_record("030000FC\n", 0, notes), 1);
+  EXPECT_EQ(store_s_record(KorvalCore, "030000FC\n", 0, notes), 1);
   EXPECT_FALSE(SRecordState.no_data);
 
   // An S9 record never clears the no-data flag, also when it holds data.
   SRecordState = SRecordFlags{};
   SRecordState.s9_seen = true;
-  EXPECT_EQ(store_s_record("0500007788FB", 0, notes), 1);
+  EXPECT_EQ(store_s_record(KorvalCore, "0500007788FB", 0, notes), 1);
   EXPECT_TRUE(SRecordState.no_data);
   EXPECT_EQ(TestRam[0], 0x77);
-  EXPECT_EQ(store_s_record("03", 0, notes), 1);  // too short, but only a warning for S9
+  EXPECT_EQ(store_s_record(KorvalCore, "03", 0, notes), 1);  // too short, but only a warning for S9
 
   SRecordState = SRecordFlags{};
-  EXPECT_EQ(store_s_record("03", 0, notes), -1);
+  EXPECT_EQ(store_s_record(KorvalCore, "03", 0, notes), -1);
   EXPECT_TRUE(SRecordState.no_data);
 }
 

@@ -62,7 +62,7 @@ TEST_F(FilesTest, WriteRanges) {
 
 // Bytes are read as the CPU reads them: a PIA register gives the device's
 // value, not the stored byte.
-uint8_t pia_value(uint16_t) { return 0x5A; }
+uint8_t pia_value(Core&, uint16_t) { return 0x5A; }
 
 TEST_F(FilesTest, WriteReadsThroughReadMemory) {
   TestRam[0x8004] = 0x11;

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "elf_build.h"
 #include "scratch_dir.h"
 #include "symbols/elf_program.h"
 
@@ -12,30 +13,13 @@ namespace {
 
 using symtest::ScratchDir;
 
-const char* const Source =
-    "        .sect .text\n"    // 1
-    "        .globl _start\n"  // 2
-    "_start: lds #0x01ff\n"    // 3
-    "        ldx #table\n"     // 4
-    "loop:   ldaa 0,x\n"       // 5
-    "        jsr sub\n"        // 6
-    "        bra loop\n"       // 7
-    "sub:    inx\n"            // 8
-    "        rts\n"            // 9
-    "        .sect .data\n"    // 10
-    "table:  .byte 1,2,3\n"    // 11
-    "        .word 0x1234\n"   // 12
-    "LIMIT = 0x40\n";          // 13
-
 class ElfProgramTest : public ScratchDir {
  protected:
   void SetUp() override {
     ScratchDir::SetUp();
-    if (!symtest::have_tool("m68hc11-as") || !symtest::have_tool("m68hc11-ld"))
-      GTEST_SKIP() << "m68hc11-as / m68hc11-ld (Debian package binutils-m68hc1x) not installed";
-    symtest::write_file("prog.s", Source);
-    ASSERT_TRUE(symtest::run("m68hc11-as -g -o prog.o prog.s"));
-    ASSERT_TRUE(symtest::run("m68hc11-ld -o prog.elf prog.o"));
+    if (const std::string missing = symtest::missing_binutils(); !missing.empty())
+      GTEST_SKIP() << missing;
+    ASSERT_TRUE(symtest::build_elf());
     elf_ = symtest::read_file("prog.elf");
   }
   std::string elf_;
@@ -75,7 +59,11 @@ TEST_F(ElfProgramTest, SegmentsEntrySymbolsAndLines) {
   ASSERT_NE(find_symbol(t, "LIMIT"), nullptr);
   EXPECT_EQ(find_symbol(t, "LIMIT")->kind, SymbolKind::Constant);
   EXPECT_EQ(label_text(t, 0x800E), "sub+1");
-  for (const ProgramSymbol& s : t.symbols) EXPECT_NE(s.name, ".text");  // no section symbols
+  for (const ProgramSymbol& s : t.symbols) {
+    EXPECT_NE(s.name, ".text");                         // no section symbols
+    EXPECT_NE(s.name, "prog.o");                        // no file symbols
+    EXPECT_EQ(s.name.find('\x01'), std::string::npos);  // no internal labels of the assembler
+  }
 
   ASSERT_TRUE(p.has_line_table);
   struct Row {
@@ -92,7 +80,7 @@ TEST_F(ElfProgramTest, SegmentsEntrySymbolsAndLines) {
 }
 
 TEST_F(ElfProgramTest, WithoutDebugInformationNoLineTable) {
-  ASSERT_TRUE(symtest::run("m68hc11-as -o plain.o prog.s && m68hc11-ld -o plain.elf plain.o"));
+  ASSERT_TRUE(symtest::run_tool("m68hc11-as -o plain.o prog.s && m68hc11-ld -o plain.elf plain.o"));
   ElfProgram p;
   ASSERT_EQ(read_elf_program(symtest::read_file("plain.elf"), p).status, ElfStatus::Read);
   EXPECT_FALSE(p.has_line_table);

@@ -23,7 +23,7 @@ TEST_F(ListingSymbols, ZebsListReadWithItsKinds) {
                                         "VeryLongLabel15 fcb 1\n"
                                         "BUF     rmb     16\n"
                                         "END1    equ     *\n");
-    ASSERT_TRUE(symtest::run(std::string(ZEB_BINARY) + " prog"));
+    ASSERT_TRUE(symtest::run_tool(std::string(ZEB_BINARY) + " prog"));
     SymbolTable t;
     ASSERT_TRUE(read_listing_symbols(symtest::read_file("prog.lst"), t)) << options;
     struct Expected {

@@ -39,10 +39,10 @@ inline std::string read_file(const std::string& name) {
 }
 
 // Runs a shell command, its output into `log`; true on exit status 0.
-inline bool run(const std::string& command, const char* log = "tool.out") {
+inline bool run_tool(const std::string& command, const char* log = "tool.out") {
   return std::system((command + " > " + log + " 2>&1").c_str()) == 0;
 }
 
-inline bool have_tool(const char* name) { return run(std::string("command -v ") + name); }
+inline bool have_tool(const char* name) { return run_tool(std::string("command -v ") + name); }
 
 }  // namespace symtest

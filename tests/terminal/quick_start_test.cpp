@@ -64,9 +64,12 @@ TEST_F(QuickStart, RunsAsTheReadmeSays) {
   // What the test types and looks for is what the README names, in its order.
   // clang-format off
   const std::vector<std::string> named = {
-      "`command >`", "`U 100`", "\"Output to a file? (Y/N)\"", "`B 109`", "`BSR`", "`G 100`",
-      "\"Hello from the 6800\"", "\"»» BREAK POINT ««  @ 0109\"", "\"PC: 011B\"", "`R B 2`",
-      "\"B: (■) 02\"", "`T`", "`PSHB`", "`B C`", "`G`", "\"Press a key:\"", "\"You pressed\"", "`Q`",
+      "\"Symbols: 11 from examples/demo.sym\"", "`command >`", "`U START`",
+      "\"Output to a file?\n(Y/N)\"", "`START:`", "`LOOP:`", "`LDX #HELLO`", "`BSR SHOWB`", "`B LOOP`",
+      "`BSR`", "`G START`", "\"Hello from the 6800\"", "\"»» BREAK POINT ««  @ 0109  LOOP\"",
+      "\"demo.asm:22  LOOP    bsr     SHOWB\"", "\"PC: 011B\"", "`R B 2`", "\"B: (■) 02\"", "`T`",
+      "`PSHB`", "`TR`", "`RTS`", "\"PC: 010B\"", "`N 3`", "`DECB`", "`BNE`", "`BSR SHOWB`", "`B C`", "`G`",
+      "\"Press a key:\"", "\"You pressed\"", "`Q`",
   };
   // clang-format on
   size_t at = 0;
@@ -95,21 +98,26 @@ TEST_F(QuickStart, RunsAsTheReadmeSays) {
       << shell[0];
   EXPECT_EQ(::access((dir_ + "/examples/demo.m68").c_str(), F_OK), 0) << "writes examples/demo.m68";
   EXPECT_EQ(::access((dir_ + "/examples/demo.lst").c_str(), F_OK), 0) << "and demo.lst";
+  EXPECT_EQ(::access((dir_ + "/examples/demo.sym").c_str(), F_OK), 0) << "and demo.sym";
 
   start(shell[1]);
   ASSERT_TRUE(wait_for(" Offset:")) << screen();
   type_line("");  // answer " Offset: " with Enter
   ASSERT_TRUE(wait_for("command >")) << screen();
+  EXPECT_NE(screen().find("Symbols: 11 from examples/demo.sym"), std::string::npos) << screen();
 
-  type_line("U 100");
+  type_line("U START");
   ASSERT_TRUE(wait_for("Output to a file? (Y/N)")) << screen();
   keys("N");
-  ASSERT_TRUE(wait_for("0109  8D 10    BSR   $10   (=$011B)")) << "the program is listed\n"
-                                                                << screen();
+  ASSERT_TRUE(wait_for("0109  8D 10    BSR   SHOWB")) << "the program is listed\n" << screen();
+  EXPECT_NE(screen().find("\nSTART:"), std::string::npos) << screen();
+  EXPECT_NE(screen().find("\nLOOP:"), std::string::npos) << screen();
+  EXPECT_NE(screen().find("LDX   #HELLO"), std::string::npos) << screen();
 
-  type_line("B 109");
-  type_line("G 100");
-  ASSERT_TRUE(wait_for("»» BREAK POINT ««  @ 0109")) << screen();
+  type_line("B LOOP");
+  type_line("G START");
+  ASSERT_TRUE(wait_for("»» BREAK POINT ««  @ 0109  LOOP")) << screen();
+  ASSERT_TRUE(wait_for("demo.asm:22  LOOP    bsr     SHOWB")) << screen();
   ASSERT_TRUE(wait_for("Address: 0109  Instruction: 8D 10    BSR")) << screen();
   EXPECT_EQ(output_rows_reading("Hello from the 6800"), 1) << screen();
   EXPECT_NE(screen().find("PC: 011B"), std::string::npos) << screen();
@@ -121,12 +129,21 @@ TEST_F(QuickStart, RunsAsTheReadmeSays) {
   ASSERT_TRUE(wait_for("Address: 011B  Instruction: 37       PSHB")) << screen();
   EXPECT_NE(screen().find("ACCB: 02"), std::string::npos) << screen();
 
+  type_line("TR");
+  ASSERT_TRUE(wait_for("Address: 0127  Instruction: 39       RTS")) << screen();
+  ASSERT_TRUE(wait_for("PC: 010B")) << screen();
+  EXPECT_EQ(output_rows_reading("2"), 1) << "the subroutine printed the count\n" << screen();
+  // DECB, BNE, then the BSR at the breakpoint as one step: its report, the
+  // count printed, and PC after the call
+  type_line("N 3");
+  ASSERT_TRUE(wait_for("Address: 0109  Instruction: 8D 10    BSR   SHOWB")) << screen();
+  ASSERT_TRUE(wait_for("PC: 010B")) << screen();
+  EXPECT_EQ(output_rows_reading("1"), 1) << screen();
+
   type_line("B C");
   type_line("G");
   ASSERT_TRUE(wait_for("Press a key:")) << screen();
-  // Counted 2 and 1 instead of 5 down to 1.
-  EXPECT_EQ(output_rows_reading("2"), 1) << screen();
-  EXPECT_EQ(output_rows_reading("1"), 1) << screen();
+  // Counted 2 and 1 (above) instead of 5 down to 1.
   for (const char* digit : {"3", "4", "5"}) EXPECT_EQ(output_rows_reading(digit), 0) << screen();
   keys("x");
   ASSERT_TRUE(wait_for("Press a key: You pressed x")) << screen();

@@ -589,8 +589,9 @@ TEST(NoTerminal, HelpVersionAndUnknownOptions) {
 }
 
 TEST_F(Terminal, HelpOnATerminalPrintsAndLeavesTheScreenAlone) {
+  // Tall enough for the whole usage text and the line before it.
   start("printf 'shell screen before korval\\n'; " + shell_quote(KORVAL_BINARY) + " --help", 80,
-        40);
+        60);
   ASSERT_TRUE(wait_for("EXIT=")) << screen();
   std::string s = screen();
   EXPECT_NE(s.find("EXIT=0"), std::string::npos) << s;

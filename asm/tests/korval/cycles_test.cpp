@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cpu/core.h"
 #include "cpu/instruction_cycle.h"
 #include "cpu/machine.h"
 #include "cpu/memory.h"
@@ -35,19 +36,21 @@ struct Step {
 // Runs `bytes` at 1000 on a fresh korval machine: one instruction by the
 // exact step (WAI and STOP report their wait and return).
 Step korval_step(uint8_t cpu, const std::vector<uint8_t>& bytes) {
-  machine_reset_state();
-  if (allocate_ram() != 1) std::abort();
-  select_cpu_variant(cpu, false);
-  for (uint32_t a = 0; a < 0x10000; ++a) write_memory(uint16_t(a), 0);
+  static Core core;
+  machine_reset_state(core);
+  if (allocate_ram(core) != 1) std::abort();
+  select_cpu_variant(core, cpu, false);
+  for (uint32_t a = 0; a < 0x10000; ++a) write_memory(core, uint16_t(a), 0);
   std::vector<uint8_t> code = bytes;
   code.resize(6, 0x10);  // operand bytes for the opcodes alone
-  for (size_t i = 0; i < code.size(); ++i) write_memory(uint16_t(0x1000 + i), code[i]);
-  Machine.PC = 0x1000;
-  Machine.SP = 0x0800;
-  Machine.X = Machine.Y = 0x0100;
-  uint64_t before = Machine.CycleCount;
-  unsigned stops = step_instruction();
-  return {(stops & StopIllegal) == 0, unsigned(Machine.CycleCount - before)};
+  for (size_t i = 0; i < code.size(); ++i) write_memory(core, uint16_t(0x1000 + i), code[i]);
+  MachineState& m = core.machine;
+  m.PC = 0x1000;
+  m.SP = 0x0800;
+  m.X = m.Y = 0x0100;
+  uint64_t before = m.CycleCount;
+  unsigned stops = step_instruction(core);
+  return {(stops & StopIllegal) == 0, unsigned(m.CycleCount - before)};
 }
 
 // korval's own trap opcodes, which no CPU has: zeb writes them with FCB.

@@ -3,11 +3,12 @@
 #include <string>
 
 #include "asmlang/line_assembler.h"
-#include "cpu/machine.h"
-#include "cpu/memory.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/korval_core.h"
+#include "debugger/program_symbols.h"
 #include "platform/line_input.h"
+#include "platform/system.h"
 #include "platform/video.h"
 
 uint16_t AssembleAddress = 0;
@@ -33,7 +34,8 @@ void assemble_command() {
     if (length == plat::LineEnded) return;  // the program is ending
     // Esc with nothing typed ends the command as an empty line does.
     if (!line.empty()) {
-      LineAsmResult result = assemble_line(line, AssembleAddress, CpuVariant);
+      LineAsmResult result = assemble_line(line, AssembleAddress, CpuVariant, program_names());
+      if (result.length == 0) plat::note_error();
       for (int i = 0; i < result.message_count; ++i)
         plat::put_string(line_asm_message_text(result.messages[i], CpuName).c_str());
       // Past FFFF the bytes, and the next instruction, go on at 0000, as U

@@ -35,6 +35,7 @@ struct Listing {
 };
 
 void report_dos_error(const std::string& error) {
+  plat::note_error();
   plat::print("%s: %s\n", " DOS error", error.c_str());
   plat::put_string("\r\n\n");
 }

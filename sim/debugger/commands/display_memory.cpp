@@ -3,10 +3,9 @@
 // FFFF (the lines then show and read its low 16 bits).
 #include <cstdio>
 
-#include "cpu/machine.h"
-#include "cpu/memory.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/korval_core.h"
 #include "debugger/run_control.h"
 #include "debugger/screen.h"
 #include "platform/clock.h"

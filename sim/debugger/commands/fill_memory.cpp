@@ -2,10 +2,9 @@
 // again from the start address up to and including the end address.
 #include <string>
 
-#include "cpu/machine.h"
-#include "cpu/memory.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/korval_core.h"
 #include "debugger/run_control.h"
 #include "platform/clock.h"
 #include "platform/system.h"
@@ -71,6 +70,7 @@ void fill_memory() {
   if (line.arg2.empty() && !prompt_argument("    end address: 0\b", line.arg2)) return;
   if (parse_hex_argument(line.arg2, end, MsgAddress) < 0) return;
   if (end < start) {
+    plat::note_error();
     plat::print("  end address must be >= start address\n\r");
     return;
   }
@@ -81,6 +81,7 @@ void fill_memory() {
     case PatternResult::Ok: break;
     case PatternResult::BadValue: return;
     case PatternResult::TooLong:
+      plat::note_error();
       plat::print("  too many fill values (at most %d)\r\n", MaxFillValues);
       return;
   }

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "asmlang/disassembler.h"
-#include "cpu/machine.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "debugger/commands/listing_output.h"
 #include "debugger/cpu_bytes.h"
+#include "debugger/korval_core.h"
+#include "debugger/symbol_display.h"
 #include "platform/video.h"
 
 bool ListingToFile = false;
@@ -28,19 +29,21 @@ void listing_print(const char* fmt, ...) {
     plat::put_string(buf);
 }
 
-void print_instruction_line(uint16_t address, int length, const char* text) {
+void print_instruction_line(uint16_t address, int length, const char* text,
+                            const std::string& after) {
   std::string columns;
   if (!instruction_byte_columns(CpuVariant, cpu_bytes(), address, length, columns)) {
     print_command_message(MsgInternal);
     return;
   }
   if (ListingToFile && ListingFile) {
-    listing_print("%s%s\n", columns.c_str(), text);
+    listing_print("%s%s%s\n", columns.c_str(), text, after.c_str());
     return;
   }
   plat::put_string(columns.c_str());
   plat::set_text_attr(0x70);
   plat::put_string(text);
   plat::set_text_attr(0x07);
+  print_in_room(after);
   plat::put_string("\r\n");
 }

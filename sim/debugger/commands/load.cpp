@@ -1,11 +1,15 @@
 // L [file [offset]] and the start-up load: reads the file, decides between
 // S-records and a binary image, announces the load, stores the bytes and
 // shows what the loader had to say.
+#include <algorithm>
 #include <string>
 
-#include "cpu/machine.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/commands/file_read_report.h"
+#include "debugger/korval_core.h"
+#include "debugger/program_symbols.h"
+#include "debugger/screen.h"
 #include "files/binary_loader.h"
 #include "files/load_kind.h"
 #include "files/load_messages.h"
@@ -14,13 +18,35 @@
 #include "platform/files.h"
 #include "platform/system.h"
 #include "platform/video.h"
+#include "symbols/elf_program.h"
+
+// An ELF executable: checked whole before a byte is stored, so a refused
+// file changes nothing. Its segments go to their physical addresses plus the
+// offset, its entry point into PC; its symbols replace the ones held.
+static void load_elf_program(const std::string& name, const std::string& bytes, uint16_t offset) {
+  ElfProgram program;
+  const ElfResult result = read_elf_program(bytes, program);
+  if (result.status != ElfStatus::Read) {
+    plat::note_error();
+    plat::print("%s\r\n", elf_error_text(result, name).c_str());
+    return;
+  }
+  plat::print("Loading: %s (E) with offset %04X\n\r\n", name.c_str(), offset);
+  for (const ElfSegment& segment : program.segments)
+    for (size_t i = 0; i < segment.bytes.size(); ++i)
+      write_memory(uint16_t(segment.address + offset + i), uint8_t(segment.bytes[i]));
+  Machine.PC = uint16_t(program.entry + offset);
+  refresh_register_field(FieldPC);
+  take_program_symbols(std::move(program.symbols), name, offset);
+}
 
 void load_object_file() {
   uint16_t offset = 0;
   if (parse_hex_argument(CommandLine.arg2, offset, MsgOffset) < 0) return;
   const std::string typed = CommandLine.arg1;
   if (typed.empty()) {
-    plat::put_string("No file loaded\r\n");
+    plat::note_error();
+    plat::print("No file loaded\r\n");
     return;
   }
 
@@ -33,19 +59,20 @@ void load_object_file() {
     name = typed + ".M68";
     status = plat::read_file(name, bytes);
   }
-  switch (status) {
-    case plat::ReadStatus::Read: break;
-    case plat::ReadStatus::CannotOpen: plat::print("Can't open %s\n\r\n", typed.c_str()); return;
-    case plat::ReadStatus::ReadError: plat::print("Error reading %s\n\r\n", name.c_str()); return;
-    case plat::ReadStatus::Interrupted: return;
-  }
+  if (!file_was_read(status, typed, name)) return;
 
+  if (FileLoadType == LoadAutomatic && is_elf_file(bytes)) {
+    load_elf_program(name, bytes, offset);
+    return;
+  }
   const LoadKind kind = load_kind(bytes, FileLoadType);
   if (kind == LoadKind::Empty) {
+    plat::note_error();
     plat::print("%s is empty.\n\r\n", name.c_str());
     return;
   }
   if (kind == LoadKind::NotSRecords) {
+    plat::note_error();
     plat::print(" %s is not an S1-record file\r\n", name.c_str());
     return;
   }
@@ -53,22 +80,28 @@ void load_object_file() {
   plat::print("Loading: %s (%c) %s offset %04X\n\r\n", name.c_str(), srecords ? 'S' : 'B',
               srecords ? "with" : "at", offset);
   if (!srecords) {
-    load_binary_image(bytes, offset);
+    load_binary_image(KorvalCore, bytes, offset);
     if (kind == LoadKind::TextAsBinary)
       plat::put_string("loaded as binary: the file looks like text\n\r\n");
-    return;
+  } else {
+    LoadNotes notes;
+    read_s_records(KorvalCore, bytes, offset, notes);
+    // A warning leaves the program loaded: only an error counts against
+    // a session without a screen.
+    if (std::any_of(notes.begin(), notes.end(),
+                    [](const LoadNote& note) { return is_load_error(note.message); }))
+      plat::note_error();
+    for (const LoadNote& note : notes) plat::put_string(load_message_text(note).c_str());
+    // The start address of the end record, when it is not 0, is where the
+    // program begins: PC is set to it (the register panel shows it when it is
+    // redrawn after the command, or after the start-up load). This is news,
+    // not one of the reader's warnings or errors.
+    if (SRecordState.has_start) {
+      Machine.PC = SRecordState.start_address;
+      plat::put_string(load_message_text({LoadMessage::StartAddress, 0, Machine.PC}).c_str());
+    }
   }
-  LoadNotes notes;
-  read_s_records(bytes, offset, notes);
-  for (const LoadNote& note : notes) plat::put_string(load_message_text(note).c_str());
-  // The start address of the end record, when it is not 0, is where the
-  // program begins: PC is set to it (the register panel shows it when it is
-  // redrawn after the command, or after the start-up load). This is news,
-  // not one of the reader's warnings or errors.
-  if (SRecordState.has_start) {
-    Machine.PC = SRecordState.start_address;
-    plat::put_string(load_message_text({LoadMessage::StartAddress, 0, Machine.PC}).c_str());
-  }
+  load_symbols_beside(name, offset);
 }
 
 void load_command() {
@@ -83,6 +116,7 @@ void startup_load() {
   const std::string& name = CommandLine.arg1;
   if (!plat::regular_file_exists(name) &&
       !(plat::path_extension(name).empty() && plat::regular_file_exists(name + ".M68"))) {
+    plat::note_error();
     plat::print("Can't access %s\r\n", name.c_str());
     return;
   }

@@ -1,10 +1,11 @@
 // O [address | IX | IY | SP]: opens an observer line on a fixed address or
 // on a register's address; O alone closes the most recently opened one.
-#include "cpu/machine.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/korval_core.h"
 #include "debugger/observers.h"
 #include "debugger/screen.h"
+#include "platform/system.h"
 #include "platform/video.h"
 
 namespace {
@@ -33,10 +34,14 @@ const RegisterObserverName* find_register(const std::string& name) {
 void observer_command() {
   const std::string& arg = CommandLine.arg1;
   if (arg.empty()) {
-    if (!close_last_observer()) plat::print("  no observer open\n\r");
+    if (!close_last_observer()) {
+      plat::note_error();
+      plat::print("  no observer open\n\r");
+    }
     return;
   }
   if (OpenObserverCount >= ObserverSlots) {
+    plat::note_error();
     plat::print("  only 2 observers allowed\r\n");
     return;
   }
@@ -47,6 +52,7 @@ void observer_command() {
   }
   const RegisterObserverName* reg = find_register(arg);
   if (!reg) {
+    plat::note_error();
     plat::print("  invalid address or register\r\n");
     return;
   }

@@ -1,9 +1,8 @@
 // P: the Parameters screen, or with an argument the parameter text; then the
 // PIA panel's address label shows the base address as it now is.
-#include "cpu/memory.h"
-#include "cpu/pia.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/korval_core.h"
 #include "debugger/layout.h"
 #include "debugger/screen.h"
 #include "debugger/screens/parameters.h"

@@ -3,9 +3,9 @@
 // Esc on an empty line.
 #include <string>
 
-#include "cpu/memory.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/korval_core.h"
 #include "debugger/line_editor.h"
 #include "debugger/observers.h"
 #include "platform/system.h"

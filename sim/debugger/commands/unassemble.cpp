@@ -1,22 +1,26 @@
 // U [start [end]]: lists instructions from the listing position, a fixed
 // number of lines or a range, on the screen or appended to a file (which
 // takes the new lines only when all of them are written).
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <string>
 
 #include "asmlang/disassembler.h"
-#include "cpu/machine.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "debugger/commands/listing_output.h"
 #include "debugger/cpu_bytes.h"
+#include "debugger/korval_core.h"
 #include "debugger/line_editor.h"
+#include "debugger/program_symbols.h"
 #include "debugger/run_control.h"
 #include "debugger/screen.h"
+#include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/replace_file.h"
+#include "platform/keyboard.h"
 #include "platform/system.h"
 #include "platform/video.h"
 
@@ -55,7 +59,8 @@ bool listing_stopped() {
 char ask_yes_no() {
   plat::put_string("Output to a file? (Y/N): ");
   for (;;) {
-    int key = read_key();
+    int key = plat::get_answer_key();
+    if (key == 0) key = 256 + plat::get_key();  // an extended key answers nothing
     if (listing_stopped()) return 0;
     if (key == KeyEsc) {
       plat::put_string("\r\n");
@@ -65,6 +70,13 @@ char ask_yes_no() {
     if (up == 'Y' || up == 'N') {
       plat::print("%c\r\n", up);
       return static_cast<char>(up);
+    }
+    // A script's line that answers neither: the command is refused rather
+    // than left taking the script's next lines as answers.
+    if (!plat::live_keyboard()) {
+      plat::note_error();
+      plat::put_string("\r\n  Answer Y or N.\r\n");
+      return 0;
     }
   }
 }
@@ -78,6 +90,7 @@ bool open_listing_file() {
   if (!prompt_file_name("File: ", name)) return false;
   if (name.empty()) return true;
   if (!plat::begin_replacement(name, true, ListingOut)) {
+    plat::note_error();
     plat::put_string("Can't open that file.\r\n");
     return true;
   }
@@ -98,8 +111,17 @@ void close_listing_file() {
   ListingWriteFailed = false;
   if (failed && !plat::exit_requested()) {
     select_region(RegionCommand);
+    plat::note_error();
     plat::print("  Error writing %s\r\n", ListingName.c_str());
   }
+}
+
+// "LABEL:" on a line of its own before a labelled address.
+bool list_label() {
+  const ProgramSymbol* label = label_at(ProgramSymbols, UnassembleAddress);
+  if (!label) return false;
+  listing_print(ListingToFile ? "%s:\n" : "%s:\r\n", label->name.c_str());
+  return true;
 }
 
 int list_one_line() {
@@ -141,10 +163,25 @@ void unassemble_command() {
     // A 32-bit position, so that a listing running past FFFF ends instead of
     // starting again at the bottom of memory.
     uint32_t position = UnassembleAddress;
-    while (position <= end && !listing_stopped()) position += list_one_line();
+    while (position <= end && !listing_stopped()) {
+      list_label();
+      position += list_one_line();
+    }
   } else {
-    int lines = OpenObserverCount > 0 ? 6 : 10;
-    for (int i = 0; i < lines && !listing_stopped(); ++i) list_one_line();
+    // A label's line counts: the listing keeps to the window, whose last
+    // row holds the cursor after it (a row less at 80x24). A label with no
+    // room left for its instruction waits for the next U.
+    int left = 0, top = 0, right = 0, bottom = 0;
+    region_window(RegionOutput, left, top, right, bottom);
+    const int lines = std::min(OpenObserverCount > 0 ? 6 : 10, bottom - top);
+    for (int i = 0; i < lines && !listing_stopped(); ++i) {
+      if (label_at(ProgramSymbols, UnassembleAddress)) {
+        if (i + 1 == lines) break;
+        list_label();
+        ++i;
+      }
+      list_one_line();
+    }
   }
 
   if (ListingToFile) close_listing_file();

@@ -8,6 +8,7 @@
 
 #include "debugger/command.h"
 #include "debugger/commands.h"
+#include "debugger/korval_core.h"
 #include "files/memory_image.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -32,18 +33,20 @@ void write_memory_image() {
   std::string name;
   if (!prompt_file_name("  filename: ", name)) return;
   if (name.empty()) {
+    plat::note_error();
     plat::put_string("No file written\r\n");
     return;
   }
   // An existing file is replaced only once the new image is complete.
   plat::Replacement out;
   if (!plat::begin_replacement(name, false, out)) {
+    plat::note_error();
     plat::print("  Can't create %s\r\n", name.c_str());
     return;
   }
   std::FILE* f = out.file;
   plat::print("  Witing from %04X to %04X to %s\r\n", start, end, name.c_str());
-  const std::string bytes = memory_image(start, end);
+  const std::string bytes = memory_image(KorvalCore, start, end);
   bool failed = false;
   for (size_t at = 0; at < bytes.size() && !failed; at += Piece) {
     plat::poll();
@@ -60,5 +63,8 @@ void write_memory_image() {
   // Buffered bytes that cannot be written show up when the file is closed;
   // a write that failed or was cut short leaves the old file as it was.
   if (!plat::end_replacement(out, !failed && !plat::exit_requested())) failed = true;
-  if (failed && !plat::exit_requested()) plat::print("  Error writing %s\r\n", name.c_str());
+  if (failed && !plat::exit_requested()) {
+    plat::note_error();
+    plat::print("  Error writing %s\r\n", name.c_str());
+  }
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "debugger/program_symbols.h"
 #include "debugger/screens/popup.h"
 #include "expression/expression.h"
 #include "platform/line_input.h"
@@ -39,6 +40,7 @@ void show_answers(uint16_t value) {
 void show_syntax_error(std::size_t stop) {
   plat::goto_xy(static_cast<int>(stop) + TextColumn, plat::where_y());
   plat::high_video();
+  plat::note_error();
   plat::put_string("^");
   plat::put_string("\r\n Expression syntax error\r\n\n");
   plat::low_video();
@@ -61,7 +63,7 @@ void run_calculator() {
 
     std::size_t pos = 0;
     uint16_t value = 0;
-    const int result = evaluate_expression(line, pos, value);
+    const int result = evaluate_expression(line, pos, value, program_names());
     if (result < 0 || (pos < line.size() && line[pos] != '\n'))
       show_syntax_error(pos);
     else

@@ -19,6 +19,7 @@
 #include "debugger/screens/popup.h"
 #include "platform/keyboard.h"
 #include "platform/program_files.h"
+#include "platform/system.h"
 #include "platform/video.h"
 
 namespace {
@@ -189,6 +190,7 @@ int show_help() {
   int result = 1;
   if (load_help_text(find_help_file(plat::executable_directory()), text, error) < 0) {
     plat::goto_xy(2, 4);
+    plat::note_error();
     plat::print(HelpLoadMessages[error], HelpFileName);
     plat::put_string(" - press any key to continue");
     if (plat::get_key() == 0) plat::get_key();

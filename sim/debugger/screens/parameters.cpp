@@ -2,13 +2,13 @@
 #include "debugger/screens/parameters.h"
 
 #include <cctype>
+#include <string>
 
-#include "cpu/machine.h"
-#include "cpu/memory.h"
-#include "cpu/pia.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
 #include "debugger/exec_state.h"
+#include "debugger/korval_core.h"
+#include "debugger/program_symbols.h"
 #include "debugger/screen.h"
 #include "debugger/screens/parameter_rules.h"
 #include "debugger/screens/popup.h"
@@ -55,25 +55,55 @@ void show_load_type() { write_at(LoadField, FileLoadTypeLabel[FileLoadType % 3])
 
 // Types a number into a field: digits append by the rule of `hex`,
 // backspace or delete take the last one off, ENTER gives true with the
-// value, ESC (or the end of the program) false.
+// value, ESC (or the end of the program) false. An address field also takes
+// a symbol (NAME, NAME+hex, NAME-hex, .NAME), shown as typed; one that names
+// no symbol changes nothing.
+constexpr size_t SymbolRoom = 15;
+
+bool is_symbol_key(int key) {
+  return std::isalnum(key) || key == '_' || key == '.' || key == '+' || key == '-';
+}
+
 bool type_number(Field f, bool hex, uint16_t shown, uint16_t& value) {
   value = 0;
+  std::string typed;  // an address field's keys: hexadecimal digits or a symbol
   for (uint16_t v = shown;; v = value) {
-    if (hex)
-      show_hex(f, v);
-    else
-      show_delay(v);
-    plat::goto_xy(EditColumn, f.row);
+    if (hex && !typed.empty() && !is_whole_hex(typed)) {
+      plat::goto_xy(f.col, f.row);
+      plat::print("%-*s", int(SymbolRoom), typed.c_str());
+      plat::goto_xy(f.col + int(typed.size()), f.row);
+    } else {
+      if (hex)
+        show_hex(f, v);
+      else
+        show_delay(v);
+      plat::goto_xy(EditColumn, f.row);
+    }
     const int key = read_key();
     if (plat::exit_requested() || key == KeyEsc) return false;
-    if (key == KeyEnter) return true;
+    if (key == KeyEnter) {
+      if (!hex || typed.empty() || is_whole_hex(typed)) return true;
+      const std::string name = typed;
+      typed.clear();
+      return resolve_symbol_argument(name, value);
+    }
     if (key == KeyBackspace || key == KeyDelete) {
-      value = hex ? static_cast<uint16_t>(value >> 4) : static_cast<uint16_t>(value / 10);
-    } else if (hex ? hex_digit_value(key) >= 0 : decimal_digit(key) >= 0) {
-      if (hex)
-        append_hex_digit(value, hex_digit_value(key));
-      else
-        append_decimal_digit(value, decimal_digit(key));
+      if (!hex) {
+        value = static_cast<uint16_t>(value / 10);
+      } else if (!typed.empty()) {
+        typed.pop_back();
+        value = 0;
+        if (is_whole_hex(typed))
+          for (char c : typed) append_hex_digit(value, hex_digit_value(c));
+      } else {
+        value = static_cast<uint16_t>(value >> 4);
+      }
+    } else if (!hex) {
+      if (decimal_digit(key) >= 0) append_decimal_digit(value, decimal_digit(key));
+    } else if (hex_digit_value(key) >= 0 && (typed.empty() || is_whole_hex(typed))) {
+      if (append_hex_digit(value, hex_digit_value(key))) typed += static_cast<char>(key);
+    } else if (is_symbol_key(key) && typed.size() < SymbolRoom) {
+      typed += static_cast<char>(std::toupper(key));
     }
   }
 }
@@ -81,6 +111,7 @@ bool type_number(Field f, bool hex, uint16_t shown, uint16_t& value) {
 void refuse_pia_base() {
   plat::goto_xy(5, MessageRow);
   plat::high_video();
+  plat::note_error();
   plat::print("PIA base address must be less than $%04X ", static_cast<uint16_t>(TopOfRam - 2));
   if (TopOfRam < 0xFFFC) plat::print("or greater than $%04X\r\n", TopOfRam);
   plat::low_video();
@@ -197,13 +228,18 @@ void apply_parameter_text(const std::string& text) {
       case 'D': InstructionDelay = read_number(text, i, false); break;
       case 'T': StackLimit = read_number(text, i, true); break;
       case 'P':
-        if (!set_pia_base(read_number(text, i, true)))
+        if (!set_pia_base(read_number(text, i, true))) {
+          plat::note_error();
           plat::put_string("  Error in PIA base address parameter\r\n");
+        }
         break;
       case 'I': step_instruction_set(); break;
       case 'H': toggle_illegal_halt(); break;
       case 'L': step_file_load_type(); break;
-      default: plat::put_string("  Invalid paramter\r\n"); return;
+      default:
+        plat::note_error();
+        plat::put_string("  Invalid paramter\r\n");
+        return;
     }
   }
 }

@@ -12,20 +12,22 @@
 namespace {
 
 constexpr int SaveLeft = 5, SaveTop = 5, SaveRight = 75, SaveBottom = 22;
+constexpr int TextLeft = 6, TextTop = 6, TextRight = 73, TextBottom = 21;           // region 6
 constexpr int SaveCells = (SaveRight - SaveLeft + 1) * (SaveBottom - SaveTop + 1);  // 1278
 
 struct PopupText {
   const char* title;  // nullptr: none
   const char* footer;
   int footer_column;
+  int dismiss;  // the key that closes it, given where nobody can press keys
 };
 
 // clang-format off
 const PopupText Texts[] = {
-    {" KORVAL Help ", " PgUp,PgDn, ESC = exit, ENTER = Help Index ", 5},
-    {" KORVAL Parameters ", " Press highlighted letter to alter parameter, ENTER or ESC to exit ", 2},
-    {" Calculator ", " Press ENTER to exit. Operators: (*,/,+,-,&,|,^,<,>). $=HEX, %=BIN ", 2},
-    {" DIRECTORY of disk %c: ", " Press ESC to exit ", 2},
+    {" KORVAL Help ", " PgUp,PgDn, ESC = exit, ENTER = Help Index ", 5, 27},
+    {" KORVAL Parameters ", " Press highlighted letter to alter parameter, ENTER or ESC to exit ", 2, 27},
+    {" Calculator ", " Press ENTER to exit. Operators: (*,/,+,-,&,|,^,<,>). $=HEX, %=BIN ", 2, 13},
+    {" DIRECTORY of disk %c: ", " Press ESC to exit ", 2, 27},
 };
 // clang-format on
 
@@ -58,9 +60,12 @@ void open_popup(int kind) {
     plat::low_video();
   }
   select_region(RegionPopupText);
+  const int dismiss = kind >= PopupHelp && kind <= PopupDirectory ? Texts[kind].dismiss : 27;
+  plat::open_overlay(TextLeft, TextTop, TextRight, TextBottom, dismiss);
 }
 
 void close_popup() {
+  plat::close_overlay();
   select_region(SavedRegion);
   plat::set_text_attr(SavedAttr);
   restore_rectangle(SaveLeft, SaveTop, SaveRight, SaveBottom, SavedScreen);

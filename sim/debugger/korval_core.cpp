@@ -1,0 +1,3 @@
+#include "debugger/korval_core.h"
+
+Core KorvalCore;
