@@ -165,6 +165,10 @@ struct Output {
   // bytes of the current line that reached the object (in pass 2); they
   // end at the location counter
   uint32_t line_emitted = 0;
+  // the location counter went past $FFFF by advancing (ORG sets it anew),
+  // and whether that was reported in this pass
+  bool past_top = false;
+  bool wrap_reported = false;
 };
 
 // The bytes one source line put into the object, from `address` on.

@@ -113,6 +113,7 @@ bool is_source_file(const std::string& path, const std::string& source) {
 }
 
 void discard_temp(char* temp) {
+  forget_on_signal(temp);
   if (temp[0]) std::remove(temp);
   temp[0] = 0;
 }
@@ -150,6 +151,7 @@ FILE* create_temp_file(char* temp, const std::string& path) {
     temp[0] = 0;
     return nullptr;
   }
+  remove_on_signal(temp);
   mode_t mask = umask(0);
   umask(mask);
   fchmod(fd, 0666 & ~mask);
@@ -339,7 +341,8 @@ bool close_symbol_file(SymbolFile& s) {
 }
 
 // Closes the outputs; the object and the symbol file take their names only
-// when all were written, and never after a fatal error.
+// when all were written, and never after a fatal error. Every file that could
+// not be written is named.
 void close_outputs(Context& z) {
   Output& o = z.out;
   bool object_ok = out_close(o.object);
@@ -349,22 +352,24 @@ void close_outputs(Context& z) {
     discard_temp(z.sym.temp);
     return;
   }
-  if (z.fatal) {
-    // the fatal message is the one the run ends with
-  } else if (!object_ok) {
-    report_write_failure(z, o.object_path, o.object.error);
-  } else if (!listing_ok) {
-    report_write_failure(z, o.listing_path, o.listing.error);
-  } else if (!symbols_ok) {
-    report_write_failure(z, z.sym.path, z.sym.error);
-  } else if (std::rename(o.object_temp, o.object_path) != 0) {
-    report_write_failure(z, o.object_path, errno);
-  } else {
-    o.object_temp[0] = 0;
-    if (z.sym.temp[0] && std::rename(z.sym.temp, z.sym.path) != 0)
-      report_write_failure(z, z.sym.path, errno);
-    else
-      z.sym.temp[0] = 0;
+  if (!z.fatal) {  // else the fatal message is the one the run ends with
+    if (!object_ok) report_write_failure(z, o.object_path, o.object.error);
+    if (!listing_ok) report_write_failure(z, o.listing_path, o.listing.error);
+    if (!symbols_ok) report_write_failure(z, z.sym.path, z.sym.error);
+    if (object_ok && listing_ok && symbols_ok) {
+      if (std::rename(o.object_temp, o.object_path) != 0) {
+        report_write_failure(z, o.object_path, errno);
+      } else {
+        forget_on_signal(o.object_temp);
+        o.object_temp[0] = 0;
+        if (z.sym.temp[0] && std::rename(z.sym.temp, z.sym.path) != 0) {
+          report_write_failure(z, z.sym.path, errno);
+        } else {
+          forget_on_signal(z.sym.temp);
+          z.sym.temp[0] = 0;
+        }
+      }
+    }
   }
   discard_object_temp(o);
   discard_temp(z.sym.temp);

@@ -35,6 +35,14 @@ static int64_t clamp(int64_t w) {
   return w > WideLimit ? WideLimit : w < -WideLimit ? -WideLimit : w;
 }
 
+// The exact product, kept within the same bounds (two values of 2^40 would
+// not multiply within 64 bits).
+static int64_t wide_product(int64_t a, int64_t b) {
+  int64_t r;
+  if (__builtin_mul_overflow(a, b, &r)) return (a < 0) != (b < 0) ? -WideLimit : WideLimit;
+  return clamp(r);
+}
+
 static Term symbol_term(Context& z) {
   const char*& c = z.line.OperandCursor;
   const char* name = c;
@@ -117,7 +125,7 @@ static Term combine(Context& z, Term a, const char* op_at, Term b, bool divisor_
   switch (op) {
     case '+': return {uint16_t(a.v + b.v), clamp(a.wide + b.wide)};
     case '-': return {uint16_t(a.v - b.v), clamp(a.wide - b.wide)};
-    case '*': return {uint16_t(unsigned(a.v) * unsigned(b.v)), clamp(a.wide * b.wide)};
+    case '*': return {uint16_t(unsigned(a.v) * unsigned(b.v)), wide_product(a.wide, b.wide)};
     case '&': return {uint16_t(a.v & b.v), a.wide & b.wide};
     case '|': return {uint16_t(a.v | b.v), a.wide | b.wide};
     case '^': return {uint16_t(a.v ^ b.v), a.wide ^ b.wide};

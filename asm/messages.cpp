@@ -72,6 +72,8 @@ const char* const ExpandedLineTooLong = "Expanded line longer than 253 character
 const char* const UseInMacro = "USE inside a macro";
 const char* const ExpansionTooLong = "Macro expansions longer than 16777216 lines";
 const char* const NoMemoryForMacros = "No memory for macros";
+const char* const LineTooLong = "Line too long: %s characters, at most %d";
+const char* const AddressWraps = "Address wraps past $FFFF";
 }  // namespace msg
 
 void console_printf(Context& z, const char* fmt, ...) {

@@ -130,7 +130,7 @@ bool pack(const char* name, uint64_t* key) {
     if (i == KeyChars) return false;
     k = (k << 8) | static_cast<unsigned char>(name[i]);
   }
-  *key = k << (8 * (KeyChars - i));
+  *key = i == 0 ? 0 : k << (8 * (KeyChars - i));  // (a shift by 64 is undefined)
   return true;
 }
 

@@ -19,19 +19,39 @@ static char* put_hex4(char* p, unsigned v) {
   return put_hex2(p, v & 0xFF);
 }
 
+// A byte placed past $FFFF would land at $0000 and up: one counted error,
+// at the first line that does it.
+static void check_wrap(Context& z) {
+  if (!z.out.past_top || z.out.wrap_reported) return;
+  z.out.wrap_reported = true;
+  report_error(z, msg::AddressWraps);
+}
+
 void emit_byte(Context& z, uint16_t value) {
+  check_wrap(z);
   if (z.Pass == 1) {
-    ++z.LocationCounter;
+    if (++z.LocationCounter == 0) z.out.past_top = true;
     return;
   }
   uint8_t b = uint8_t(value & 0xFF);
   ++z.out.line_emitted;
   if (z.out.line_byte_count < 64) z.out.LineBytes[z.out.line_byte_count++] = b;
   z.out.record_data[z.out.record_count++] = b;
-  ++z.LocationCounter;
+  if (++z.LocationCounter == 0) z.out.past_top = true;
   // a record holds consecutive addresses: it also closes where the location
   // counter wraps from $FFFF to $0000
   if (z.out.record_count == 32 || z.LocationCounter == 0) flush_record(z);
+}
+
+void reserve_bytes(Context& z, uint16_t count) {
+  const uint32_t end = uint32_t(z.LocationCounter) + count;
+  // a reservation that runs past $FFFF wraps as placed bytes do; one that
+  // ends exactly at the top leaves that to the next byte
+  if (end > 0x10000) z.out.past_top = true;
+  if (count != 0) check_wrap(z);
+  if (end >= 0x10000) z.out.past_top = true;
+  z.LocationCounter = uint16_t(end);
+  flush_record(z);
 }
 
 void emit_word(Context& z, uint16_t value) {
@@ -143,6 +163,8 @@ void reset_pass_state(Context& z) {
   z.out.CycleCounting = false;
   z.out.line_cycles = 0;
   z.out.total_cycles = 0;
+  z.out.past_top = false;
+  z.out.wrap_reported = false;
   z.src.uses_opened = 0;
   z.line.sequence = 0;
   z.cpu = z.cpu_option;

@@ -200,11 +200,12 @@ void do_pseudo_op(Context& z, int code) {
   if (code != Equ && z.line.label[0]) define_symbol(z, z.line.label, z.LocationCounter);
   z.out.show_address = true;
   switch (code) {
-    case Rmb:
-      z.LocationCounter = uint16_t(z.LocationCounter + word_operand(z));
+    case Rmb: {
+      uint16_t count = word_operand(z);
       check_operand_end(z);
-      flush_record(z);
+      reserve_bytes(z, count);
       break;
+    }
     case Fcb: do_fcb(z); break;
     case Fdb: do_fdb(z); break;
     case Fcc: do_fcc(z); break;
@@ -212,6 +213,7 @@ void do_pseudo_op(Context& z, int code) {
       uint16_t v = word_operand(z);
       check_operand_end(z);
       z.LocationCounter = v;
+      z.out.past_top = false;
       z.line.LineAddress = v;
       flush_record(z);
       break;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -108,20 +109,48 @@ static void warn_text_after_mark(Context& z, SourceStream& s) {
   s.text_after_mark = false;  // once per file
 }
 
-// Reads as fgets(dst, room, stream) would: at most room - 1 characters, up to
-// and including a newline. Returns the length of the text as a C string (it
-// ends at a NUL byte read from the file), or -1 at the end of the stream.
-static int read_physical(SourceStream& s, char* dst, int room) {
+// Reads one physical line as fgets(dst, room, stream) reads its start: at
+// most room - 1 characters, up to and including the newline. The rest of a
+// longer line is skipped, so that it never reads as a line of its own;
+// `full` gets the whole line's length without its newline. Returns the
+// length of the text as a C string (it ends at a NUL byte read from the
+// file), or -1 at the end of the stream.
+static int read_physical(SourceStream& s, char* dst, int room, size_t& full) {
   if (s.pos >= s.size) return -1;
-  size_t n = std::min(size_t(room - 1), s.size - s.pos);
   const char* src = s.data + s.pos;
-  if (const void* nl = std::memchr(src, '\n', n))
-    n = size_t(static_cast<const char*>(nl) - src) + 1;
+  const size_t left = s.size - s.pos;
+  const void* nl = std::memchr(src, '\n', left);
+  full = nl ? size_t(static_cast<const char*>(nl) - src) : left;
+  const size_t with_newline = full + (nl ? 1 : 0);
+  size_t n = std::min(size_t(room - 1), with_newline);
   std::memcpy(dst, src, n);
   dst[n] = 0;
-  s.pos += n;
+  s.pos += with_newline;
   if (const void* nul = std::memchr(src, 0, n)) return int(static_cast<const char*>(nul) - src);
   return int(n);
+}
+
+// "1,048,576": the count with its thousands grouped.
+static void group_thousands(size_t n, char* out, size_t size) {
+  char digits[24];
+  int len = std::snprintf(digits, sizeof digits, "%zu", n);
+  size_t o = 0;
+  for (int i = 0; i < len && o + 1 < size; ++i) {
+    if (i > 0 && (len - i) % 3 == 0 && o + 2 < size) out[o++] = ',';
+    out[o++] = digits[i];
+  }
+  out[o] = 0;
+}
+
+// A line longer than a line may be: one counted error with its length, at
+// the first column past the limit; the characters that fit are the line,
+// the rest is dropped.
+static void report_line_too_long(Context& z, size_t length) {
+  char count[32];
+  group_thousands(length, count, sizeof count);
+  char text[96];
+  std::snprintf(text, sizeof text, msg::LineTooLong, count, LineRoom - 1);
+  report_error_at(z, LineRoom, text);
 }
 
 static void finish_line(Line& line, int len) {
@@ -151,7 +180,8 @@ bool read_line(Context& z) {
     int pos = 0;
     for (;;) {
       SourceStream& s = z.src.use_open ? z.src.use_file : z.src.source;
-      int len = read_physical(s, z.line.text + pos, room);
+      size_t full = 0;
+      int len = read_physical(s, z.line.text + pos, room, full);
       if (len < 0) {
         warn_text_after_mark(z, s);
         if (pos == 0) break;
@@ -160,15 +190,24 @@ bool read_line(Context& z) {
       }
       ++z.src.LineNumber;
       if (pos == 0) z.line.first_number = z.src.LineNumber;
-      if (len > 2 && z.line.text[pos + len - 2] == '\\') {
-        room -= len;
+      if (full > size_t(room - 1)) {
+        report_line_too_long(z, size_t(pos) + full);
+        finish_line(z.line, pos + len);
+        return true;
+      }
+      // the text before the newline (a line that fills the room exactly was
+      // read without it)
+      const bool newline = len > 0 && z.line.text[pos + len - 1] == '\n';
+      const int body = newline ? len - 1 : len;
+      if (body > 1 && z.line.text[pos + body - 1] == '\\') {
+        room -= body + 1;
         if (room < 3) {
           // no room for another continuation: the line ends here as read
           report_warning_at(z, 1, msg::ContinuationTooLong);
           finish_line(z.line, pos + len);
           return true;
         }
-        pos += len - 2;  // the next line is read over the backslash and newline
+        pos += body - 1;  // the next line is read over the backslash and newline
         continue;
       }
       finish_line(z.line, pos + len);

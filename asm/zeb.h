@@ -77,6 +77,8 @@ extern const char* const ExpandedLineTooLong;
 extern const char* const UseInMacro;
 extern const char* const ExpansionTooLong;
 extern const char* const NoMemoryForMacros;
+extern const char* const LineTooLong;        // a printf format: length, limit
+extern const char* const AddressWraps;
 }  // namespace msg
 
 // Errors (counted) and warnings: on the console ("N: text"), on the error
@@ -105,6 +107,8 @@ void console_printf(Context& z, const char* fmt, ...) __attribute__((format(prin
 
 // ---- object and listing output (output.cpp) -------------------------------
 void emit_byte(Context& z, uint16_t value);
+// Advances the location counter by `count` reserved bytes (RMB).
+void reserve_bytes(Context& z, uint16_t count);
 void emit_word(Context& z, uint16_t value);
 void flush_record(Context& z);
 void list_line(Context& z);
@@ -289,6 +293,14 @@ struct CommandLine {
 CommandLine read_command_line(int argc, char** argv);
 void print_help(FILE* out);
 void print_version(FILE* out);
+
+// ---- signals (signals.cpp) ------------------------------------------------
+// SIGINT, SIGTERM and SIGHUP remove the files given to remove_on_signal
+// (until forget_on_signal takes them back; the text must stay in place) and
+// end the program by that signal; SIGXFSZ is ignored.
+void install_signal_cleanup();
+void remove_on_signal(const char* path);
+void forget_on_signal(const char* path);
 
 // ---- driver (driver.cpp) --------------------------------------------------
 // Runs the assembler over the files named in argv[1..argc-1], with its

@@ -20,8 +20,10 @@
 // waiting for an interrupt), as a user would with Ctrl+A. A run past its
 // cycle limit, a run that does not end when asked to, and an input that
 // takes longer than the timeout while the CPU does not run, are reported as
-// hangs with their key script; crashes and sanitizer reports print the
-// script too.
+// hangs with their key script, and the input is written to hang-HASH (in
+// the -artifact_prefix folder) for replay; crashes and sanitizer reports
+// print the script too. The scratch directory is removed however the
+// process ends.
 //
 // Environment:
 //   KORVAL_FUZZ_TIMEOUT_MS   hang timeout per input (default 5000)
@@ -35,7 +37,6 @@
 //                            keys are used up, instead of reporting a hang
 #include <signal.h>
 #include <sys/stat.h>
-#include <sys/time.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -51,6 +52,7 @@
 #include <vector>
 
 #include "debugger/korval_core.h"
+#include "harness_support.h"
 #include "debugger/startup.h"
 #include "platform/headless.h"
 #include "platform/system.h"
@@ -292,14 +294,18 @@ uint64_t ExitAskedMs = 0;  // when the watchdog asked the run to end
 uint64_t LastCycles = 0;
 uint16_t LastPc = 0, LastRecentPc = 0;
 
-[[noreturn]] void report_hang(const char* what) {
+// From the timer's signal handler: the report once, the input written as
+// libFuzzer writes a crash's, then the stack of the hang; the process ends
+// with the status of a crash.
+void report_hang(const char* what) {
+  if (!fuzz_support::begin_hang_report()) return;
   write_report(what);
+  Running = 0;
+  fuzz_support::write_hang_input();
 #ifdef KORVAL_FUZZ_SANITIZED
   __sanitizer_print_stack_trace();
 #endif
-  Running = 0;
-  if (!&__libfuzzer_is_present) signal(SIGABRT, SIG_DFL);
-  abort();
+  _exit(fuzz_support::HangExitStatus);
 }
 
 void end_run(unsigned long& counter) {
@@ -316,7 +322,7 @@ void end_run(unsigned long& counter) {
 // ends it. A run past its cycle limit, or an input that takes longer than
 // the timeout without the CPU running, is reported.
 void on_timer(int) {
-  if (!Running) return;
+  if (!Running || !fuzz_support::in_input_thread()) return;
   if (ExitAskedMs != 0 && monotonic_ms() - ExitAskedMs > 3000)
     report_hang(
         "\n==== korval fuzz: hang (the run does not end when the program is asked to end)\n");
@@ -396,8 +402,8 @@ void set_up() {
   Verbose = std::getenv("KORVAL_FUZZ_VERBOSE") != nullptr;
   EndKeyWaits = std::getenv("KORVAL_FUZZ_END_KEY_WAITS") != nullptr;
   ObjectFile = s_records();
-  char templ[] = "/tmp/korval_fuzz_cmd_XXXXXX";
-  if (!mkdtemp(templ)) std::abort();
+  std::string templ = fuzz_support::temp_dir() + "/korval_fuzz_cmd_XXXXXX";
+  if (!mkdtemp(templ.data())) std::abort();
   WorkDir = templ;
   std::atexit([] {
     std::fprintf(stderr, "korval fuzz: %lu runs, %lu long runs and %lu waits ended\n", Runs,
@@ -414,12 +420,9 @@ void set_up() {
 #else
   for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) signal(sig, on_crash);
 #endif
-  struct sigaction sa {};
-  sa.sa_handler = on_timer;
-  sa.sa_flags = SA_RESTART;
-  sigaction(SIGALRM, &sa, nullptr);
-  itimerval every{{0, 20000}, {0, 20000}};
-  setitimer(ITIMER_REAL, &every, nullptr);
+  fuzz_support::set_up_hang_reports();
+  fuzz_support::remove_when_process_ends(WorkDir);
+  fuzz_support::start_thread_timer(on_timer, 20);
 }
 
 // Runs korval once with the arguments and the typed keys, then Enter, Q,
@@ -517,6 +520,7 @@ void run_fixed_scripts() {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz_support::set_current_input(data, size);
   static bool ready = (set_up(), true);
   (void)ready;
   if (const char* path = std::getenv("KORVAL_FUZZ_REPLAY")) replay(path);

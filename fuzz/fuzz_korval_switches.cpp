@@ -10,9 +10,17 @@
 // A piece that does not begin with '/' loses its path separators, so that
 // a file name can only name something inside the scratch directory (a
 // device such as /dev/zero would never end its load).
+//
+// The script ends with Ctrl+A, so that a run the trace starts in a wait
+// (a WAI or STOP the offset answer filled in, typed at the prompt when no
+// file is loaded) ends as a user would end it, with the hooks on or off.
+// A run still going after the timeout is a hang: its input is written to
+// hang-HASH (in the -artifact_prefix folder). The scratch directory is
+// removed however the process ends.
 #include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +31,7 @@
 
 #include "debugger/startup.h"
 #include "platform/headless.h"
+#include "harness_support.h"
 
 namespace fs = std::filesystem;
 
@@ -46,13 +55,18 @@ constexpr size_t WordCount = sizeof Words / sizeof Words[0];
 
 fs::path WorkDir;
 std::string Report;
+volatile sig_atomic_t Running = 0;
+std::chrono::steady_clock::time_point Deadline;
 
-void on_alarm(int) {
-  const char head[] = "\n==== korval switches fuzz: hang (no end within the timeout)\n";
-  ssize_t ignored = write(2, head, sizeof head - 1);
-  ignored = write(2, Report.data(), Report.size());
+// Every 100 ms, in the thread that runs the inputs.
+void on_tick(int) {
+  if (!Running || std::chrono::steady_clock::now() < Deadline) return;
+  if (!fuzz_support::begin_hang_report()) return;
+  fuzz_support::write_text("\n==== korval switches fuzz: hang (no end within the timeout)\n");
+  ssize_t ignored = write(2, Report.data(), Report.size());
   (void)ignored;
-  abort();
+  fuzz_support::write_hang_input();
+  _exit(fuzz_support::HangExitStatus);
 }
 
 void write_file(const fs::path& path, const void* data, size_t size) {
@@ -63,8 +77,8 @@ void write_file(const fs::path& path, const void* data, size_t size) {
 }
 
 void set_up() {
-  char templ[] = "/tmp/korval_fuzz_switches_XXXXXX";
-  if (!mkdtemp(templ)) std::abort();
+  std::string templ = fuzz_support::temp_dir() + "/korval_fuzz_switches_XXXXXX";
+  if (!mkdtemp(templ.data())) std::abort();
   WorkDir = templ;
   if (chdir(WorkDir.c_str()) != 0) std::abort();
   write_file(WorkDir / "PROG.M68", ObjectFile, sizeof ObjectFile - 1);
@@ -77,7 +91,9 @@ void set_up() {
     fs::remove_all(WorkDir, ec2);
   });
   unsetenv("KORVAL_FREE_MEMORY");
-  signal(SIGALRM, on_alarm);
+  fuzz_support::set_up_hang_reports();
+  fuzz_support::remove_when_process_ends(WorkDir);
+  fuzz_support::start_thread_timer(on_tick, 100);
 }
 
 // The offset answer keeps only what an offset may hold, and 12 characters:
@@ -101,6 +117,7 @@ std::string file_name_only(const std::string& piece) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz_support::set_current_input(data, size);
   static bool ready = (set_up(), true);
   (void)ready;
   if (chdir(WorkDir.c_str()) != 0) std::abort();
@@ -132,9 +149,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   plat::headless_reset();
   plat::script_bytes(offset_answer);
-  plat::script_bytes("\rT 3\rQ\r");
-  alarm(TimeoutSeconds);
+  plat::script_bytes("\rT 3\r\x01Q\r");
+  Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(TimeoutSeconds);
+  Running = 1;
   korval_main(static_cast<int>(argv.size()), argv.data());
-  alarm(0);
+  Running = 0;
   return 0;
 }

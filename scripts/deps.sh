@@ -16,6 +16,8 @@ command -v genhtml >/dev/null 2>&1 || need="$need lcov"
 command -v pkg-config >/dev/null 2>&1 || need="$need pkg-config"
 [ -f /usr/include/libelf.h ] || need="$need libelf-dev"
 [ -f /usr/include/elfutils/libdw.h ] || need="$need libdw-dev"
+# make fuzz builds the fuzz targets with clang's libFuzzer
+[ "${1:-}" = fuzz ] && ! command -v clang++ >/dev/null 2>&1 && need="$need clang"
 [ -z "$need" ] && exit 0
 echo "installing:$need"
 SUDO=""

@@ -166,17 +166,70 @@ TEST(PseudoOps, ContinuationLines) {
   // a line of two characters or less is never continued: this one is a label
   Assembly b = assemble("\\\n nop\n");
   EXPECT_EQ(b.unique_messages(), std::vector<std::string>{"1: Illegal Symbol Name: \\"});
-  // a physical line longer than the buffer is split and its rest read as a line
-  std::string longline = " fcb 1" + std::string(247, ' ') + "X nop\n";
-  Assembly c = assemble(longline);
-  EXPECT_EQ(c.hex(), "01 01");
-  EXPECT_TRUE(c.messages.empty());
   // continuations that use up the buffer give the warning and end the line
   std::string many;
   for (int i = 0; i < 30; ++i) many += " fcb 1,2,3 *\\\n";
   many += " nop\n";
   Assembly d = assemble(many);
   EXPECT_TRUE(d.has_message("Warning --- Continuation too long"));
+}
+
+// A line longer than 253 characters is one counted error with its length;
+// its rest is never read as a line of its own, and the lines after it keep
+// their numbers. A line of 253 characters is whole.
+TEST(PseudoOps, LineTooLong) {
+  const std::string comment(253 - 4, 'c');
+  struct Case {
+    std::string source;
+    std::vector<std::string> messages;
+    const char* hex;
+  };
+  const Case cases[] = {
+      {" nop\n nop " + comment + " swi and more words\n rts\n",
+       {"2: Line too long: 273 characters, at most 253"}, ""},
+      {std::string(1 << 20, '*') + "\n bogus\n",
+       {"1: Line too long: 1,048,576 characters, at most 253", "2: Unrecognized Mnemonic"}, ""},
+      {" nop " + comment.substr(1) + "\n swi\n", {}, "01 3F"},  // exactly 253
+      {" fcb 1" + std::string(247, ' ') + "X nop\n", {"1: Line too long: 258 characters, at most 253"},
+       ""},
+      // a continued line counts with the lines it joins
+      {" fcb 1,\\\n2 " + std::string(250, 'c') + "\n nop\n",
+       {"2: Line too long: 259 characters, at most 253"}, ""},
+  };
+  for (const Case& c : cases) {
+    Assembly a = assemble(c.source);
+    EXPECT_EQ(a.unique_messages(), c.messages) << c.source.substr(0, 40);
+    EXPECT_EQ(a.hex(), c.hex) << c.source.substr(0, 40);
+  }
+}
+
+// Bytes placed past $FFFF would land at $0000: one counted error at the
+// first line that does it. Code that ends exactly at the top (the vectors)
+// is whole, and ORG starts anew.
+TEST(PseudoOps, AddressWrapsPastTheTop) {
+  std::string nops;
+  for (int i = 0; i < 70000; ++i) nops += " nop\n";
+  struct Case {
+    std::string source;
+    std::vector<std::string> messages;
+    const char* hex;
+  };
+  const Case cases[] = {
+      {" org $FFF0\n fcc 'ABCDEFGHIJKLMNOPQRST'\n nop\n", {"2: Address wraps past $FFFF"}, ""},
+      {" org $FFFE\n fdb $1234\n", {}, "12 34"},
+      {" org $FFFE\n fdb $1234\n nop\n", {"3: Address wraps past $FFFF"}, ""},
+      {" org $FFFF\n ldaa #1\n", {"2: Address wraps past $FFFF"}, ""},
+      {" org $FFFE\n fdb 1\n org 0\n nop\n", {}, "00 01 01"},
+      {" org $FFF0\n rmb $10\n", {}, ""},
+      {" org $FFF0\n rmb $11\n", {"2: Address wraps past $FFFF"}, ""},
+      {" org $FFF0\n rmb $10\n rmb 0\n bsz 2\n", {"4: Address wraps past $FFFF"}, ""},
+      {nops, {"65537: Address wraps past $FFFF"}, ""},
+  };
+  for (const Case& c : cases) {
+    Assembly a = assemble(c.source);
+    EXPECT_EQ(a.unique_messages(), c.messages) << c.source.substr(0, 40);
+    EXPECT_EQ(a.hex(), c.hex) << c.source.substr(0, 40);
+  }
 }
 
 TEST(PseudoOps, OptCycleColumns) {

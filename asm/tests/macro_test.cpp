@@ -244,9 +244,12 @@ TEST(Macros, ExpansionsThatMultiplyAreBounded) {
     source += " endm\n";
   }
   Assembly a = assemble(source + " M7\n M7\n fcb 1\n");
-  ASSERT_EQ(a.messages.size(), 1u);
-  EXPECT_EQ(
-      a.messages[0].rfind("130: Macro expansions longer than 16777216 lines (in macro M1, ", 0), 0u)
+  // so many NOPs also run past $FFFF, which is reported first
+  ASSERT_EQ(a.messages.size(), 2u);
+  EXPECT_EQ(a.messages[0].rfind("130: Address wraps past $FFFF (in macro M0, ", 0), 0u)
       << a.messages[0];
+  EXPECT_EQ(
+      a.messages[1].rfind("130: Macro expansions longer than 16777216 lines (in macro M1, ", 0), 0u)
+      << a.messages[1];
   EXPECT_EQ(a.status, 2);
 }

@@ -40,12 +40,13 @@ TEST(ObjectRecords, ClosedAtThirtyTwoBytesOrgRmbAndPassEnd) {
   EXPECT_EQ(org.records[2].address, 0x2004);
   EXPECT_EQ(org.records[2].bytes, std::vector<uint8_t>{3});
 
-  Assembly wrap = assemble(" org $FFFE\n fcb 1,2,3,4\n");
-  ASSERT_EQ(wrap.records.size(), 2u);
-  EXPECT_EQ(wrap.records[0].address, 0xFFFE);
-  EXPECT_EQ(wrap.records[0].bytes, (std::vector<uint8_t>{1, 2}));
-  EXPECT_EQ(wrap.records[1].address, 0x0000);
-  EXPECT_EQ(wrap.records[1].bytes, (std::vector<uint8_t>{3, 4}));
+  // a record also closes at the top of the address space
+  Assembly top = assemble(" org $FFF0\n bsz 14\n fcb 1,2\n org 0\n fcb 3\n");
+  ASSERT_EQ(top.records.size(), 2u);
+  EXPECT_EQ(top.records[0].address, 0xFFF0);
+  EXPECT_EQ(top.records[0].bytes.size(), 16u);
+  EXPECT_EQ(top.records[1].address, 0x0000);
+  EXPECT_EQ(top.records[1].bytes, (std::vector<uint8_t>{3}));
 
   EXPECT_EQ(assemble("").object, "S9030000FC\r\n");
   EXPECT_EQ(assemble("* only a comment\n org $100\n rmb 4\n").object, "S9030000FC\r\n");

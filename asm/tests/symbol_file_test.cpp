@@ -116,7 +116,7 @@ TEST(SymbolFile, EveryListedAddressMapsToItsLine) {
       " use inc/IO.ASM",
       " bsz 3",
       " org $fffe",
-      " fcb $F1,$F2,$F3   wraps",
+      " fcb $F1,$F2   up to the top",
   };
   const std::vector<std::string> use_lines = {" nop   in io", "* io", " ldx #START   io again"};
   std::string main_text, use_text;

@@ -31,6 +31,11 @@ const Row Rows[] = {
     {" ldaa #$1234\n", "86 34", {"1: Warning --- Value Truncated: $1234 to $34"}},
     {" ldab #'AB\n", "C6 41", {"1: Warning --- Text after the operand ignored: 'B'"}},
     {" fdb $10000\n", "00 00", {"1: Warning --- Value Truncated: $10000 to $0000"}},
+    // exact values stop at 2^40 either way, also in a product of two of them
+    {" fdb $10000000000*$10000000000\n", "00 00",
+     {"1: Warning --- Value Truncated: $10000000000 to $0000"}},
+    {" fdb -$10000000000*$10000000000\n", "00 00",
+     {"1: Warning --- Value Truncated: -$10000000000 to $0000"}},
     {" ldaa 0,x,y\n", "A6 00", {"1: Warning --- Text after the operand ignored: ',y'"}},
     {" staa 5,x+\n", "A7 05", {"1: Warning --- Text after the operand ignored: '+'"}},
     {" ldaa #5,x\n", "86 05", {"1: Warning --- Text after the operand ignored: ',x'"}},

@@ -81,7 +81,10 @@ TEST(WriteFailure, FullFileSystem) {
     GTEST_SKIP() << "mounting a tmpfs is not permitted here";
   ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << "unshare failed: " << rc;
   EXPECT_EQ(read_file(dir.file("status.txt")), "2\n");
-  EXPECT_EQ(read_file(dir.file("err.txt")), "ZEB: can't write big.m68: No space left on device\n");
+  // the listing is cut short too: both files are named
+  EXPECT_EQ(read_file(dir.file("err.txt")),
+            "ZEB: can't write big.m68: No space left on device\n"
+            "ZEB: can't write big.lst: No space left on device\n");
   // no object under its name and no temporary one left behind
   EXPECT_EQ(read_file(dir.file("names.txt")), "big.asm\nbig.lst\n");
 }

@@ -1,7 +1,9 @@
-// Runs a libFuzzer-style target without libFuzzer: feeds it a fixed number of
-// seeded pseudo-random inputs, each a mutation of the previous one or of the
-// files named after the count, so that the target's own checks and the
-// sanitizers see many damaged variants of realistic input.
+// Runs a libFuzzer-style target without libFuzzer: feeds it each file named
+// after the count as it is, then the count of seeded pseudo-random inputs,
+// each a mutation of the previous one or of those files, so that the
+// target's own checks and the sanitizers see many damaged variants of
+// realistic input. Arguments beginning with '-' are libFuzzer's flags and
+// are left to the target (which may read -artifact_prefix=).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,9 +19,15 @@ int main(int argc, char** argv) {
   long runs = argc > 1 ? std::atol(argv[1]) : 10000;
   std::vector<std::vector<uint8_t>> seeds;
   for (int i = 2; i < argc; ++i) {
+    if (argv[i][0] == '-') continue;
     std::ifstream in(argv[i], std::ios::binary);
+    if (!in) {
+      std::fprintf(stderr, "cannot read %s\n", argv[i]);
+      return 2;
+    }
     seeds.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
+  for (const std::vector<uint8_t>& seed : seeds) LLVMFuzzerTestOneInput(seed.data(), seed.size());
   if (seeds.empty()) seeds.push_back({});
   std::mt19937 rng(12345);
   std::vector<uint8_t> cur;

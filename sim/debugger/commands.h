@@ -75,6 +75,10 @@ extern bool InstallHandlers;
 void install_startup_hooks();
 // ABORT (from the timer tick): ends a run or a listing with the ABORT banner.
 void abort_run();
+// With the hooks off (/I-), a Ctrl+A queued during a wait for an interrupt
+// still ends the wait: it is taken out of the key queue and ABORT runs.
+// False (nothing done) with the hooks on or no Ctrl+A queued.
+bool abort_key_without_hooks();
 // Shows "*** ABORT ***" or "*** RESET ***" on the top line of the register
 // panel's frame for 600 ms, then puts the cells back.
 enum BannerKind : int { BannerAbort = 0, BannerReset = 1 };

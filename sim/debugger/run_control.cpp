@@ -94,13 +94,14 @@ void read_key_for_a() {
 
 // WAI and STOP: the wait polls the platform (keyboard hook, timer tick,
 // screen), so Ctrl+N, the PIA keys, ABORT and RESET end it; leaving the
-// program ends it too.
+// program ends it too, and so does Ctrl+A with the hooks off.
 void wait_for_interrupt() {
   print_state(Machine.Waiting == WaitingStop ? "CPU in \"STOPPED\" state"
                                              : "Waiting for interrupt");
   plat::flush_screen();
   for (;;) {
     if (wait_may_end(StopRequest != 0)) break;
+    abort_key_without_hooks();
     // Without a keyboard nothing can come to end the wait.
     if (!plat::live_keyboard()) {
       print_state("No interrupt can end the wait: the run stops");

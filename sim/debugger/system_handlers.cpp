@@ -124,6 +124,15 @@ void abort_run() {
   show_banner(BannerAbort);
 }
 
+// The wait reads the terminal anyway; without the hooks nothing but
+// Ctrl+C (which ends korval) would end it otherwise. The keys typed around
+// the Ctrl+A stay queued for the command line.
+bool abort_key_without_hooks() {
+  if (InstallHandlers || !plat::take_key(0x01)) return false;
+  abort_run();
+  return true;
+}
+
 void show_banner(int kind) {
   constexpr int Left = 61, Right = 73, Row = 1;
   const char* text = kind == BannerReset ? "*** RESET ***" : "*** ABORT ***";
@@ -137,10 +146,12 @@ void show_banner(int kind) {
 
 // The message is centred in the 47 cells from (33,16) to (79,16), inside a
 // double frame over rows 15-17 (the first rows of the output window); the
-// cells under it come back afterwards.
+// cells under it come back afterwards. Only a key pressed while the question
+// is shown answers it: keys typed before it stay queued for the command line.
 bool critical_error_handler(int dos_code) {
   constexpr int Left = 32, Right = 80, First = 33, Last = 79;
   const int Top = Layout.output_top, Bottom = Top + 2, Row = Top + 1;
+  plat::hold_queued_keys();
   Cell saved[(Right - Left + 1) * 3];
   hold_screen_layout();
   save_rectangle(Left, Top, Right, Bottom, saved);
@@ -161,5 +172,6 @@ bool critical_error_handler(int dos_code) {
   plat::close_overlay();
   restore_rectangle(Left, Top, Right, Bottom, saved);
   release_screen_layout();
+  plat::release_held_keys();
   return key == 'Y';
 }

@@ -149,6 +149,12 @@ bool regular_file_exists(const std::string& name) {
   return !path.empty() && is_regular(path);
 }
 
+std::string write_path(const std::string& name, bool& exists) {
+  std::string path = find_file(name);
+  exists = !path.empty();
+  return exists ? path : resolve(name, true);
+}
+
 std::FILE* open_file(const std::string& name, const char* mode) {
   std::string path = find_file(name);
   if (!path.empty()) return open_regular(path, true, mode);

@@ -24,6 +24,10 @@ bool regular_file_exists(const std::string& name);
 // that name in any case, else create the name as given. nullptr on failure.
 std::FILE* open_file(const std::string& name, const char* mode);
 bool delete_file(const std::string& name);
+// The path open_file writes for `name`: the existing file it finds
+// (`exists` true), else the name as given in its existing folder; "" when a
+// folder on the way is missing.
+std::string write_path(const std::string& name, bool& exists);
 
 // Reads the whole of a file, found as open_file finds a file for reading.
 // The terminal is polled between pieces, so Ctrl-Break can end the program

@@ -18,6 +18,11 @@ std::deque<KeyEvent> Queue;
 bool ScanPending = false;
 uint8_t PendingScan = 0;
 bool ScrollLock = false;
+// Keys typed ahead of a question (hold_queued_keys), and the scan code of an
+// extended key whose first half had been read.
+std::deque<KeyEvent> Held;
+bool HeldScanPending = false;
+uint8_t HeldScan = 0;
 bool AnswerWanted = false;
 KeyboardHook Hook = nullptr;
 BreakHandler OnBreak = nullptr;
@@ -32,6 +37,9 @@ bool key_queue_empty() { return queue_empty() && !ScanPending; }
 
 void reset_keyboard() {
   Queue.clear();
+  Held.clear();
+  HeldScanPending = false;
+  HeldScan = 0;
   ScanPending = false;
   PendingScan = 0;
   ScrollLock = false;
@@ -99,6 +107,36 @@ int get_key_unless(bool (*give_up)()) {
   }
 }
 
+void hold_queued_keys() {
+  poll();
+  Held.insert(Held.end(), Queue.begin(), Queue.end());
+  Queue.clear();
+  if (ScanPending) {
+    HeldScanPending = true;
+    HeldScan = PendingScan;
+    ScanPending = false;
+  }
+}
+
+void release_held_keys() {
+  Queue.insert(Queue.begin(), Held.begin(), Held.end());
+  Held.clear();
+  if (HeldScanPending) {
+    ScanPending = true;
+    PendingScan = HeldScan;
+    HeldScanPending = false;
+  }
+}
+
+bool take_key(uint8_t code) {
+  for (auto it = Queue.begin(); it != Queue.end(); ++it) {
+    if (it->code == code && code != 0) {
+      Queue.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
 int get_answer_key() {
   AnswerWanted = true;
   const int key = get_key();

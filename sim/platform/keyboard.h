@@ -49,6 +49,18 @@ int get_key();
 // every wait for a key, and again after each poll, where the tick runs).
 int get_key_unless(bool (*give_up)());
 void flush_keys();  // empties the queue
+// A question that must be answered by a key pressed while it is shown (the
+// Retry question) leaves the keys typed before it for what comes after:
+// hold_queued_keys() reads the terminal, then puts every key queued so far
+// aside, so that get_key() sees only keys pressed from then on;
+// release_held_keys() puts them back, in their order, in front of the keys
+// still queued.
+void hold_queued_keys();
+void release_held_keys();
+// Takes the first queued key whose character code is `code` out of the
+// queue, leaving the keys around it in their order; false when there is
+// none.
+bool take_key(uint8_t code);
 
 // A key that answers a question on its own (Y or N, not part of a typed
 // line). On the keyboard the same as get_key(); a scripted console answers

@@ -1,5 +1,8 @@
 // The keyboard and timer hooks, ABORT with its banner, RESET and NMI from
 // the keyboard, and the hooks' installation and removal.
+#include <signal.h>
+#include <unistd.h>
+
 #include "debugger/commands.h"
 #include "debugger/history.h"
 #include "debugger/korval_core.h"
@@ -8,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/headless.h"
 #include "platform/keyboard.h"
+#include "platform/system.h"
 #include "platform/video.h"
 
 class SystemHandlers : public KorvalTest {
@@ -125,6 +129,59 @@ TEST_F(SystemHandlers, WithoutHooksTheKeysDoNothing) {
   EXPECT_EQ(StopRequest, 0);
 }
 
+// Ends a session that would otherwise never end, after `seconds` of real
+// time, as Ctrl+C would; fired() tells whether it had to.
+class Watchdog {
+ public:
+  explicit Watchdog(unsigned seconds) {
+    Fired = 0;
+    struct sigaction sa {};
+    sa.sa_handler = [](int) {
+      Fired = 1;
+      plat::request_exit(0);
+    };
+    sigaction(SIGALRM, &sa, &old_);
+    alarm(seconds);
+  }
+  ~Watchdog() {
+    alarm(0);
+    sigaction(SIGALRM, &old_, nullptr);
+  }
+  bool fired() const { return Fired != 0; }
+
+ private:
+  static inline volatile sig_atomic_t Fired = 0;
+  struct sigaction old_ {};
+};
+
+// With the hooks off, Ctrl+A still ends a WAI or STOP wait (and the run):
+// the keys pasted around it stay queued for the command line.
+TEST_F(SystemHandlers, WithoutHooksCtrlAEndsAWaitForAnInterrupt) {
+  struct Case {
+    std::vector<std::string> switches;
+    const char* set_up;
+    const char* state;
+  };
+  const Case cases[] = {
+      {{"/I-"}, "F 100 100 3E\r", "Waiting for interrupt"},
+      {{"/I-", "/ISHC11"}, "F 100 100 CF\rR CCR 0\r", "CPU in \"STOPPED\" state"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    fresh();
+    type(c.set_up);
+    type("G 100\r");
+    plat::script_paste("R A 4\x01" "1\r");
+    Watchdog watchdog(20);
+    run(c.switches);
+    ASSERT_FALSE(watchdog.fired()) << "the wait did not end";
+    EXPECT_EQ(Machine.A, 0x41);
+    EXPECT_EQ(AbortFlag, 0) << "cleared again by the next command";
+    EXPECT_EQ(StopRequest, 1);
+    EXPECT_EQ(rows_containing(c.state), 1);
+  }
+}
+
 TEST_F(SystemHandlers, InstallAndRemoveFollowTheSwitch) {
   run();
   remove_interrupt_handlers();
@@ -155,6 +212,7 @@ TEST_F(SystemHandlers, CriticalErrorAsksRetryAndRestoresTheScreen) {
     fresh();
     for (int row = 14; row <= 18; ++row)
       for (int col = 30; col <= 80; ++col) plat::put_cell(col, row, 'Z', 0x07);
+    plat::script_pause(10);  // the keys come while the question is shown
     plat::script_snapshot();
     type(c.keys);
     EXPECT_EQ(critical_error_handler(0x0C), c.retry) << c.keys;
@@ -170,6 +228,19 @@ TEST_F(SystemHandlers, CriticalErrorAsksRetryAndRestoresTheScreen) {
       EXPECT_EQ(text_at(30, row, 51), std::string(51, 'Z')) << row;
     EXPECT_EQ(plat::attr_at(33, 16), 0x07);
   }
+}
+
+// Keys typed before the question appears are not its answer: they stay
+// queued, in their order, ahead of what is typed after it.
+TEST_F(SystemHandlers, RetryQuestionLeavesTypedAheadKeysQueued) {
+  fresh();
+  plat::script_paste("R A 41\r");  // typed ahead, before the question
+  plat::script_pause(10);
+  type("xnT\r");  // pressed while it is shown: x is ignored, n answers
+  EXPECT_FALSE(critical_error_handler(0x0C));
+  std::string next;
+  for (int i = 0; i < 9; ++i) next += static_cast<char>(plat::get_key());
+  EXPECT_EQ(next, "R A 41\rT\r");
 }
 
 TEST_F(SystemHandlers, ShellCommandPutsTheScreenAndTheHooksBack) {

@@ -50,11 +50,26 @@ class FileNames : public FilesTest {
     for (size_t at; (at = typed.find("{DIR}")) != std::string::npos;)
       typed.replace(at, 5, dir_.string());
     plat::headless_reset();
+    // "{PAUSE}": the keys after it come only once korval waits for a key
+    // again (an answer to a question that appears in between)
+    for (size_t at; (at = typed.find("{PAUSE}")) != std::string::npos;) {
+      plat::script_bytes(typed.substr(0, at));
+      plat::script_pause(10);
+      typed.erase(0, at + 7);
+    }
     plat::script_bytes(typed);
     args.insert(args.begin(), {"korval", "/I-"});
     korval_main(static_cast<int>(args.size()), args.data());
   }
   std::string home(const std::string& name) const { return (dir_ / name).string(); }
+  // Files of the current folder whose names begin with '.': the temporary
+  // files a write goes to before it replaces its target.
+  static int temporary_files() {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator("."))
+      if (e.path().filename().string()[0] == '.') ++n;
+    return n;
+  }
 
   bool had_home_ = false;
   std::string old_home_;
@@ -218,7 +233,7 @@ TEST_F(FileNames, FailedReadIsReported) {
   if (stat("/proc/self/mem", &st) != 0 || !S_ISREG(st.st_mode)) GTEST_SKIP() << "no /proc";
   // The read fails with EIO, a device error: the Retry question comes
   // first. Y reads again (and fails again, asking again), N gives up.
-  for (const char* answers : {"n", "yn"}) {
+  for (const char* answers : {"{PAUSE}n", "{PAUSE}y{PAUSE}n"}) {
     SCOPED_TRACE(answers);
     korval(std::string("L /proc/self/mem\r") + answers);
     EXPECT_TRUE(screen_contains("Error reading /proc/self/mem"));
@@ -275,7 +290,9 @@ TEST_F(SizeLimit, WritesThatFailAreReported) {
     korval(c.keys);
     unlimit();
     EXPECT_TRUE(screen_contains(c.message)) << c.keys;
-    EXPECT_LE(fs::file_size(c.file), c.limit) << c.keys;
+    // nothing cut short is left, neither under the name nor beside it
+    EXPECT_FALSE(fs::exists(c.file)) << c.keys;
+    EXPECT_EQ(temporary_files(), 0) << c.keys;
     // The message is in the command window, and the prompt follows it.
     const int row = [&] {
       for (int r = 1; r <= 8; ++r)
@@ -299,13 +316,15 @@ TEST_F(FileNames, CtrlBreakEndsAFileOperation) {
   EXPECT_TRUE(screen_lines().empty());
   EXPECT_NE(peek_memory(0), 0x5A);
 
+  // A write that Ctrl+C ends leaves the file as it was, here not there.
   korval("W 0 FFFF\rOUT.BIN\r\x03");
   EXPECT_TRUE(screen_lines().empty());
-  EXPECT_LT(fs::file_size("OUT.BIN"), 65536u);
+  EXPECT_FALSE(fs::exists("OUT.BIN"));
 
   korval("U 0 FFFF\rYLIST.TXT\r\x03");
   EXPECT_TRUE(screen_lines().empty());
-  EXPECT_LT(fs::file_size("LIST.TXT"), 1000u);
+  EXPECT_FALSE(fs::exists("LIST.TXT"));
+  EXPECT_EQ(temporary_files(), 0);
 }
 
 }  // namespace

@@ -166,6 +166,20 @@ TEST_F(Terminal, CtrlAStopsARunningProgramWithTheBanner) {
   EXPECT_EQ(screen().find("*** ABORT ***"), std::string::npos) << "the banner is gone";
 }
 
+// Without the hooks, Ctrl+A from the terminal still ends a WAI that waits
+// for an interrupt nothing can raise; korval goes on at the prompt.
+TEST_F(Terminal, WithoutHooksCtrlAEndsAWaitForAnInterrupt) {
+  start_korval("/I-");
+  ASSERT_TRUE(wait_for("command >")) << screen();
+  type_line("F 100 100 3E");
+  type_line("G 100");
+  ASSERT_TRUE(wait_for("Waiting for interrupt")) << screen();
+  keys("C-a");
+  EXPECT_TRUE(wait_for("Address: 0100  Instruction: 3E")) << screen();
+  type_line("Y");
+  EXPECT_TRUE(wait_for("IY = 0000")) << screen();
+}
+
 TEST_F(Terminal, QuitGivesTheShellItsScreenBack) {
   start_korval();
   ASSERT_TRUE(wait_for("command >")) << screen();

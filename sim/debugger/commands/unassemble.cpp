@@ -1,5 +1,6 @@
 // U [start [end]]: lists instructions from the listing position, a fixed
-// number of lines or a range, on the screen or appended to a file.
+// number of lines or a range, on the screen or appended to a file (which
+// takes the new lines only when all of them are written).
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -18,15 +19,24 @@
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/replace_file.h"
 #include "platform/keyboard.h"
 #include "platform/system.h"
 #include "platform/video.h"
 
 uint16_t UnassembleAddress = 0;
 
+namespace {
+
+// The listing file: the old contents and the new lines go to a temporary
+// file that replaces it only when every line is written.
+plat::Replacement ListingOut;
+
+}  // namespace
+
 void reset_unassembler() {
   UnassembleAddress = 0;
-  if (ListingFile) std::fclose(ListingFile);
+  if (ListingFile) plat::end_replacement(ListingOut, false);
   ListingFile = nullptr;
   ListingToFile = false;
   ListingWriteFailed = false;
@@ -79,13 +89,12 @@ bool open_listing_file() {
   std::string name;
   if (!prompt_file_name("File: ", name)) return false;
   if (name.empty()) return true;
-  std::FILE* f = plat::open_file(name, "a");
-  if (!f) {
+  if (!plat::begin_replacement(name, true, ListingOut)) {
     plat::note_error();
     plat::put_string("Can't open that file.\r\n");
     return true;
   }
-  ListingFile = f;
+  ListingFile = ListingOut.file;
   ListingToFile = true;
   ListingWriteFailed = false;
   ListingName = name;
@@ -95,7 +104,8 @@ bool open_listing_file() {
 // Every write is checked, and the close, which writes what was buffered.
 void close_listing_file() {
   if (!ListingWriteFailed) listing_print("\n");
-  const bool failed = std::fclose(ListingFile) != 0 || ListingWriteFailed;
+  const bool complete = !ListingWriteFailed && !plat::exit_requested();
+  const bool failed = !plat::end_replacement(ListingOut, complete);
   ListingFile = nullptr;
   ListingToFile = false;
   ListingWriteFailed = false;

@@ -1,5 +1,6 @@
 // W [start [end]]: writes the bytes from start to end inclusive, as the CPU
-// reads them, to a binary file.
+// reads them, to a binary file, which replaces an existing one only when it
+// is complete.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "files/memory_image.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/replace_file.h"
 #include "platform/system.h"
 #include "platform/video.h"
 
@@ -35,12 +37,14 @@ void write_memory_image() {
     plat::put_string("No file written\r\n");
     return;
   }
-  std::FILE* f = plat::open_file(name, "wb");
-  if (!f) {
+  // An existing file is replaced only once the new image is complete.
+  plat::Replacement out;
+  if (!plat::begin_replacement(name, false, out)) {
     plat::note_error();
     plat::print("  Can't create %s\r\n", name.c_str());
     return;
   }
+  std::FILE* f = out.file;
   plat::print("  Witing from %04X to %04X to %s\r\n", start, end, name.c_str());
   const std::string bytes = memory_image(KorvalCore, start, end);
   bool failed = false;
@@ -56,8 +60,9 @@ void write_memory_image() {
                std::fwrite(bytes.data() + at, 1, n, f) != n;
     }
   }
-  // Buffered bytes that cannot be written show up when the file is closed.
-  if (std::fclose(f) != 0) failed = true;
+  // Buffered bytes that cannot be written show up when the file is closed;
+  // a write that failed or was cut short leaves the old file as it was.
+  if (!plat::end_replacement(out, !failed && !plat::exit_requested())) failed = true;
   if (failed && !plat::exit_requested()) {
     plat::note_error();
     plat::print("  Error writing %s\r\n", name.c_str());

@@ -1,0 +1,2 @@
+ org $fffe
+ fdb $1234
