@@ -53,19 +53,12 @@ bool start_address(const std::string& text, uint16_t& address) {
 
 // Loads the program file at offset 0 as L loads it; false (with the reason
 // on standard error) when it could not be loaded.
-bool load_program() {
-  LoadRows.clear();
-  plat::set_row_sink(keep_row);
-  CommandLine.arg2.clear();
-  const unsigned errors = plat::errors_noted();
-  load_object_file();
-  plat::set_row_sink(nullptr);
-  if (plat::errors_noted() == errors) return true;
-  // A message ends with an empty row; its further rows (a line it breaks
-  // itself begins with a blank, a row cut at the window's edge does not)
-  // join its first one, and the messages are separated by "; ".
-  // The "Loading: " line is no part of the reason.
-  std::string reason;
+// The messages of a load, from the rows the command window was given. A
+// message ends with an empty row; its further rows (a line it breaks itself
+// begins with a blank, a row cut at the window's edge does not) join its
+// first one. The "Loading: " line is no message.
+std::vector<std::string> load_messages() {
+  std::vector<std::string> messages;
   bool message_open = false, loading_line = false;
   for (const std::string& row : LoadRows) {
     if (row.empty()) {
@@ -76,11 +69,30 @@ bool load_program() {
     if (loading_line) continue;
     const size_t first = row.find_first_not_of(' ');
     if (message_open)
-      reason += (first > 0 ? " " : "") + row.substr(first);
+      messages.back() += (first > 0 ? " " : "") + row.substr(first);
     else
-      reason += (reason.empty() ? "" : "; ") + row.substr(first);
+      messages.push_back(row.substr(first));
     message_open = true;
   }
+  return messages;
+}
+
+bool load_program() {
+  LoadRows.clear();
+  plat::set_row_sink(keep_row);
+  CommandLine.arg2.clear();
+  const unsigned errors = plat::errors_noted();
+  load_object_file();
+  plat::set_row_sink(nullptr);
+  const std::vector<std::string> messages = load_messages();
+  if (plat::errors_noted() == errors) {
+    // the program runs; what the loader warned of is told all the same
+    for (const std::string& m : messages)
+      if (m.rfind("WARNING", 0) == 0) plat::error_line("%s", m.c_str());
+    return true;
+  }
+  std::string reason;
+  for (const std::string& m : messages) reason += (reason.empty() ? "" : "; ") + m;
   plat::error_line("%s", reason.c_str());
   return false;
 }

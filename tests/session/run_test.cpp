@@ -75,9 +75,10 @@ TEST_F(RunTest, LoadMessagesAsOneLineAndWarningsRunOn) {
       {"an illegal character",
        "S1130100XYZ\r\nS9030000FC\r\n", 1, "korval: ERROR: illegal character in file\n"},
       {"a count record that does not match: a warning, the program runs",
-       "S10601008607006B\r\nS5030005F7\r\nS9030000FC\r\n", 7, ""},
+       "S10601008607006B\r\nS5030005F7\r\nS9030000FC\r\n", 7,
+       "korval: WARNING: S5 record counts 5 data records, 1 were read\n"},
       {"no end record: a warning, the program runs",
-       "S10601008607006B\r\n", 7, ""},
+       "S10601008607006B\r\n", 7, "korval: WARNING: S9 not found\n"},
   };
   // clang-format on
   for (const Case& c : cases) {

@@ -57,8 +57,15 @@ TEST_F(ElfLoad, BytesWhereObjdumpShowsThemAndPcAtTheEntry) {
   EXPECT_NE(find_symbol(ProgramSymbols, "_start"), nullptr);
   EXPECT_NE(command_window().find("BREAK POINT \xAE\xAE  @ 800D"), std::string::npos);
 
+  EXPECT_EQ(command_window().find("went to the PIA"), std::string::npos);
+
+  // with the PIA left at 8004 the load says where its bytes went
   run("L prog.elf\r");
   EXPECT_EQ(Machine.PC, 0x8000);
+  EXPECT_NE(command_window().find("WARNING: bytes at 8004-8007 went to the PIA\n"
+                                  " (link elsewhere, or move the PIA with P)"),
+            std::string::npos)
+      << command_window();
   // with an offset the bytes, the entry point and the labels move
   run("P PF000\rL prog.elf 100\r");
   EXPECT_EQ(peek_memory(0x8100), 0x8E);

@@ -32,9 +32,20 @@ static void load_elf_program(const std::string& name, const std::string& bytes, 
     return;
   }
   plat::print("Loading: %s (E) with offset %04X\n\r\n", name.c_str(), offset);
+  // The GNU linker's default places code at 8000, over the PIA's registers
+  // at 8004: those bytes go to the PIA, and the program runs wrong without a
+  // word unless it is told.
+  bool on_pia = false;
   for (const ElfSegment& segment : program.segments)
-    for (size_t i = 0; i < segment.bytes.size(); ++i)
-      write_memory(uint16_t(segment.address + offset + i), uint8_t(segment.bytes[i]));
+    for (size_t i = 0; i < segment.bytes.size(); ++i) {
+      const uint16_t at = uint16_t(segment.address + offset + i);
+      on_pia = on_pia || uint16_t(at - PiaBase) < 4;
+      write_memory(at, uint8_t(segment.bytes[i]));
+    }
+  if (on_pia)
+    plat::print("WARNING: bytes at %04X-%04X went to the PIA\r\n"
+                " (link elsewhere, or move the PIA with P)\n\r\n",
+                unsigned(PiaBase), unsigned(uint16_t(PiaBase + 3)));
   Machine.PC = uint16_t(program.entry + offset);
   refresh_register_field(FieldPC);
   take_program_symbols(std::move(program.symbols), name, offset);
