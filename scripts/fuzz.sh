@@ -2,8 +2,9 @@
 # make fuzz: runs every fuzz target built in BUILD (default build/fuzz), all
 # at once, for SECONDS (default 600) each, each from its seed corpus
 # fuzz/corpus/NAME (when there is one) and a working corpus BUILD/corpus/NAME
-# that keeps what the runs find. Fails when any target crashes, hangs, leaks or runs out of
-# memory (its input is then in BUILD/fuzz-run/NAME/). Prints the runs and the
+# that keeps what the runs find (the zeb source target's also gets the example
+# programs, examples/**/*.asm). Fails when any target crashes, hangs, leaks or
+# runs out of memory (its input is then in BUILD/fuzz-run/NAME/). Prints the runs and the
 # coverage of each target.
 set -u
 build=${1:-build/fuzz}
@@ -19,6 +20,9 @@ for bin in "$root/$build"/fuzz/fuzz_*; do
   names="$names $name"
   corpus=$root/$build/corpus/$name
   mkdir -p "$corpus" "$out/$name/tmp"
+  if [ "$name" = fuzz_zeb_source ]; then
+    find "$root/examples" -name '*.asm' -exec cp {} "$corpus/" \;
+  fi
   (
     cd "$out/$name" || exit 1
     # the scratch directories of the targets that run korval go here too
