@@ -10,9 +10,6 @@ namespace zeb {
 
 namespace {
 
-bool starts_symbol(char c) { return is_letter(c) || c == '_' || c == '.'; }
-bool in_symbol(char c) { return starts_symbol(c) || is_digit(c) || c == '$'; }
-
 // Whether each comparing IF holds for a value below, equal to or above 0.
 struct Comparison {
   bool below, zero, above;

@@ -11,9 +11,6 @@ static bool is_operator(char c) {
          c == '^';
 }
 
-static bool starts_symbol(char c) { return is_letter(c) || c == '_' || c == '.'; }
-static bool in_symbol(char c) { return starts_symbol(c) || is_digit(c) || c == '$'; }
-
 static int hex_digit(char c) {
   if (is_digit(c)) return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;

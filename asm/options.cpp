@@ -77,9 +77,6 @@ const OptionSpec* long_option(const std::string& name, bool& ambiguous) {
   return ambiguous ? nullptr : found;
 }
 
-bool symbol_start(char c) { return is_letter(c) || c == '_' || c == '.'; }
-bool symbol_char(char c) { return symbol_start(c) || is_digit(c) || c == '$'; }
-
 // A number as the source language writes one: $hex, @octal, %binary,
 // decimal or 'c, with an optional minus; the whole text must be read.
 bool read_number(const char* p, long& value) {
@@ -120,8 +117,8 @@ bool read_define(const char* text, Define& d, std::string& problem) {
   // up to 31 characters here; beyond 15 only with --long-labels, known once
   // every option is read
   bool name_ok =
-      !d.name.empty() && symbol_start(d.name[0]) && d.name.size() <= size_t(LabelMaxLong);
-  for (char c : d.name) name_ok = name_ok && symbol_char(c);
+      !d.name.empty() && starts_symbol(d.name[0]) && d.name.size() <= size_t(LabelMaxLong);
+  for (char c : d.name) name_ok = name_ok && in_symbol(c);
   if (!name_ok) {
     problem = "-D " + std::string(text) + ": '" + d.name + "' is not a symbol name";
     return false;

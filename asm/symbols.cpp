@@ -140,8 +140,7 @@ static bool add_symbol(SymbolTable& t, const char* name, size_t length, size_t h
 }
 
 bool define_symbol(Context& z, const char* name, uint16_t value, SymbolKind kind) {
-  char first = name[0];
-  if (!(is_letter(first) || first == '_' || first == '.')) {
+  if (!starts_symbol(name[0])) {
     report_error_f(z, 1, "%s: %s", msg::IllegalSymbolName, name);
     return false;
   }

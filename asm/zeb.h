@@ -321,6 +321,9 @@ long assemble_memory(const char* text, size_t size, OutFile* object_out, OutFile
 inline bool is_blank(char c) { return c == ' ' || c == '\t'; }
 inline bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
+// a symbol name's first character, and every other one
+inline bool starts_symbol(char c) { return is_letter(c) || c == '_' || c == '.'; }
+inline bool in_symbol(char c) { return starts_symbol(c) || is_digit(c) || c == '$'; }
 inline char to_upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 32) : c; }
 inline char to_lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; }
 
