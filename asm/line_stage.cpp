@@ -14,9 +14,8 @@ namespace {
 
 bool ends_word(char c) { return c == 0 || c == '\n' || is_blank(c); }
 
-// The directive a line holds, found where split_line finds the mnemonic but
-// without any message: for lines that are skipped, which are not split.
-// 0 when the line holds none.
+}  // namespace
+
 int peek_directive(const Line& line) {
   const char* p = line.text;
   if (*p == '*' || *p == '\n') return 0;
@@ -31,6 +30,8 @@ int peek_directive(const Line& line) {
   word[n] = 0;
   return directive_code(word);
 }
+
+namespace {
 
 bool is_conditional(int code) { return code >= DirIfeq && code <= DirEndc; }
 

@@ -192,38 +192,28 @@ void begin_macro_definition(Context& z) {
 
 void record_macro_line(Context& z) {
   MacroState& s = z.mac;
-  const char* p = z.line.text;
-  // MACRO and ENDM, found where split_line finds the mnemonic
-  if (*p != '*' && *p != '\n') {
-    while (*p && *p != '\n' && !is_blank(*p)) ++p;
-    while (is_blank(*p)) ++p;
-    char word[8];
-    size_t n = 0;
-    while (*p && *p != '\n' && !is_blank(*p) && n + 1 < sizeof word) word[n++] = to_lower(*p++);
-    word[n] = 0;
-    bool whole = !*p || *p == '\n' || is_blank(*p);
-    int code = whole ? directive_code(word) : 0;
-    if (code == DirMacro) {
-      ++s.record_nesting;
-    } else if (code == DirEndm && s.record_nesting > 0) {
-      --s.record_nesting;
-    } else if (code == DirEndm) {
-      s.recording = false;
-      if (!is_blank(z.line.text[0])) report_error_at(z, 1, msg::LabelNotAllowed);
-      if (!s.pending_valid) return;
-      if (!grow_array(&s.macros, &s.cap, size_t(s.count) + 1)) {
-        report_error(z, msg::NoMemoryForMacros);
-        return;
-      }
-      s.pending.count = s.line_count - s.pending.first;
-      s.macros[s.count] = s.pending;
-      if (!index_macro(s, s.count)) {
-        report_error(z, msg::NoMemoryForMacros);
-        return;
-      }
-      ++s.count;
+  // a MACRO nested in the body, and the ENDM that closes it or the body
+  int code = peek_directive(z.line);
+  if (code == DirMacro) {
+    ++s.record_nesting;
+  } else if (code == DirEndm && s.record_nesting > 0) {
+    --s.record_nesting;
+  } else if (code == DirEndm) {
+    s.recording = false;
+    if (!is_blank(z.line.text[0])) report_error_at(z, 1, msg::LabelNotAllowed);
+    if (!s.pending_valid) return;
+    if (!grow_array(&s.macros, &s.cap, size_t(s.count) + 1)) {
+      report_error(z, msg::NoMemoryForMacros);
       return;
     }
+    s.pending.count = s.line_count - s.pending.first;
+    s.macros[s.count] = s.pending;
+    if (!index_macro(s, s.count)) {
+      report_error(z, msg::NoMemoryForMacros);
+      return;
+    }
+    ++s.count;
+    return;
   }
   size_t length = size_t(z.line.length);
   if (!grow_array(&s.text, &s.text_cap, s.text_length + length) ||

@@ -222,6 +222,10 @@ inline uint32_t current_text(const Context& z) { return z.src.use_open ? z.src.u
 // conditional assembly and of macros are carried out, a macro call begins
 // its expansion. Splits the line; true when process_line is to follow.
 bool accept_line(Context& z);
+// The directive a line holds, found where split_line finds the mnemonic but
+// without splitting the line or any message: for lines that are skipped or
+// recorded into a macro. 0 when the line holds none.
+int peek_directive(const Line& line);
 // Where the current line stands (file, expansion, line numbers).
 TextPlace current_place(const Context& z);
 // Makes the IF family, ELSE and ENDC, and MACRO definitions, end in the text
