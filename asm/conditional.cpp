@@ -29,10 +29,6 @@ void update_skipping(Conditionals& c) {
   c.skipping = c.depth > 0 && c.stack[c.depth - 1].state != IfState::Taking;
 }
 
-bool same_text(const TextPlace& a, const TextPlace& b) {
-  return a.text == b.text && a.expansion == b.expansion;
-}
-
 // The condition of an IF line being assembled; false after an error.
 bool condition(Context& z, int code) {
   Line& line = z.line;
@@ -63,21 +59,6 @@ bool condition(Context& z, int code) {
   }
   const Comparison& c = Comparisons[code - DirIfeq];
   return v < 0 ? c.below : v == 0 ? c.zero : c.above;
-}
-
-// Reports `text` at the line and column of `place` (an IF further up).
-void report_at(Context& z, const TextPlace& place, int column, const char* text) {
-  uint32_t line = z.src.LineNumber;
-  uint32_t macro_line = 0;
-  Expansion* e = z.mac.depth ? &z.mac.stack[z.mac.depth - 1] : nullptr;
-  if (e) {
-    macro_line = e->next;
-    e->next = place.macro_line;
-  }
-  z.src.LineNumber = place.line_number;
-  report_error_at(z, column, text);
-  z.src.LineNumber = line;
-  if (e) e->next = macro_line;
 }
 
 }  // namespace
@@ -120,7 +101,7 @@ void close_conditionals(Context& z, const TextPlace& place, bool quietly) {
   Conditionals& c = z.cond;
   while (c.depth > 0 && same_text(c.stack[c.depth - 1].place, place)) {
     if (!quietly)
-      report_at(z, c.stack[c.depth - 1].place, c.stack[c.depth - 1].column, msg::IfWithoutEndc);
+      report_error_at_place(z, c.stack[c.depth - 1].place, c.stack[c.depth - 1].column, msg::IfWithoutEndc);
     --c.depth;
   }
   update_skipping(c);

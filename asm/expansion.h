@@ -31,6 +31,11 @@ struct TextPlace {
   uint32_t macro_line = 0;   // the line in the macro's body, in an expansion
 };
 
+// Whether two places stand in the same file and the same expansion.
+inline bool same_text(const TextPlace& a, const TextPlace& b) {
+  return a.text == b.text && a.expansion == b.expansion;
+}
+
 struct Conditional {
   TextPlace place;  // of the IF line
   IfState state;

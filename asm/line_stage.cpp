@@ -78,6 +78,20 @@ TextPlace current_place(const Context& z) {
   return p;
 }
 
+void report_error_at_place(Context& z, const TextPlace& place, int column, const char* text) {
+  uint32_t line = z.src.LineNumber;
+  uint32_t macro_line = 0;
+  Expansion* e = z.mac.depth ? &z.mac.stack[z.mac.depth - 1] : nullptr;
+  if (e) {
+    macro_line = e->next;
+    e->next = place.macro_line;
+  }
+  z.src.LineNumber = place.line_number;
+  report_error_at(z, column, text);
+  z.src.LineNumber = line;
+  if (e) e->next = macro_line;
+}
+
 bool accept_line(Context& z) {
   z.out.hide_line = false;
   if (z.mac.refuse_line) {
@@ -115,9 +129,7 @@ bool accept_line(Context& z) {
 
 void end_of_text(Context& z) {
   TextPlace here = current_place(z);
-  if (z.mac.recording && z.mac.record_place.text == here.text &&
-      z.mac.record_place.expansion == here.expansion)
-    abandon_macro_definition(z);
+  if (z.mac.recording && same_text(z.mac.record_place, here)) abandon_macro_definition(z);
   close_conditionals(z, here, false);
 }
 

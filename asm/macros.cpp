@@ -230,15 +230,7 @@ void record_macro_line(Context& z) {
 void abandon_macro_definition(Context& z) {
   MacroState& s = z.mac;
   s.recording = false;
-  const TextPlace& place = s.record_place;
-  uint32_t line = z.src.LineNumber;
-  z.src.LineNumber = place.line_number;
-  Expansion* e = s.depth ? &s.stack[s.depth - 1] : nullptr;
-  uint32_t macro_line = e ? e->next : 0;
-  if (e) e->next = place.macro_line;
-  report_error_at(z, 1, msg::MacroWithoutEndm);  // at the macro's name
-  if (e) e->next = macro_line;
-  z.src.LineNumber = line;
+  report_error_at_place(z, s.record_place, 1, msg::MacroWithoutEndm);  // at the macro's name
 }
 
 void expand_macro(Context& z, int macro) {

@@ -228,6 +228,9 @@ bool accept_line(Context& z);
 int peek_directive(const Line& line);
 // Where the current line stands (file, expansion, line numbers).
 TextPlace current_place(const Context& z);
+// Reports `text` as an error of the line and column of `place` (an IF or a
+// MACRO further up, in the current file or expansion).
+void report_error_at_place(Context& z, const TextPlace& place, int column, const char* text);
 // Makes the IF family, ELSE and ENDC, and MACRO definitions, end in the text
 // that began them: called at the end of a file, a USE file and an expansion.
 void end_of_text(Context& z);
