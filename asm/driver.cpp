@@ -54,13 +54,6 @@ std::string renamed(const std::string& path, const char* lower, const char* uppe
   return stem + (has_lower(ext) ? lower : upper);
 }
 
-int hex_value(char c) {
-  if (is_digit(c)) return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 // True when the text begins with an S-record: "S", a record type digit, a
 // count of the hexadecimal byte pairs that follow, and a right checksum.
 // No line of assembly source has that form by chance.
@@ -73,11 +66,11 @@ bool looks_like_object(const SourceStream& s) {
   unsigned sum = 0;
   size_t pairs = size_t(end - p - 2) / 2;
   for (size_t i = 0; i < pairs; ++i) {
-    int hi = hex_value(p[2 + 2 * i]), lo = hex_value(p[3 + 2 * i]);
+    int hi = hex_digit(p[2 + 2 * i]), lo = hex_digit(p[3 + 2 * i]);
     if (hi < 0 || lo < 0) return false;
     sum += unsigned(hi * 16 + lo);
   }
-  unsigned count = unsigned(hex_value(p[2]) * 16 + hex_value(p[3]));
+  unsigned count = unsigned(hex_digit(p[2]) * 16 + hex_digit(p[3]));
   return count == pairs - 1 && (sum & 0xFF) == 0xFF;
 }
 

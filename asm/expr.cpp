@@ -11,13 +11,6 @@ static bool is_operator(char c) {
          c == '^';
 }
 
-static int hex_digit(char c) {
-  if (is_digit(c)) return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // A term's value in the 16 bits the bytes are made of, and the same value
 // taken exactly (kept within +-2^40), by which a field that cannot hold it
 // is told from one that can.

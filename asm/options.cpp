@@ -96,11 +96,8 @@ bool read_number(const char* p, long& value) {
   } else {
     if (!*p) return false;
     for (; *p; ++p) {
-      int d = is_digit(*p)               ? *p - '0'
-              : (*p >= 'a' && *p <= 'f') ? *p - 'a' + 10
-              : (*p >= 'A' && *p <= 'F') ? *p - 'A' + 10
-                                         : 99;
-      if (d >= base) return false;
+      int d = hex_digit(*p);
+      if (d < 0 || d >= base) return false;
       v = std::min(v * base + d, 0x1000000L);  // far out of range, and no overflow
     }
   }

@@ -328,6 +328,13 @@ long assemble_memory(const char* text, size_t size, OutFile* object_out, OutFile
 inline bool is_blank(char c) { return c == ' ' || c == '\t'; }
 inline bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
+// the value of a hexadecimal digit (either case), -1 for any other character
+inline int hex_digit(char c) {
+  if (is_digit(c)) return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
 // a symbol name's first character, and every other one
 inline bool starts_symbol(char c) { return is_letter(c) || c == '_' || c == '.'; }
 inline bool in_symbol(char c) { return starts_symbol(c) || is_digit(c) || c == '$'; }
