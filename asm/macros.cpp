@@ -8,32 +8,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "grow.h"
 #include "zeb.h"
 
 namespace zeb {
 
 namespace {
-
-bool grow(void** block, size_t* cap, size_t need, size_t element) {
-  if (need <= *cap) return true;
-  size_t n = *cap ? *cap : 64;
-  while (n < need) n *= 2;
-  void* p = std::realloc(*block, n * element);
-  if (!p) return false;
-  *block = p;
-  *cap = n;
-  return true;
-}
-
-template <typename T, typename N>
-bool grow_array(T** block, N* cap, size_t need) {
-  void* p = *block;
-  size_t c = *cap;
-  if (!grow(&p, &c, need, sizeof(T))) return false;
-  *block = static_cast<T*>(p);
-  *cap = N(c);
-  return true;
-}
 
 uint32_t key_hash(const char* key, size_t length) {
   uint32_t h = 2166136261u;

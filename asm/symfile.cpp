@@ -13,18 +13,13 @@
 #include <cstring>
 #include <vector>
 
+#include "grow.h"
 #include "zeb.h"
 
 namespace zeb {
 
 static bool append_entry(SymbolFile& s, const LineMapEntry& e) {
-  if (s.count == s.cap) {
-    size_t cap = s.cap ? s.cap * 2 : 4096;
-    auto* grown = static_cast<LineMapEntry*>(std::realloc(s.map, cap * sizeof(LineMapEntry)));
-    if (!grown) return false;
-    s.map = grown;
-    s.cap = cap;
-  }
+  if (!grow_array(&s.map, &s.cap, s.count + 1)) return false;
   s.map[s.count++] = e;
   return true;
 }
