@@ -101,7 +101,8 @@ void close_conditionals(Context& z, const TextPlace& place, bool quietly) {
   Conditionals& c = z.cond;
   while (c.depth > 0 && same_text(c.stack[c.depth - 1].place, place)) {
     if (!quietly)
-      report_error_at_place(z, c.stack[c.depth - 1].place, c.stack[c.depth - 1].column, msg::IfWithoutEndc);
+      report_error_at_place(z, c.stack[c.depth - 1].place, c.stack[c.depth - 1].column,
+                            msg::IfWithoutEndc);
     --c.depth;
   }
   update_skipping(c);
