@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "terminal/tmux_session.h"
@@ -78,9 +76,8 @@ TEST_F(TerminalEsc, TypedDuringARunItDoesNotRepeatTheRun) {
   type_line("S 100 20");
   type_line("S 101 FE");  // BRA to itself: runs until ABORT
   type_line("G 100");
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_TRUE(wait_for("PC:  0100")) << "the run has begun\n" << screen();
   keys("Escape");
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
   keys("C-a");
   ASSERT_TRUE(wait_for("Address: 0100  Instruction: 20 FE")) << screen();
   // The Esc waited in the key queue; at the prompt it submits nothing, so

@@ -3,12 +3,10 @@
 // during a long DISPLAY.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "terminal/tmux_session.h"
@@ -154,7 +152,7 @@ TEST_F(ScreenSizeTerminal, KeysActWhileALongTextPrints) {
     type_line("S 100");
     for (const char* byte : {"CE", "01", "10", "41", "20", "FD", "."}) type_line(byte);
     type_line("G 100");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(wait_for("IX:  0110")) << "the run has begun\n" << screen();
     keys(key);  // before the fix the keys were read after about 45 s
     if (std::string(key) == "C-a") {
       ASSERT_TRUE(wait_for("Address: 0103  Instruction: 41", 3000)) << screen();
