@@ -51,8 +51,6 @@ bool start_address(const std::string& text, uint16_t& address) {
   return resolve_symbol_argument(text, address);
 }
 
-// Loads the program file at offset 0 as L loads it; false (with the reason
-// on standard error) when it could not be loaded.
 // The messages of a load, from the rows the command window was given. A
 // message ends with an empty row; its further rows (a line it breaks itself
 // begins with a blank, a row cut at the window's edge does not) join its
@@ -77,6 +75,8 @@ std::vector<std::string> load_messages() {
   return messages;
 }
 
+// Loads the program file at offset 0 as L loads it; false (with the reason
+// on standard error) when it could not be loaded.
 bool load_program() {
   LoadRows.clear();
   plat::set_row_sink(keep_row);
