@@ -16,12 +16,10 @@
 #include "debugger/sessions.h"
 #include "debugger/startup.h"
 #include "files/srecord.h"
-#include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/stream_console.h"
 #include "platform/system.h"
 #include "platform/video.h"
-#include "symbols/elf_program.h"
 
 namespace {
 
@@ -95,17 +93,6 @@ bool load_program() {
   for (const std::string& m : messages) reason += (reason.empty() ? "" : "; ") + m;
   plat::error_line("%s", reason.c_str());
   return false;
-}
-
-// The program file as L finds it is an ELF executable (its load has put
-// the entry point into PC).
-bool loaded_elf(const std::string& typed) {
-  std::string bytes;
-  if (plat::read_file(typed, bytes) != plat::ReadStatus::Read &&
-      (!plat::path_extension(typed).empty() ||
-       plat::read_file(typed + ".M68", bytes) != plat::ReadStatus::Read))
-    return false;
-  return is_elf_file(bytes);
 }
 
 // Where the run starts without --start: the entry point of an ELF, the start
@@ -221,7 +208,7 @@ int run_main(const SessionOptions& options, int argc, const char* const* argv) {
   } else if (!load_program()) {
     status = RunLoadFailed;
   } else {
-    uint16_t start = default_start(loaded_elf(CommandLine.arg1));
+    uint16_t start = default_start(last_load_was_elf());
     if (!options.start.empty() && !start_address(options.start, start)) {
       plat::error_line("--start needs an address or a symbol, not '%s'", options.start.c_str());
       status = RunUsage;

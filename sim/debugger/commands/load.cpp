@@ -20,6 +20,12 @@
 #include "platform/video.h"
 #include "symbols/elf_program.h"
 
+namespace {
+bool LoadedElf = false;  // the last load stored an ELF executable
+}
+
+bool last_load_was_elf() { return LoadedElf; }
+
 // An ELF executable: checked whole before a byte is stored, so a refused
 // file changes nothing. Its segments go to their physical addresses plus the
 // offset, its entry point into PC; its symbols replace the ones held.
@@ -49,9 +55,11 @@ static void load_elf_program(const std::string& name, const std::string& bytes, 
   Machine.PC = uint16_t(program.entry + offset);
   refresh_register_field(FieldPC);
   take_program_symbols(std::move(program.symbols), name, offset);
+  LoadedElf = true;
 }
 
 void load_object_file() {
+  LoadedElf = false;
   uint16_t offset = 0;
   if (parse_hex_argument(CommandLine.arg2, offset, MsgOffset) < 0) return;
   const std::string typed = CommandLine.arg1;
