@@ -31,12 +31,7 @@ bool last_load_was_elf() { return LoadedElf; }
 // offset, its entry point into PC; its symbols replace the ones held.
 static void load_elf_program(const std::string& name, const std::string& bytes, uint16_t offset) {
   ElfProgram program;
-  const ElfResult result = read_elf_program(bytes, program);
-  if (result.status != ElfStatus::Read) {
-    plat::note_error();
-    plat::print("%s\r\n", elf_error_text(result, name).c_str());
-    return;
-  }
+  if (!elf_was_read(bytes, name, program)) return;
   plat::print("Loading: %s (E) with offset %04X\n\r\n", name.c_str(), offset);
   // The GNU linker's default places code at 8000, over the PIA's registers
   // at 8004: those bytes go to the PIA, and the program runs wrong without a
