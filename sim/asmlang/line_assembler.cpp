@@ -188,9 +188,9 @@ Msg build_instruction(Mn name, const Operand& op, uint16_t address, uint8_t vari
   return Msg::MnemonicTableError;
 }
 
-// The simulator's trap instructions as typed: SSTOP and INKEY alone (DISP
-// may take an LDX operand).
-uint8_t trap_byte(Mn name) { return name == Mn::SSTOP ? 0x00 : name == Mn::DISP ? 0x41 : 0x51; }
+// The byte of one of the simulator's trap instructions, the same on every
+// CPU (SSTOP and INKEY stand alone; DISP may take an LDX operand).
+uint8_t trap_byte(Mn name) { return forms_of(name, Cpu6800)[Mode::Inherent].opcode; }
 
 }  // namespace
 
@@ -255,7 +255,7 @@ LineAsmResult assemble_line(std::string_view text, uint16_t address, uint8_t var
     result.add(Msg::NotValidInstruction);
     return result;
   }
-  if (display) bytes.add(0x41);
+  if (display) bytes.add(trap_byte(Mn::DISP));
   for (int i = 0; i < bytes.n; ++i) result.bytes[i] = bytes.b[i];
   result.length = bytes.n;
   return result;

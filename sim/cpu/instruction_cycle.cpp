@@ -33,7 +33,7 @@ static uint8_t fetch_byte(Cpu& m) {
   if ((page_flag(m.core, m.PC) & (PageBreak | PageFold)) && is_break_address(m.core, m.PC))
       [[unlikely]] {
     m.PC = static_cast<uint16_t>(m.PC + 1);
-    return 0x00;
+    return StopOpcode;
   }
   return next_byte(m);
 }

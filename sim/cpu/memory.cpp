@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "cpu/memory_access.h"
+#include "cpu/opcode_grid.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void set_break_address(Core& core, uint16_t address) {
   b.bits[a >> 3] |= uint8_t(1u << (a & 7));
   ++b.count;
   b.kept[a] = core.memory[a];
-  core.memory[a] = 0x00;
+  core.memory[a] = StopOpcode;
   page_flags(core)[a >> 8] |= PageBreak;
 }
 

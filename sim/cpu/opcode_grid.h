@@ -413,6 +413,14 @@ constexpr uint8_t prefix_page(uint8_t variant, uint8_t first_byte) {
   return first_byte == 0x18 ? 2 : first_byte == 0x1A ? 3 : first_byte == 0xCD ? 4 : 1;
 }
 
+// The simulator's stop instruction SSTOP, the same byte on every CPU: the
+// byte a break address holds.
+inline constexpr uint8_t StopOpcode = [] {
+  uint8_t op = 0;
+  while (grid::names::Names6800[op] != Mn::SSTOP) ++op;
+  return op;
+}();
+
 // One opcode of the database. `name` is Illegal where the CPU or page
 // defines nothing; the length counts the prefix, the opcode and the operand.
 struct Instruction {

@@ -1,12 +1,12 @@
 // The instruction text and length on each CPU variant.
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "asmlang/disassembler.h"
 #include "asmlang_support.h"
 #include "cpu/opcode_grid.h"
+#include "hex_set.h"
 
 using namespace asmlang_test;
 
@@ -190,14 +190,6 @@ TEST(FormatInstruction, EveryOpcodeFitsTheText) {
     }
   }
   CpuVariant = Cpu6800;
-}
-
-std::set<int> hex_set(const char* text) {
-  std::set<int> s;
-  std::istringstream in(text);
-  std::string t;
-  while (in >> t) s.insert(std::stoi(t, nullptr, 16));
-  return s;
 }
 
 // The illegal-opcode list of each CPU as the Motorola maps give it (the

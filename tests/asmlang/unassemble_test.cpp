@@ -1,10 +1,7 @@
 // The U command: the listing position, fixed counts and ranges, the file
 // question, appending to a file, and the argument errors.
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "asmlang/disassembler.h"
@@ -14,15 +11,13 @@
 #include "debugger/commands/listing_output.h"
 #include "debugger/run_control.h"
 #include "debugger/screen.h"
+#include "scratch_dir.h"
 
 using namespace asmlang_test;
 
 namespace {
 
-std::string read_file(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using scratch::read_file;
 
 int rows_containing(const std::string& text) {
   int n = 0;
@@ -33,14 +28,10 @@ int rows_containing(const std::string& text) {
 
 bool on_screen(const std::string& text) { return rows_containing(text) > 0; }
 
-class Unassemble : public ::testing::Test {
+class Unassemble : public scratch::ScratchDir {
  protected:
   void SetUp() override {
-    old_dir_ = std::filesystem::current_path();
-    char pattern[] = "/tmp/korval_u_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    std::filesystem::current_path(dir_);
+    ScratchDir::SetUp();
     plat::headless_reset();
     plat::video_reset();
     reset_regions();
@@ -52,8 +43,7 @@ class Unassemble : public ::testing::Test {
   }
   void TearDown() override {
     OpenObserverCount = 0;
-    std::filesystem::current_path(old_dir_);
-    std::filesystem::remove_all(dir_);
+    ScratchDir::TearDown();
   }
 
   // Runs U with the arguments and the keys typed after it.
@@ -70,7 +60,6 @@ class Unassemble : public ::testing::Test {
     plat::script_bytes(keys);
     unassemble_command();
   }
-  std::filesystem::path old_dir_, dir_;
   int observers_ = 0;
 };
 

@@ -2,7 +2,6 @@
 // line U must show for the bytes zeb wrote. zeb runs on the source, korval
 // loads its object file and lists it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include "debugger/startup.h"
 #include "platform/headless.h"
 #include "platform/video.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -51,22 +51,13 @@ bool screen_contains(const std::string& text) {
   return false;
 }
 
-class ZebListing : public ::testing::Test {
+class ZebListing : public scratch::ScratchDir {
  protected:
-  void SetUp() override {
-    old_dir_ = std::filesystem::current_path();
-    char pattern[] = "/tmp/korval_zeb_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    std::filesystem::current_path(dir_);
-  }
   void TearDown() override {
     if (HasFailure())
       for (int r = 1; r <= plat::ScreenRows; ++r) std::printf("|%s|\n", plat::row_text(r).c_str());
-    std::filesystem::current_path(old_dir_);
-    std::filesystem::remove_all(dir_);
+    ScratchDir::TearDown();
   }
-  std::filesystem::path old_dir_, dir_;
 };
 
 TEST_F(ZebListing, UShowsWhatZebAssembled) {

@@ -5,23 +5,15 @@
 
 #include <cstdio>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "cpu/opcode_table.h"
 #include "cpu_fixture.h"
 #include "debugger/korval_core.h"
 #include "debugger/run_control.h"
+#include "hex_set.h"
 
 namespace {
-
-std::set<int> hex_set(const char* text) {
-  std::set<int> s;
-  std::istringstream in(text);
-  std::string t;
-  while (in >> t) s.insert(std::stoi(t, nullptr, 16));
-  return s;
-}
 
 // Written from the Motorola opcode maps, independently of the table grids.
 const char* Illegal6800 =

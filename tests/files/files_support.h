@@ -3,13 +3,9 @@
 // readers for what the commands printed.
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,6 +15,7 @@
 #include "files/load_type.h"
 #include "platform/headless.h"
 #include "platform/video.h"
+#include "scratch_dir.h"
 
 namespace files_test {
 
@@ -33,15 +30,8 @@ inline void use_test_ram(uint16_t top = 0xFFFF) {
   std::memset(TestRam, Fill, 0x10000);
 }
 
-inline void write_file(const std::string& name, const std::string& bytes) {
-  std::ofstream out(name, std::ios::binary);
-  out << bytes;
-}
-
-inline std::string read_file(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using scratch::read_file;
+using scratch::write_file;
 
 // Screen rows with trailing blanks removed, trailing empty rows dropped.
 inline std::vector<std::string> screen_lines() {
@@ -63,14 +53,10 @@ inline bool screen_contains(const std::string& text) {
 
 // A fresh directory per test as the working directory; the screen cleared
 // and the settings back to their start-up values.
-class FilesTest : public ::testing::Test {
+class FilesTest : public scratch::ScratchDir {
  protected:
   void SetUp() override {
-    old_dir_ = std::filesystem::current_path();
-    char pattern[] = "/tmp/korval_files_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    std::filesystem::current_path(dir_);
+    ScratchDir::SetUp();
     plat::headless_reset();
     plat::video_reset();
     use_test_ram();
@@ -79,11 +65,6 @@ class FilesTest : public ::testing::Test {
     AbortFlag = 0;
     CommandLine = CommandLineFields{};
   }
-  void TearDown() override {
-    std::filesystem::current_path(old_dir_);
-    std::filesystem::remove_all(dir_);
-  }
-  std::filesystem::path old_dir_, dir_;
 };
 
 }  // namespace files_test

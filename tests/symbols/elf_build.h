@@ -25,15 +25,15 @@ inline const char* const ElfSource =
 // The tools, or the reason a test skips: "" when all are there.
 inline std::string missing_binutils() {
   for (const char* tool : {"m68hc11-as", "m68hc11-ld", "m68hc11-objdump"})
-    if (!have_tool(tool))
+    if (!scratch::have_tool(tool))
       return std::string(tool) + " is not installed (Debian package binutils-m68hc1x)";
   return "";
 }
 
 // Writes prog.s and builds prog.o and prog.elf from it in the current folder.
 inline bool build_elf() {
-  write_file("prog.s", ElfSource);
-  return run_tool("m68hc11-as -g -o prog.o prog.s && m68hc11-ld -o prog.elf prog.o");
+  scratch::write_file("prog.s", ElfSource);
+  return scratch::run_tool("m68hc11-as -g -o prog.o prog.s && m68hc11-ld -o prog.elf prog.o");
 }
 
 }  // namespace symtest

@@ -27,8 +27,8 @@ class ElfLoad : public symtest::ZebSession {
 // Every "  addr:\tbb bb ...\t" line of m68hc11-objdump -d.
 std::vector<std::pair<uint16_t, std::vector<uint8_t>>> objdump_bytes(const std::string& file) {
   std::vector<std::pair<uint16_t, std::vector<uint8_t>>> out;
-  EXPECT_TRUE(symtest::run_tool("m68hc11-objdump -d " + file, "dump.txt"));
-  std::istringstream in(symtest::read_file("dump.txt"));
+  EXPECT_TRUE(scratch::run_tool("m68hc11-objdump -d " + file, "dump.txt"));
+  std::istringstream in(scratch::read_file("dump.txt"));
   std::string line;
   while (std::getline(in, line)) {
     unsigned address = 0;
@@ -101,14 +101,14 @@ void put32(std::string& s, size_t at, uint32_t v) {
 }
 
 TEST_F(ElfLoad, BadFilesRefusedAndMemoryUnchanged) {
-  const std::string elf = symtest::read_file("prog.elf");
+  const std::string elf = scratch::read_file("prog.elf");
   std::string machine = elf, high = elf;
   machine[18] = 0, machine[19] = 62;
   const uint32_t phoff = uint32_t(uint8_t(elf[30])) << 8 | uint8_t(elf[31]);
   put32(high, phoff + 12, 0x10000);
-  symtest::write_file("cut.elf", elf.substr(0, 0x1004));
-  symtest::write_file("x86.elf", machine);
-  symtest::write_file("high.elf", high);
+  scratch::write_file("cut.elf", elf.substr(0, 0x1004));
+  scratch::write_file("x86.elf", machine);
+  scratch::write_file("high.elf", high);
   struct Case {
     const char* file;
     const char* message;

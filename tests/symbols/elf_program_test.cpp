@@ -11,7 +11,7 @@
 
 namespace {
 
-using symtest::ScratchDir;
+using scratch::ScratchDir;
 
 class ElfProgramTest : public ScratchDir {
  protected:
@@ -20,7 +20,7 @@ class ElfProgramTest : public ScratchDir {
     if (const std::string missing = symtest::missing_binutils(); !missing.empty())
       GTEST_SKIP() << missing;
     ASSERT_TRUE(symtest::build_elf());
-    elf_ = symtest::read_file("prog.elf");
+    elf_ = scratch::read_file("prog.elf");
   }
   std::string elf_;
 };
@@ -80,9 +80,9 @@ TEST_F(ElfProgramTest, SegmentsEntrySymbolsAndLines) {
 }
 
 TEST_F(ElfProgramTest, WithoutDebugInformationNoLineTable) {
-  ASSERT_TRUE(symtest::run_tool("m68hc11-as -o plain.o prog.s && m68hc11-ld -o plain.elf plain.o"));
+  ASSERT_TRUE(scratch::run_tool("m68hc11-as -o plain.o prog.s && m68hc11-ld -o plain.elf plain.o"));
   ElfProgram p;
-  ASSERT_EQ(read_elf_program(symtest::read_file("plain.elf"), p).status, ElfStatus::Read);
+  ASSERT_EQ(read_elf_program(scratch::read_file("plain.elf"), p).status, ElfStatus::Read);
   EXPECT_FALSE(p.has_line_table);
   EXPECT_TRUE(p.symbols.lines.empty());
   EXPECT_NE(find_symbol(p.symbols, "sub"), nullptr);
@@ -102,7 +102,7 @@ TEST_F(ElfProgramTest, BadFilesRefused) {
   std::string machine = elf_;
   put16(machine, 18, 62);  // x86-64
   cases.push_back({"other machine", machine, ElfStatus::OtherMachine, 62});
-  cases.push_back({"relocatable", symtest::read_file("prog.o"), ElfStatus::Relocatable, 0});
+  cases.push_back({"relocatable", scratch::read_file("prog.o"), ElfStatus::Relocatable, 0});
   std::string shared = elf_;
   put16(shared, 16, 3);  // ET_DYN
   cases.push_back({"shared object", shared, ElfStatus::NotExecutable, 3});

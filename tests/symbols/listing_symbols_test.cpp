@@ -7,13 +7,13 @@
 
 namespace {
 
-using symtest::ScratchDir;
+using scratch::ScratchDir;
 
 class ListingSymbols : public ScratchDir {};
 
 TEST_F(ListingSymbols, ZebsListReadWithItsKinds) {
   for (const char* options : {"", "        opt     c\n"}) {
-    symtest::write_file("prog.asm", std::string(options) +
+    scratch::write_file("prog.asm", std::string(options) +
                                         "COUNT   equ     10\n"
                                         "        org     $0100\n"
                                         "START   ldab    #COUNT\n"
@@ -23,9 +23,9 @@ TEST_F(ListingSymbols, ZebsListReadWithItsKinds) {
                                         "VeryLongLabel15 fcb 1\n"
                                         "BUF     rmb     16\n"
                                         "END1    equ     *\n");
-    ASSERT_TRUE(symtest::run_tool(std::string(ZEB_BINARY) + " prog"));
+    ASSERT_TRUE(scratch::run_tool(std::string(ZEB_BINARY) + " prog"));
     SymbolTable t;
-    ASSERT_TRUE(read_listing_symbols(symtest::read_file("prog.lst"), t)) << options;
+    ASSERT_TRUE(read_listing_symbols(scratch::read_file("prog.lst"), t)) << options;
     struct Expected {
       const char* name;
       uint16_t value;

@@ -50,7 +50,7 @@ TEST_F(SymbolCommands, SymbolFileFoundInAnyCase) {
 
 TEST_F(SymbolCommands, BadSymbolFileReportedAndTheListingTaken) {
   assemble();
-  symtest::write_file("prog.sym", "ZEB-SYMBOLS 1\nSYM START 02G0 A\n");
+  scratch::write_file("prog.sym", "ZEB-SYMBOLS 1\nSYM START 02G0 A\n");
   run("");
   EXPECT_NE(command_window().find("prog.sym: bad record in line 2"), std::string::npos);
   EXPECT_NE(command_window().find("Symbols: 10 from prog.lst"), std::string::npos);
@@ -87,8 +87,8 @@ TEST_F(SymbolCommands, VListsByValueWithAPrefixAndClears) {
 TEST_F(SymbolCommands, VPagesAWindowAtATime) {
   std::string source = "        org     $1000\n";
   for (int i = 0; i < 40; ++i) source += "L" + std::to_string(100 + i) + "    nop\n";
-  symtest::write_file("many.asm", source);
-  ASSERT_TRUE(symtest::run_tool(std::string(ZEB_BINARY) + " -s many"));
+  scratch::write_file("many.asm", source);
+  ASSERT_TRUE(scratch::run_tool(std::string(ZEB_BINARY) + " -s many"));
   run("V\r\x1B", "many.m68");
   // nine rows of three, then the pause; Esc stopped before the rest
   EXPECT_NE(output_window().find("1018  L124"), std::string::npos);
@@ -180,7 +180,7 @@ TEST_F(SymbolCommands, EveryAddressCommandTakesASymbol) {
   EXPECT_EQ(peek_memory(0x0228), 0x66);
 
   run("W START START+2\rout.bin\r");
-  EXPECT_EQ(symtest::read_file("out.bin"), "\x8E\x01\xFF");
+  EXPECT_EQ(scratch::read_file("out.bin"), "\x8E\x01\xFF");
 
   run("O TABLE\r");
   EXPECT_NE(screen().find(" Observer : 0226 "), std::string::npos);

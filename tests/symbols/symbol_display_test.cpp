@@ -46,7 +46,7 @@ TEST_F(SymbolDisplay, ULabelLinesCountInTheWindow) {
   const std::string next = "\nOUTER:\n021E  8D 02    BSR   INNER\n";
   EXPECT_EQ(output_window().substr(0, next.size()), next);
   run("U SHOWB OUTER\rYlist.txt\r");
-  EXPECT_EQ(symtest::read_file("list.txt"),
+  EXPECT_EQ(scratch::read_file("list.txt"),
             "SHOWB:\n"
             "021B  37       PSHB                \n"
             "021C  33       PULB                \n"
@@ -108,13 +108,13 @@ TEST_F(SymbolDisplay, BreakReportsIAndTheBreakpointList) {
 // each text is cut at its window's edge and nothing wraps onto the next row.
 TEST_F(SymbolDisplay, NothingWiderThanItsWindow) {
   std::string comment(90, 'x');
-  symtest::write_file("wide.asm",
+  scratch::write_file("wide.asm",
                       "        org     $1000\n"
                       "VeryLongLabel15 ldy #$1234     " +
                           comment +
                           "\n"
                           "AnotherLabel_15 bra VeryLongLabel15\n");
-  ASSERT_TRUE(symtest::run_tool(std::string(ZEB_BINARY) + " -s wide"));
+  ASSERT_TRUE(scratch::run_tool(std::string(ZEB_BINARY) + " -s wide"));
   const std::vector<std::string> switches = {"/I-", "/ISHC11"};
   const char* const scripts[] = {
       "B AnotherLabel_15\rG VeryLongLabel15\r",

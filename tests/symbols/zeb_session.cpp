@@ -46,10 +46,11 @@ const char* const UseSource =
 // clang-format on
 
 void ZebSession::assemble(bool symbols) {
-  write_file("prog.asm", MainSource);
-  write_file("io.asm", UseSource);
-  ASSERT_TRUE(run_tool(std::string(ZEB_BINARY) + (symbols ? " -s" : "") + " prog", "zeb.out"))
-      << read_file("zeb.out");
+  scratch::write_file("prog.asm", MainSource);
+  scratch::write_file("io.asm", UseSource);
+  ASSERT_TRUE(
+      scratch::run_tool(std::string(ZEB_BINARY) + (symbols ? " -s" : "") + " prog", "zeb.out"))
+      << scratch::read_file("zeb.out");
 }
 
 void ZebSession::run(const std::string& script, const std::string& program,
@@ -77,7 +78,7 @@ std::string ZebSession::rows(int from, int to, int cols) {
 
 void ZebSession::TearDown() {
   if (HasFailure()) std::printf("%s\n", screen().c_str());
-  ScratchDir::TearDown();
+  scratch::ScratchDir::TearDown();
 }
 
 }  // namespace symtest

@@ -15,7 +15,7 @@ namespace symtest {
 extern const char* const MainSource;
 extern const char* const UseSource;
 
-class ZebSession : public ScratchDir {
+class ZebSession : public scratch::ScratchDir {
  protected:
   // Writes prog.asm and io.asm and assembles prog (with -s when `symbols`).
   void assemble(bool symbols = true);

@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "terminal/tmux_session.h"
@@ -23,44 +21,21 @@ class TerminalEsc : public TmuxSession {
   // The command-window part (columns 1-53) of screen row `y` (0-based),
   // trailing blanks removed.
   std::string command_row(int y) const {
-    const std::string s = screen();
-    size_t start = 0;
-    for (int i = 0; i < y && start != std::string::npos; ++i) {
-      start = s.find('\n', start);
-      if (start != std::string::npos) ++start;
-    }
-    if (start == std::string::npos) return "";
-    std::string row = s.substr(start, s.find('\n', start) - start);
-    for (size_t i = 0; i < row.size(); ++i) {
-      if (static_cast<unsigned char>(row[i]) >= 0x80) {  // the register panel's frame
-        row.resize(i);
-        break;
-      }
-    }
-    return row.substr(0, row.find_last_not_of(' ') + 1);
+    const std::vector<std::string> r = rows();
+    return y >= 0 && static_cast<size_t>(y) < r.size() ? command_part(r[static_cast<size_t>(y)])
+                                                        : "";
   }
   // How many rows of the screen begin with `prefix`.
   int rows_reading_prefix(const std::string& prefix) const {
-    const std::string s = screen();
     int count = 0;
-    for (size_t start = 0; start < s.size();) {
-      size_t end = s.find('\n', start);
-      if (end == std::string::npos) end = s.size();
-      if (s.compare(start, prefix.size(), prefix) == 0) ++count;
-      start = end + 1;
-    }
+    for (const std::string& row : rows()) count += row.rfind(prefix, 0) == 0;
     return count;
   }
   int cursor_y() const { return std::stoi("0" + pane_flag("cursor_y")); }
   std::string cursor_row() const { return command_row(cursor_y()); }
   // Polls until the row of the cursor reads `text` (trailing blanks aside).
   bool wait_for_cursor_row(const std::string& text, int ms = 5000) const {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-      if (cursor_row() == text) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    }
-    return false;
+    return wait_until([&] { return cursor_row() == text; }, ms);
   }
   // Types `text` at a prompt and takes it back with Esc: the prompt's row
   // then reads `prompt` again.
@@ -101,9 +76,8 @@ TEST_F(TerminalEsc, TypedDuringARunItDoesNotRepeatTheRun) {
   type_line("S 100 20");
   type_line("S 101 FE");  // BRA to itself: runs until ABORT
   type_line("G 100");
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_TRUE(wait_for("PC:  0100")) << "the run has begun\n" << screen();
   keys("Escape");
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
   keys("C-a");
   ASSERT_TRUE(wait_for("Address: 0100  Instruction: 20 FE")) << screen();
   // The Esc waited in the key queue; at the prompt it submits nothing, so

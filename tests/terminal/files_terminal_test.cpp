@@ -23,19 +23,12 @@ class TerminalFiles : public TmuxSession {
   void start_korval(const std::string& args = "") {
     start("HOME=" + shell_quote(dir_) + " " + shell_quote(KORVAL_BINARY) + " " + args);
   }
-  void write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(dir_ + "/" + name, std::ios::binary) << bytes;
-  }
-  std::string read(const std::string& name) const {
-    std::ifstream in(dir_ + "/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
 };
 
 TEST_F(TerminalFiles, NamesAsTyped) {
   ASSERT_EQ(::mkdir((dir_ + "/sub").c_str(), 0700), 0);
-  write("sub/my-prog.bin", "\x12\x34");
-  write("My File.bin", "\x56");
+  write_file("sub/my-prog.bin", "\x12\x34");
+  write_file("My File.bin", "\x56");
   start_korval();
   ASSERT_TRUE(wait_for("command >")) << screen();
   type_line("L sub/my-prog.bin 100");
@@ -48,7 +41,7 @@ TEST_F(TerminalFiles, NamesAsTyped) {
   ASSERT_TRUE(wait_for("Witing from 0100 to 0102 to ~/Out copy.bin")) << screen();
   type_line("Q");
   ASSERT_TRUE(wait_for("EXIT=0")) << screen();
-  EXPECT_EQ(read("Out copy.bin"), "\x12\x34\x56");
+  EXPECT_EQ(read_file("Out copy.bin"), "\x12\x34\x56");
 }
 
 TEST_F(TerminalFiles, FifoIsRefusedAtOnceAndCtrlCStillEndsKorval) {
@@ -74,7 +67,7 @@ TEST_F(TerminalFiles, FifoIsRefusedAtOnceAndCtrlCStillEndsKorval) {
   EXPECT_EQ(pane_flag("alternate_on"), "0");
 
   // Named on the command line: not loaded, no offset asked for.
-  run(tmux() + " kill-server 2>/dev/null");
+  stop();
   start_korval("PIPE");
   ASSERT_TRUE(wait_for("Can't access PIPE", 2000)) << screen();
   EXPECT_EQ(screen().find("Offset"), std::string::npos) << screen();

@@ -27,13 +27,6 @@ class TerminalLoad : public TmuxSession {
     start(shell_quote(KORVAL_BINARY));
     ASSERT_TRUE(wait_for("command >")) << screen();
   }
-  void write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(dir_ + "/" + name, std::ios::binary) << bytes;
-  }
-  std::string read(const std::string& name) const {
-    std::ifstream in(dir_ + "/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
   // srec_cat run in the scratch folder.
   void srec_cat(const std::string& args) const {
     ASSERT_EQ(std::system(("cd " + shell_quote(dir_) + " && srec_cat " + args).c_str()), 0) << args;
@@ -44,9 +37,9 @@ TEST_F(TerminalLoad, SrecCatOutputLoadsByteForByte) {
   std::mt19937 rng(23);
   std::string data;
   for (int i = 0; i < 3000; ++i) data += static_cast<char>(rng());
-  write("data.bin", data);
+  write_file("data.bin", data);
   srec_cat("data.bin -binary -offset 0x1000 -o prog.s19");
-  const std::string records = read("prog.s19");
+  const std::string records = read_file("prog.s19");
   ASSERT_EQ(records.substr(0, 2), "S0");
   ASSERT_NE(records.find("\nS5"), std::string::npos);
 
@@ -63,15 +56,15 @@ TEST_F(TerminalLoad, SrecCatOutputLoadsByteForByte) {
   EXPECT_EQ(screen().find("WARNING"), std::string::npos) << screen();
   type_line("Q");
   ASSERT_TRUE(wait_for("EXIT=0")) << screen();
-  EXPECT_TRUE(read("back.bin") == data) << "the bytes differ";
+  EXPECT_TRUE(read_file("back.bin") == data) << "the bytes differ";
 }
 
 TEST_F(TerminalLoad, WideAddressesRefusedStartAddressSetTextWarned) {
-  write("data.bin", std::string("\x86\x41\x41\x00", 4));
+  write_file("data.bin", std::string("\x86\x41\x41\x00", 4));
   srec_cat("data.bin -binary -offset 0x0100 -o wide2.s28 -address-length=3");
   srec_cat("data.bin -binary -offset 0x0100 -o wide3.s37 -address-length=4");
   srec_cat("data.bin -binary -offset 0x0100 -execution-start-address=0x0100 -o start.s19");
-  write("demo.asm", "* demo\n        org     $0100\n        nop\n");
+  write_file("demo.asm", "* demo\n        org     $0100\n        nop\n");
 
   start_korval();
   type_line("L wide2.s28");
@@ -95,7 +88,7 @@ TEST_F(TerminalLoad, WideAddressesRefusedStartAddressSetTextWarned) {
 // Named on the command line, the start address shows in the register panel
 // as soon as the file is loaded, before any command redraws it.
 TEST_F(TerminalLoad, StartAddressAtStartUp) {
-  write("data.bin", std::string("\x86\x41\x00", 3));
+  write_file("data.bin", std::string("\x86\x41\x00", 3));
   srec_cat("data.bin -binary -offset 0x0200 -execution-start-address=0x0200 -o start.s19");
   start(shell_quote(KORVAL_BINARY) + " start.s19");
   ASSERT_TRUE(wait_for(" Offset:")) << screen();

@@ -43,15 +43,12 @@ class QuickStart : public TmuxSession {
  protected:
   // How many rows of the output window (rows 15-25) read exactly `text`.
   int output_rows_reading(const std::string& text) const {
-    const std::string s = screen();
-    int count = 0, row = 0;
-    for (size_t start = 0; start < s.size(); ++row) {
-      size_t end = s.find('\n', start);
-      if (end == std::string::npos) end = s.size();
-      std::string line = s.substr(start, end - start);
+    const std::vector<std::string> r = rows();
+    int count = 0;
+    for (size_t row = 14; row < r.size(); ++row) {
+      std::string line = r[row];
       line.erase(line.find_last_not_of(' ') + 1);
-      if (row >= 14 && line == text) ++count;
-      start = end + 1;
+      count += line == text;
     }
     return count;
   }

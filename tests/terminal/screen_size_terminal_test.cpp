@@ -3,12 +3,10 @@
 // during a long DISPLAY.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "terminal/tmux_session.h"
@@ -17,21 +15,9 @@ namespace {
 
 class ScreenSizeTerminal : public TmuxSession {
  protected:
-  void write(const std::string& name, const std::string& bytes) {
-    std::FILE* f = std::fopen((dir_ + "/" + name).c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-  }
-  // The screen's rows (0-based index as tmux shows them).
-  std::vector<std::string> lines() const {
-    std::vector<std::string> out;
-    std::stringstream s(screen());
-    for (std::string line; std::getline(s, line);) out.push_back(line);
-    return out;
-  }
+  // The first row (1-based) that shows `text`; 0 when none does.
   int row_of(const std::string& text) const {
-    const std::vector<std::string> l = lines();
+    const std::vector<std::string> l = rows();
     for (size_t i = 0; i < l.size(); ++i)
       if (l[i].find(text) != std::string::npos) return static_cast<int>(i) + 1;
     return 0;
@@ -39,25 +25,13 @@ class ScreenSizeTerminal : public TmuxSession {
   // The first row that reads `text` and nothing else (up to the frames on
   // its right).
   int row_reading(const std::string& text) const {
-    const std::vector<std::string> l = lines();
-    for (size_t i = 0; i < l.size(); ++i) {
-      std::string row = l[i];
-      for (size_t at = 0; at < row.size(); ++at)
-        if (static_cast<unsigned char>(row[at]) >= 0x80) {
-          row.resize(at);
-          break;
-        }
-      if (row.substr(0, row.find_last_not_of(' ') + 1) == text) return static_cast<int>(i) + 1;
-    }
+    const std::vector<std::string> l = rows();
+    for (size_t i = 0; i < l.size(); ++i)
+      if (command_part(l[i]) == text) return static_cast<int>(i) + 1;
     return 0;
   }
   bool wait_for_row(const std::string& text, int row, int ms = 5000, bool whole = false) const {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-      if ((whole ? row_reading(text) : row_of(text)) == row) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    }
-    return false;
+    return wait_until([&] { return (whole ? row_reading(text) : row_of(text)) == row; }, ms);
   }
 };
 
@@ -84,7 +58,7 @@ TEST_F(ScreenSizeTerminal, EachSizeHasItsLayout) {
     type_line("O 100");
     EXPECT_TRUE(wait_for_row("Observer : 0100", c.rows - 3)) << screen();
     EXPECT_EQ(row_of("0100: 00 00"), c.rows - 2) << screen();
-    EXPECT_EQ(lines()[static_cast<size_t>(c.rows - 4)].rfind("╔═ Observer", 0), 0u) << screen();
+    EXPECT_EQ(rows()[static_cast<size_t>(c.rows - 4)].rfind("╔═ Observer", 0), 0u) << screen();
     type_line("C");
     ASSERT_TRUE(wait_for("Enter expression:")) << screen();
     type_line("2*3");
@@ -96,7 +70,7 @@ TEST_F(ScreenSizeTerminal, EachSizeHasItsLayout) {
     EXPECT_EQ(row_of("0000  00 00"), 16 + c.shift) << screen();
     type_line("Q");
     ASSERT_TRUE(wait_for("EXIT=0")) << screen();
-    run(tmux() + " kill-server 2>/dev/null");
+    stop();
   }
 }
 
@@ -105,7 +79,7 @@ TEST_F(ScreenSizeTerminal, EachSizeHasItsLayout) {
 // goes on in the new output window; ABORT then gives the prompt, which
 // works at the new place.
 TEST_F(ScreenSizeTerminal, ResizeDuringARun) {
-  write("tick.m68", TickProgram);
+  write_file("tick.m68", TickProgram);
   start(shell_quote(KORVAL_BINARY) + " tick.m68");
   ASSERT_TRUE(wait_for("Offset:")) << screen();
   keys("Enter");
@@ -116,7 +90,7 @@ TEST_F(ScreenSizeTerminal, ResizeDuringARun) {
   EXPECT_TRUE(wait_for_row("? for help", 19)) << screen();
   EXPECT_TRUE(wait_for_row("tick", 20, 5000, true))
       << "the output window from row 20: " << screen();
-  EXPECT_EQ(lines()[38].rfind("tick", 0), 0u) << screen();
+  EXPECT_EQ(rows()[38].rfind("tick", 0), 0u) << screen();
   run(tmux() + " resize-window -x 80 -y 24");
   EXPECT_TRUE(wait_for_row("? for help", 14)) << screen();
   EXPECT_TRUE(wait_for_row("tick", 15, 5000, true)) << screen();
@@ -140,7 +114,7 @@ TEST_F(ScreenSizeTerminal, ScrollbackAndLog) {
     image += line;
   }
   image += '\0';
-  write("long.bin", image);
+  write_file("long.bin", image);
 
   start(shell_quote(KORVAL_BINARY) + " --log session.log");
   ASSERT_TRUE(wait_for("command >")) << screen();
@@ -178,7 +152,7 @@ TEST_F(ScreenSizeTerminal, KeysActWhileALongTextPrints) {
     type_line("S 100");
     for (const char* byte : {"CE", "01", "10", "41", "20", "FD", "."}) type_line(byte);
     type_line("G 100");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(wait_for("IX:  0110")) << "the run has begun\n" << screen();
     keys(key);  // before the fix the keys were read after about 45 s
     if (std::string(key) == "C-a") {
       ASSERT_TRUE(wait_for("Address: 0103  Instruction: 41", 3000)) << screen();
@@ -187,7 +161,7 @@ TEST_F(ScreenSizeTerminal, KeysActWhileALongTextPrints) {
     } else {
       ASSERT_TRUE(wait_for("EXIT=0", 3000)) << screen();
     }
-    run(tmux() + " kill-server 2>/dev/null");
+    stop();
   }
 }
 

@@ -26,12 +26,7 @@ class Terminal : public TmuxSession {
   }
   // Polls until the file exists (at most `ms` milliseconds).
   static bool wait_for_file(const std::string& path, int ms = 5000) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-      if (::access(path.c_str(), F_OK) == 0) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    }
-    return false;
+    return wait_until([&] { return ::access(path.c_str(), F_OK) == 0; }, ms);
   }
 };
 
@@ -62,21 +57,8 @@ TEST_F(Terminal, TypedCommandEchoesAndRuns) {
 // Number of screen rows whose command-window part (columns 1-53) reads `text`.
 int rows_reading(const std::string& screen, const std::string& text) {
   int count = 0;
-  size_t start = 0;
-  while (start < screen.size()) {
-    size_t end = screen.find('\n', start);
-    if (end == std::string::npos) end = screen.size();
-    std::string row = screen.substr(start, end - start);
-    for (size_t i = 0; i < row.size(); ++i) {
-      if (static_cast<unsigned char>(row[i]) >= 0x80) {  // the register panel's frame
-        row.resize(i);
-        break;
-      }
-    }
-    row = row.substr(0, row.find_last_not_of(' ') + 1);
-    if (row == text) ++count;
-    start = end + 1;
-  }
+  std::istringstream rows(screen);
+  for (std::string row; std::getline(rows, row);) count += command_part(row) == text;
   return count;
 }
 
@@ -97,16 +79,10 @@ TEST_F(Terminal, CursorKeysAndLoneEscReachTheEditor) {
   keys("M");
   ASSERT_TRUE(wait_for("command >M ")) << screen();
   keys("Escape");
-  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (rows_reading(screen(), "command >M") > 0 && std::chrono::steady_clock::now() < end) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  }
+  wait_until([&] { return rows_reading(screen(), "command >M") == 0; });
   EXPECT_EQ(rows_reading(screen(), "command >"), 1) << screen();
   keys("Y Enter");
-  end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (rows_reading(screen(), "command >Y") == 0 && std::chrono::steady_clock::now() < end) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  }
+  wait_until([&] { return rows_reading(screen(), "command >Y") > 0; });
   EXPECT_EQ(rows_reading(screen(), "command >Y"), 1) << screen();
   EXPECT_EQ(rows_reading(screen(), "command >M"), 0) << screen();
 }
@@ -308,7 +284,7 @@ TEST_F(Terminal, SignalsRestoreTheTerminal) {
   };
   // clang-format on
   for (const auto& c : cases) {
-    run(tmux() + " kill-server 2>/dev/null");
+    stop();
     start("ulimit -c 0; stty -a >before; printf 'shell screen before korval\\n'; " +
           shell_quote(KORVAL_BINARY) + "; echo STATUS=$?; stty -a >a.tmp && mv a.tmp after");
     ASSERT_TRUE(wait_for("command >")) << c.name << "\n" << screen();
@@ -342,7 +318,7 @@ TEST_F(Terminal, SignalIgnoredByTheParentStaysIgnored) {
   EXPECT_EQ(pane_flag("alternate_on"), "1");
   // With SIGHUP ignored, a terminal that goes away still ends korval: it
   // must not poll a hung-up terminal for ever.
-  run(tmux() + " kill-server 2>/dev/null");
+  stop();
   bool ended = false;
   for (int i = 0; i < 100 && !ended; ++i) {
     ended = run("kill -0 " + pid + " 2>/dev/null && echo alive").empty();
@@ -370,7 +346,7 @@ TEST_F(Terminal, WritePastTheFileSizeLimitIsReported) {
 // it over again when the shell continues it.
 TEST_F(Terminal, StopSignalsRestoreAndTakeTheTerminalBack) {
   for (const char* sig : {"TSTP", "TTIN", "TTOU"}) {
-    run(tmux() + " kill-server 2>/dev/null");
+    stop();
     start("set -m; stty -a >before; printf 'shell screen before korval\\n'; " +
           shell_quote(KORVAL_BINARY) +
           "; echo STOPPED=$?; stty -a >s.tmp && mv s.tmp stopped;"
@@ -445,7 +421,7 @@ TEST_F(Terminal, TooSmallTerminalGivesStatus3) {
               std::string::npos)
         << s;
     EXPECT_EQ(pane_flag("alternate_on"), "0");
-    run(tmux() + " kill-server 2>/dev/null");
+    stop();
   }
 }
 
@@ -517,9 +493,7 @@ TEST_F(Terminal, HelpFromTheLineEditorAndBack) {
   ASSERT_TRUE(wait_for("T [count]")) << screen();
   EXPECT_EQ(screen().find("KORVAL  HELP  INDEX"), std::string::npos) << screen();
   keys("Escape");
-  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (screen() != before && std::chrono::steady_clock::now() < end)
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  wait_until([&] { return screen() == before; });
   EXPECT_EQ(screen(), before);
 }
 
@@ -536,10 +510,7 @@ TEST_F(Terminal, CalculatorAnswersAndCloses) {
   EXPECT_NE(screen().find("ANS:             $001A (hex)"), std::string::npos) << screen();
   EXPECT_NE(screen().find("ANS: %0000000000011010 (bin)"), std::string::npos) << screen();
   keys("Enter");
-  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (screen().find(" Calculator ") != std::string::npos &&
-         std::chrono::steady_clock::now() < end)
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  wait_until([&] { return screen().find(" Calculator ") == std::string::npos; });
   EXPECT_EQ(screen().find("ANS:"), std::string::npos) << screen();
   keys("Y Enter");
   EXPECT_TRUE(wait_for("IY = 0000")) << screen();

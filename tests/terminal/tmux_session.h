@@ -8,8 +8,12 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "terminal/command_output.h"
 
@@ -17,6 +21,18 @@ inline std::string shell_quote(const std::string& s) {
   std::string q = "'";
   for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return q + "'";
+}
+
+// The command-window part of a screen row: up to the register panel's
+// frame (its first non-ASCII byte), trailing blanks removed.
+inline std::string command_part(std::string row) {
+  for (size_t i = 0; i < row.size(); ++i) {
+    if (static_cast<unsigned char>(row[i]) >= 0x80) {
+      row.resize(i);
+      break;
+    }
+  }
+  return row.substr(0, row.find_last_not_of(' ') + 1);
 }
 
 class TmuxSession : public ::testing::Test {
@@ -29,7 +45,7 @@ class TmuxSession : public ::testing::Test {
     dir_ = tmpl;
   }
   void TearDown() override {
-    run(tmux() + " kill-server 2>/dev/null");
+    stop();
     std::system(("rm -rf " + shell_quote(dir_)).c_str());
   }
   std::string tmux() const { return "tmux -L " + socket_ + " -f /dev/null"; }
@@ -44,13 +60,22 @@ class TmuxSession : public ::testing::Test {
     // seen under a fully loaded machine) gets one more try.
     int status = std::system(cmd.c_str());
     if (status != 0) {
-      run(tmux() + " kill-server 2>/dev/null");
+      stop();
       ::usleep(200000);
       status = std::system(cmd.c_str());
     }
     ASSERT_EQ(status, 0) << cmd;
   }
+  // Ends the tmux server and what runs in it, so that start() can begin again.
+  void stop() const { run(tmux() + " kill-server 2>/dev/null"); }
   std::string screen() const { return run(tmux() + " capture-pane -p 2>/dev/null"); }
+  // The screen's rows, the top one first.
+  std::vector<std::string> rows() const {
+    std::vector<std::string> out;
+    std::istringstream s(screen());
+    for (std::string line; std::getline(s, line);) out.push_back(line);
+    return out;
+  }
   std::string pane_flag(const char* flag) const {
     std::string s = run(tmux() + " display-message -p '#{" + flag + "}' 2>/dev/null");
     while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
@@ -63,14 +88,31 @@ class TmuxSession : public ::testing::Test {
     run(tmux() + " send-keys Enter");
   }
 
-  // Polls the pane until it shows `text` (at most `ms` milliseconds).
-  bool wait_for(const std::string& text, int ms = 5000) const {
+  // Writes `bytes` to the file `name` in the scratch folder.
+  void write_file(const std::string& name, const std::string& bytes) const {
+    std::ofstream out(dir_ + "/" + name, std::ios::binary);
+    out << bytes;
+    ASSERT_TRUE(out.good()) << "cannot write " << name;
+  }
+  // The bytes of the file `name` in the scratch folder ("" when there is none).
+  std::string read_file(const std::string& name) const {
+    std::ifstream in(dir_ + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  // Polls `done()` until it is true (at most `ms` milliseconds).
+  template <class Done>
+  static bool wait_until(Done done, int ms = 5000) {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (std::chrono::steady_clock::now() < end) {
-      if (screen().find(text) != std::string::npos) return true;
+      if (done()) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(30));
     }
-    return false;
+    return done();
+  }
+  // Polls the pane until it shows `text` (at most `ms` milliseconds).
+  bool wait_for(const std::string& text, int ms = 5000) const {
+    return wait_until([&] { return screen().find(text) != std::string::npos; }, ms);
   }
 
   std::string socket_, dir_;

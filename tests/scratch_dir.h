@@ -1,5 +1,5 @@
 // A fresh temporary folder as the working directory of one test, and the
-// helpers to write files and run the tools there.
+// helpers to write and read files and run the tools there.
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,13 +10,13 @@
 #include <iterator>
 #include <string>
 
-namespace symtest {
+namespace scratch {
 
 class ScratchDir : public ::testing::Test {
  protected:
   void SetUp() override {
     old_dir_ = std::filesystem::current_path();
-    char pattern[] = "/tmp/korval_sym_XXXXXX";
+    char pattern[] = "/tmp/korval_test_XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir_ = pattern;
     std::filesystem::current_path(dir_);
@@ -45,4 +45,4 @@ inline bool run_tool(const std::string& command, const char* log = "tool.out") {
 
 inline bool have_tool(const char* name) { return run_tool(std::string("command -v ") + name); }
 
-}  // namespace symtest
+}  // namespace scratch
