@@ -16,12 +16,10 @@
 #include "debugger/sessions.h"
 #include "debugger/startup.h"
 #include "files/srecord.h"
-#include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/stream_console.h"
 #include "platform/system.h"
 #include "platform/video.h"
-#include "symbols/elf_program.h"
 
 namespace {
 
@@ -51,8 +49,6 @@ bool start_address(const std::string& text, uint16_t& address) {
   return resolve_symbol_argument(text, address);
 }
 
-// Loads the program file at offset 0 as L loads it; false (with the reason
-// on standard error) when it could not be loaded.
 // The messages of a load, from the rows the command window was given. A
 // message ends with an empty row; its further rows (a line it breaks itself
 // begins with a blank, a row cut at the window's edge does not) join its
@@ -77,6 +73,8 @@ std::vector<std::string> load_messages() {
   return messages;
 }
 
+// Loads the program file at offset 0 as L loads it; false (with the reason
+// on standard error) when it could not be loaded.
 bool load_program() {
   LoadRows.clear();
   plat::set_row_sink(keep_row);
@@ -95,17 +93,6 @@ bool load_program() {
   for (const std::string& m : messages) reason += (reason.empty() ? "" : "; ") + m;
   plat::error_line("%s", reason.c_str());
   return false;
-}
-
-// The program file as L finds it is an ELF executable (its load has put
-// the entry point into PC).
-bool loaded_elf(const std::string& typed) {
-  std::string bytes;
-  if (plat::read_file(typed, bytes) != plat::ReadStatus::Read &&
-      (!plat::path_extension(typed).empty() ||
-       plat::read_file(typed + ".M68", bytes) != plat::ReadStatus::Read))
-    return false;
-  return is_elf_file(bytes);
 }
 
 // Where the run starts without --start: the entry point of an ELF, the start
@@ -221,7 +208,7 @@ int run_main(const SessionOptions& options, int argc, const char* const* argv) {
   } else if (!load_program()) {
     status = RunLoadFailed;
   } else {
-    uint16_t start = default_start(loaded_elf(CommandLine.arg1));
+    uint16_t start = default_start(last_load_was_elf());
     if (!options.start.empty() && !start_address(options.start, start)) {
       plat::error_line("--start needs an address or a symbol, not '%s'", options.start.c_str());
       status = RunUsage;

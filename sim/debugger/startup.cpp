@@ -33,7 +33,6 @@ namespace {
 constexpr size_t FileNameLength = 79;
 
 std::string LogName;  // --log FILE: the session log to open
-constexpr char LogOption[] = "--log";
 
 // Each argument in order: a switch, --log FILE (or --log=FILE), or else the
 // program file (a later one replaces an earlier one). A file name keeps its
@@ -43,12 +42,10 @@ constexpr char LogOption[] = "--log";
 void read_switches(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == LogOption) {
-      if (i + 1 < argc) LogName = argv[++i];
-      continue;
-    }
-    if (arg.rfind(std::string(LogOption) + "=", 0) == 0) {
-      LogName = arg.substr(sizeof LogOption);
+    const LogArgument log = read_log_argument(argc, argv, i);
+    if (log.taken != 0) {
+      LogName = log.file;
+      i += log.taken - 1;
       continue;
     }
     if (!apply_switch(arg)) CommandLine.arg1 = arg.substr(0, FileNameLength);

@@ -53,11 +53,30 @@ bool is_unknown_switch(const std::string& arg) {
 
 const char* find_unknown_switch(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--log") == 0) {
-      ++i;  // its file name, whatever it looks like
+    // the log's file name is none, whatever it looks like
+    if (const int taken = read_log_argument(argc, argv, i).taken) {
+      i += taken - 1;
       continue;
     }
     if (is_unknown_switch(argv[i])) return argv[i];
   }
   return nullptr;
+}
+
+LogArgument read_log_argument(int argc, const char* const* argv, int i) {
+  constexpr char Option[] = "--log";
+  constexpr size_t Length = sizeof Option - 1;
+  LogArgument log;
+  const char* arg = argv[i];
+  if (std::strncmp(arg, Option, Length) != 0) return log;
+  if (arg[Length] == '=') {
+    log.taken = 1;
+    log.file = arg + Length + 1;
+    log.named = !log.file.empty();
+  } else if (arg[Length] == '\0') {
+    log.taken = i + 1 < argc ? 2 : 1;
+    log.named = log.taken == 2;
+    if (log.named) log.file = argv[i + 1];
+  }
+  return log;
 }

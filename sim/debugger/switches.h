@@ -1,5 +1,6 @@
 // The start-up switches (/IS00, /ISHC11, /I- ...): which arguments are
-// switches, applying them, and the unknown ones that korval refuses.
+// switches, applying them, and the unknown ones that korval refuses; and
+// the session log option (--log FILE) that stands among them.
 #pragma once
 #include <string>
 
@@ -16,3 +17,12 @@ bool is_unknown_switch(const std::string& arg);
 // The first unknown switch among the arguments after the program name (the
 // file name after --log is none), or nullptr.
 const char* find_unknown_switch(int argc, const char* const* argv);
+
+// The session log option at argv[i]: "--log FILE" takes two arguments,
+// "--log=FILE" one, and "--log" as the last argument one (with no name).
+struct LogArgument {
+  int taken = 0;       // the arguments it takes (0: argv[i] is no --log)
+  bool named = false;  // a file name was given
+  std::string file;
+};
+LogArgument read_log_argument(int argc, const char* const* argv, int i);

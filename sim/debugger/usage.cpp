@@ -55,9 +55,9 @@ void answer_long_options(int argc, const char* const* argv, UsageAnswer& answer)
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (std::strncmp(arg, "--", 2) != 0) continue;
-    if (std::strncmp(arg, "--log=", 6) == 0 && arg[6] != '\0') continue;
-    if (std::strcmp(arg, "--log") == 0 && i + 1 < argc) {
-      ++i;  // its file name, whatever it looks like
+    const LogArgument log = read_log_argument(argc, argv, i);
+    if (log.named) {
+      i += log.taken - 1;  // its file name, whatever it looks like
       continue;
     }
     answer.start = false;
@@ -65,7 +65,7 @@ void answer_long_options(int argc, const char* const* argv, UsageAnswer& answer)
       answer.out = UsageText;
     } else if (std::strcmp(arg, "--version") == 0) {
       answer.out = "korval " KORVAL_VERSION "\n";
-    } else if (std::strncmp(arg, "--log", 5) == 0 && (arg[5] == '\0' || arg[5] == '=')) {
+    } else if (log.taken != 0) {
       answer.status = 2;
       answer.err = "korval: --log needs a file name\nTry 'korval --help' for more information.\n";
     } else {

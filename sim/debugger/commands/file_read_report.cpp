@@ -18,3 +18,11 @@ bool file_was_read(plat::ReadStatus status, const std::string& typed, const std:
   }
   return false;
 }
+
+bool elf_was_read(const std::string& bytes, const std::string& name, ElfProgram& program) {
+  const ElfResult result = read_elf_program(bytes, program);
+  if (result.status == ElfStatus::Read) return true;
+  plat::note_error();
+  plat::print("%s\r\n", elf_error_text(result, name).c_str());
+  return false;
+}

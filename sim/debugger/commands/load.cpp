@@ -20,17 +20,18 @@
 #include "platform/video.h"
 #include "symbols/elf_program.h"
 
+namespace {
+bool LoadedElf = false;  // the last load stored an ELF executable
+}
+
+bool last_load_was_elf() { return LoadedElf; }
+
 // An ELF executable: checked whole before a byte is stored, so a refused
 // file changes nothing. Its segments go to their physical addresses plus the
 // offset, its entry point into PC; its symbols replace the ones held.
 static void load_elf_program(const std::string& name, const std::string& bytes, uint16_t offset) {
   ElfProgram program;
-  const ElfResult result = read_elf_program(bytes, program);
-  if (result.status != ElfStatus::Read) {
-    plat::note_error();
-    plat::print("%s\r\n", elf_error_text(result, name).c_str());
-    return;
-  }
+  if (!elf_was_read(bytes, name, program)) return;
   plat::print("Loading: %s (E) with offset %04X\n\r\n", name.c_str(), offset);
   // The GNU linker's default places code at 8000, over the PIA's registers
   // at 8004: those bytes go to the PIA, and the program runs wrong without a
@@ -49,9 +50,11 @@ static void load_elf_program(const std::string& name, const std::string& bytes, 
   Machine.PC = uint16_t(program.entry + offset);
   refresh_register_field(FieldPC);
   take_program_symbols(std::move(program.symbols), name, offset);
+  LoadedElf = true;
 }
 
 void load_object_file() {
+  LoadedElf = false;
   uint16_t offset = 0;
   if (parse_hex_argument(CommandLine.arg2, offset, MsgOffset) < 0) return;
   const std::string typed = CommandLine.arg1;

@@ -101,12 +101,7 @@ void load_symbol_file_alone() {
   SymbolTable t;
   if (is_elf_file(bytes)) {
     ElfProgram program;
-    const ElfResult r = read_elf_program(bytes, program);
-    if (r.status != ElfStatus::Read) {
-      plat::note_error();
-      plat::print("%s\r\n", elf_error_text(r, name).c_str());
-      return;
-    }
+    if (!elf_was_read(bytes, name, program)) return;
     t = std::move(program.symbols);
   } else if (bytes.compare(0, 11, "ZEB-SYMBOLS") == 0) {
     const SymbolFileResult r = read_symbol_file(bytes, t);
