@@ -1,5 +1,6 @@
 // The breakpoint steps of the stop opcode 00: pass counting with its report,
 // the stopping report, and the program's own instruction at the breakpoint.
+#include "cpu/opcode_grid.h"
 #include "debugger/breakpoint.h"
 #include "debugger/commands.h"
 #include "debugger/korval_core.h"
@@ -14,15 +15,14 @@
 // the next byte as the opcode of its page, as the fetch would, so that an
 // instruction such as LDY #nn runs correctly.
 static void run_saved_instruction(uint8_t saved) {
-  if (saved == 0x00) {
+  if (saved == StopOpcode) {
     // The program's own stop instruction sits under the breakpoint.
     StopRequest = 1;
     return;
   }
   Machine.CurrentOpcode = saved;
-  if (Machine.CodePage == 1 && CpuVariant == Cpu68HC11 &&
-      (saved == 0x18 || saved == 0x1A || saved == 0xCD)) {
-    Machine.CodePage = saved == 0x18 ? 2 : saved == 0x1A ? 3 : 4;
+  if (const uint8_t page = prefix_page(CpuVariant, saved); Machine.CodePage == 1 && page != 1) {
+    Machine.CodePage = page;
     Machine.CurrentOpcode = read_memory(Machine.PC);
     Machine.PC = static_cast<uint16_t>(Machine.PC + 1);
   }
