@@ -176,8 +176,7 @@ void report_warning(Context& z, const char* text) { report_warning_at(z, default
 using Reporter = void (*)(Context&, int, const char*);
 
 // Formats the text (a symbol's name in it, say) and reports it.
-static void report_formatted(Context& z, int column, Reporter report, const char* fmt,
-                             va_list ap) {
+static void report_formatted(Context& z, int column, Reporter report, const char* fmt, va_list ap) {
   char buf[LineRoom + 400];
   if (std::vsnprintf(buf, sizeof buf, fmt, ap) < 0) buf[0] = 0;
   report(z, column, buf);

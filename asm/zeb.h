@@ -77,7 +77,7 @@ extern const char* const ExpandedLineTooLong;
 extern const char* const UseInMacro;
 extern const char* const ExpansionTooLong;
 extern const char* const NoMemoryForMacros;
-extern const char* const LineTooLong;        // a printf format: length, limit
+extern const char* const LineTooLong;  // a printf format: length, limit
 extern const char* const AddressWraps;
 }  // namespace msg
 

@@ -52,8 +52,8 @@
 #include <vector>
 
 #include "debugger/korval_core.h"
-#include "harness_support.h"
 #include "debugger/startup.h"
+#include "harness_support.h"
 #include "platform/headless.h"
 #include "platform/system.h"
 

@@ -30,8 +30,8 @@
 #include <vector>
 
 #include "debugger/startup.h"
-#include "platform/headless.h"
 #include "harness_support.h"
+#include "platform/headless.h"
 
 namespace fs = std::filesystem;
 

@@ -45,7 +45,8 @@ inline std::string artifact_prefix() {
   for (size_t at = 0; at < all.size();) {
     size_t end = all.find('\0', at);
     if (end == std::string::npos) end = all.size();
-    if (all.compare(at, flag.size(), flag) == 0) return all.substr(at + flag.size(), end - at - flag.size());
+    if (all.compare(at, flag.size(), flag) == 0)
+      return all.substr(at + flag.size(), end - at - flag.size());
     at = end + 1;
   }
   return "";

@@ -186,15 +186,19 @@ TEST(PseudoOps, LineTooLong) {
   };
   const Case cases[] = {
       {" nop\n nop " + comment + " swi and more words\n rts\n",
-       {"2: Line too long: 273 characters, at most 253"}, ""},
+       {"2: Line too long: 273 characters, at most 253"},
+       ""},
       {std::string(1 << 20, '*') + "\n bogus\n",
-       {"1: Line too long: 1,048,576 characters, at most 253", "2: Unrecognized Mnemonic"}, ""},
+       {"1: Line too long: 1,048,576 characters, at most 253", "2: Unrecognized Mnemonic"},
+       ""},
       {" nop " + comment.substr(1) + "\n swi\n", {}, "01 3F"},  // exactly 253
-      {" fcb 1" + std::string(247, ' ') + "X nop\n", {"1: Line too long: 258 characters, at most 253"},
+      {" fcb 1" + std::string(247, ' ') + "X nop\n",
+       {"1: Line too long: 258 characters, at most 253"},
        ""},
       // a continued line counts with the lines it joins
       {" fcb 1,\\\n2 " + std::string(250, 'c') + "\n nop\n",
-       {"2: Line too long: 259 characters, at most 253"}, ""},
+       {"2: Line too long: 259 characters, at most 253"},
+       ""},
   };
   for (const Case& c : cases) {
     Assembly a = assemble(c.source);

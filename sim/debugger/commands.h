@@ -27,10 +27,10 @@ void clear_breakpoint_list();  // start-up: the list made empty
 bool breakpoint_trap(uint16_t address);
 
 // Files (L, W) and the start-up load
-void load_command();      // L as typed: the file name split as typed, asked for when missing
-void load_object_file();  // the load of the name and offset in CommandLine's arg1 and arg2
+void load_command();       // L as typed: the file name split as typed, asked for when missing
+void load_object_file();   // the load of the name and offset in CommandLine's arg1 and arg2
 bool last_load_was_elf();  // the last load_object_file stored an ELF executable
-void startup_load();      // the program file named on korval's command line
+void startup_load();       // the program file named on korval's command line
 void write_memory_image();
 // V [prefix], V C, V L file [offset]: the symbols held
 void symbols_command();

@@ -3,8 +3,8 @@
 // editor's codes.
 #include "debugger/line_editor.h"
 #include "debugger/command.h"
-#include "debugger/screens/help_viewer.h"
 #include "debugger/screen.h"
+#include "debugger/screens/help_viewer.h"
 #include "platform/keyboard.h"
 #include "platform/system.h"
 #include "platform/video.h"

@@ -86,8 +86,8 @@ UsageAnswer answer_usage_request(int argc, const char* const* argv) {
   if (const char* unknown = find_unknown_switch(argc, argv)) {
     answer.start = false;
     answer.status = 2;
-    answer.err = std::string("Unknown switch ") + unknown +
-                 "\nTry 'korval --help' for more information.\n";
+    answer.err =
+        std::string("Unknown switch ") + unknown + "\nTry 'korval --help' for more information.\n";
   }
   return answer;
 }

@@ -25,10 +25,10 @@ enum class LoadMessage : uint8_t {
 
 struct LoadNote {
   LoadMessage message;
-  char type = 0;        // the record type character
-  uint32_t value = 0;   // the address, or the count of the record
-  uint32_t read = 0;    // CountMismatch: the data records read
-  int digits = 4;       // WideAddress: hexadecimal digits of the address
+  char type = 0;       // the record type character
+  uint32_t value = 0;  // the address, or the count of the record
+  uint32_t read = 0;   // CountMismatch: the data records read
+  int digits = 4;      // WideAddress: hexadecimal digits of the address
 };
 using LoadNotes = std::vector<LoadNote>;
 

@@ -29,11 +29,11 @@ const RecordType* find_record_type(char type);
 
 // The state of one S-record load.
 struct SRecordFlags {
-  bool s9_seen = false;      // an end record (S9, S8, S7) was met
-  bool no_data = true;       // no S1 record with an address has been met
-  bool first_record = true;  // no record line has been read yet
-  uint32_t data_records = 0;  // S1 records read, for the count records
-  bool counted = false;       // a count record matched, and no S1 came after it
+  bool s9_seen = false;        // an end record (S9, S8, S7) was met
+  bool no_data = true;         // no S1 record with an address has been met
+  bool first_record = true;    // no record line has been read yet
+  uint32_t data_records = 0;   // S1 records read, for the count records
+  bool counted = false;        // a count record matched, and no S1 came after it
   bool has_start = false;      // the end record gave a start address not 0
   uint16_t start_address = 0;  // that address, the offset added
   uint32_t lowest = 0x10000;   // the lowest address a byte was stored at (10000h: none)

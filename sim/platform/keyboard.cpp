@@ -5,8 +5,8 @@
 
 #include <deque>
 
-#include "platform/clock.h"
 #include "platform/backend.h"
+#include "platform/clock.h"
 #include "platform/internal.h"
 #include "platform/system.h"
 

@@ -27,7 +27,7 @@ inline constexpr uint8_t Home = 0x47, Up = 0x48, PgUp = 0x49, Left = 0x4B, Right
 // Keys the PC keyboard does not tell apart, with codes of korval's own:
 // Shift+PgUp, Shift+PgDn, and the mouse wheel turned up or down.
 inline constexpr uint8_t ShiftPgUp = 0xF1, ShiftPgDn = 0xF2, WheelUp = 0xF3, WheelDown = 0xF4;
-}
+}  // namespace scan
 
 // The keyboard hook: called for every decoded key before it reaches the
 // queue. Returns true to swallow the key. nullptr removes the hook.

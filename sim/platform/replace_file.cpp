@@ -21,7 +21,8 @@ bool copy_contents(const std::string& from, std::FILE* to) {
   char chunk[65536];
   size_t n;
   bool ok = true;
-  while (ok && (n = std::fread(chunk, 1, sizeof chunk, in)) > 0) ok = std::fwrite(chunk, 1, n, to) == n;
+  while (ok && (n = std::fread(chunk, 1, sizeof chunk, in)) > 0)
+    ok = std::fwrite(chunk, 1, n, to) == n;
   ok = ok && !std::ferror(in);
   std::fclose(in);
   return ok;
@@ -87,7 +88,8 @@ bool begin_replacement(const std::string& name, bool append, Replacement& r) {
 
 bool end_replacement(Replacement& r, bool complete) {
   if (r.file == nullptr) return false;
-  bool ok = complete && std::fflush(r.file) == 0 && !std::ferror(r.file) && ::fsync(::fileno(r.file)) == 0;
+  bool ok = complete && std::fflush(r.file) == 0 && !std::ferror(r.file) &&
+            ::fsync(::fileno(r.file)) == 0;
   ok = std::fclose(r.file) == 0 && ok;
   r.file = nullptr;
   ok = ok && ::rename(r.temp.c_str(), r.target.c_str()) == 0;

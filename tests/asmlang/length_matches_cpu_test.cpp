@@ -7,9 +7,9 @@
 
 #include "asmlang/disassembler.h"
 #include "asmlang_support.h"
-#include "debugger/korval_core.h"
 #include "cpu/opcode_grid.h"
 #include "cpu/opcode_table.h"
+#include "debugger/korval_core.h"
 
 using namespace asmlang_test;
 
@@ -84,7 +84,7 @@ TEST(DisassemblerLength, NamesWhatTheCpuRuns) {
   const std::set<int> traps = {0x00, 0x41, 0x51};
   for (uint8_t variant : {Cpu6800, Cpu6801, Cpu68HC11}) {
     machine_reset_state();
-      select_cpu_variant(variant, false);
+    select_cpu_variant(variant, false);
     use_test_ram();
     const int last_page = variant == Cpu68HC11 ? 4 : 1;
     for (int page = 1; page <= last_page; ++page) {

@@ -50,6 +50,6 @@ struct Vector {
 
 // Runs every vector on every CPU of its mask, on a core of its own (one
 // step_instruction; any StopBits the debugger would have to serve is a
-// failure); returns the failure texts (empty when all pass). Each text names the CPU, the vector, its bytes and
-// what differed.
+// failure); returns the failure texts (empty when all pass). Each text names the CPU, the vector,
+// its bytes and what differed.
 std::vector<std::string> run_vectors(const std::vector<Vector>& vectors);

@@ -1,8 +1,8 @@
 // The command-line switches and the program file named on the command line.
-#include "debugger/korval_core.h"
+#include "debugger/switches.h"
 #include "debugger/command.h"
 #include "debugger/commands.h"
-#include "debugger/switches.h"
+#include "debugger/korval_core.h"
 #include "korval_run.h"
 
 #include <sys/stat.h>

@@ -171,7 +171,9 @@ TEST_F(SystemHandlers, WithoutHooksCtrlAEndsAWaitForAnInterrupt) {
     fresh();
     type(c.set_up);
     type("G 100\r");
-    plat::script_paste("R A 4\x01" "1\r");
+    plat::script_paste(
+        "R A 4\x01"
+        "1\r");
     Watchdog watchdog(20);
     run(c.switches);
     ASSERT_FALSE(watchdog.fired()) << "the wait did not end";

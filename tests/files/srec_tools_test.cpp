@@ -74,8 +74,7 @@ TEST_F(FilesTest, SrecCatDefaultOutputWithHeaderAndCount) {
     ASSERT_EQ(text.find("\nS9") != std::string::npos, *start != 0);
     Machine.PC = 0x1234;
     load("MADE.M68");
-    EXPECT_EQ(screen_lines(),
-              (std::vector<std::string>{"Loading: MADE.M68 (S) with offset 0000"}));
+    EXPECT_EQ(screen_lines(), (std::vector<std::string>{"Loading: MADE.M68 (S) with offset 0000"}));
     for (size_t i = 0; i < data.size(); ++i)
       ASSERT_EQ(TestRam[0x0100 + i], static_cast<uint8_t>(data[i])) << i;
     EXPECT_EQ(TestRam[0x00FF], Fill);

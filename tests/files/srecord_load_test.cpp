@@ -162,7 +162,8 @@ TEST_P(SRecordLoad, MessagesAndMemory) {
   const std::string set = "PC set to the start address ";
   uint16_t pc = 0xBEEF;
   for (const std::string& m : c.messages)
-    if (m.rfind(set, 0) == 0) pc = static_cast<uint16_t>(std::stoul(m.substr(set.size()), nullptr, 16));
+    if (m.rfind(set, 0) == 0)
+      pc = static_cast<uint16_t>(std::stoul(m.substr(set.size()), nullptr, 16));
   EXPECT_EQ(Machine.PC, pc);
 }
 

@@ -17,7 +17,8 @@ class ShippedHelpFile : public KorvalTest {
  protected:
   void SetUp() override {
     KorvalTest::SetUp();
-    std::ifstream in(std::string(KORVAL_SOURCE_DIR) + "/sim/debugger/screens/KORVAL.HLP", std::ios::binary);
+    std::ifstream in(std::string(KORVAL_SOURCE_DIR) + "/sim/debugger/screens/KORVAL.HLP",
+                     std::ios::binary);
     ASSERT_TRUE(in);
     text_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     std::string line;
@@ -94,7 +95,8 @@ TEST_F(ShippedHelpFile, FirstIndexPageNamesEveryTopicAndHintsAtTheNext) {
     if (lines_[i].empty() || lines_[i][0] != '.') continue;
     const char letter = lines_[i + 1][0];
     EXPECT_NE(page.find(std::string("  ") + letter + "  "), std::string::npos)
-        << "topic " << letter << " not on the first page\n" << page;
+        << "topic " << letter << " not on the first page\n"
+        << page;
   }
   EXPECT_NE(shown(lines_[15]).find("PgDn"), std::string::npos) << shown(lines_[15]);
 }

@@ -284,8 +284,8 @@ TEST_F(BatchTest, RegisterLineAfterEachRunCommand) {
 }
 
 TEST_F(BatchTest, RegisterLineAfterNextAndReturn) {
-  const Result run = batch(
-      "A 0\nLDS #$1FF\nJSR $100\nSSTOP\n\nA 100\nINCA\nRTS\n\nT\nN\nR PC 0\nT 2\nTR\n");
+  const Result run =
+      batch("A 0\nLDS #$1FF\nJSR $100\nSSTOP\n\nA 100\nINCA\nRTS\n\nT\nN\nR PC 0\nT 2\nTR\n");
   std::vector<std::string> registers;
   for (const std::string& l : lines(run.out))
     if (is_register_line(l)) registers.push_back(l);

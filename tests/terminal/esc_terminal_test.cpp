@@ -23,7 +23,7 @@ class TerminalEsc : public TmuxSession {
   std::string command_row(int y) const {
     const std::vector<std::string> r = rows();
     return y >= 0 && static_cast<size_t>(y) < r.size() ? command_part(r[static_cast<size_t>(y)])
-                                                        : "";
+                                                       : "";
   }
   // How many rows of the screen begin with `prefix`.
   int rows_reading_prefix(const std::string& prefix) const {

@@ -78,8 +78,8 @@ TEST_F(QuickStart, RunsAsTheReadmeSays) {
 
   // The tree as the README expects it: the programs where the build puts
   // them, the example source.
-  for (const char* d : {"/build", "/build/release", "/build/release/asm", "/build/release/sim",
-                        "/examples"})
+  for (const char* d :
+       {"/build", "/build/release", "/build/release/asm", "/build/release/sim", "/examples"})
     ASSERT_EQ(::mkdir((dir_ + d).c_str(), 0755), 0) << d;
   ASSERT_EQ(::symlink(ZEB_BINARY, (dir_ + "/build/release/asm/zeb").c_str()), 0);
   ASSERT_EQ(::symlink(KORVAL_BINARY, (dir_ + "/build/release/sim/korval").c_str()), 0);
@@ -90,8 +90,7 @@ TEST_F(QuickStart, RunsAsTheReadmeSays) {
 
   const std::vector<std::string> shell = shell_lines(section);
   ASSERT_EQ(shell.size(), 2u) << section;
-  ASSERT_EQ(std::system(("cd " + shell_quote(dir_) + " && " + shell[0] + " >/dev/null").c_str()),
-            0)
+  ASSERT_EQ(std::system(("cd " + shell_quote(dir_) + " && " + shell[0] + " >/dev/null").c_str()), 0)
       << shell[0];
   EXPECT_EQ(::access((dir_ + "/examples/demo.m68").c_str(), F_OK), 0) << "writes examples/demo.m68";
   EXPECT_EQ(::access((dir_ + "/examples/demo.lst").c_str(), F_OK), 0) << "and demo.lst";

@@ -36,7 +36,7 @@ TEST_F(TerminalStartup, UnknownSwitchIsAnErrorWithStatus2) {
             std::string::npos)
       << s;
   EXPECT_NE(s.find("shell screen before korval"), std::string::npos) << "no alternate screen\n"
-                                                                      << s;
+                                                                     << s;
   EXPECT_EQ(pane_flag("alternate_on"), "0");
 }
 
@@ -55,7 +55,8 @@ TEST(NoTerminalStartup, UnknownSwitchOnStandardError) {
       {"prog /x", "Unknown switch /x\nTry 'korval --help' for more information.\n", 2},
       // Known switches and a path: korval would start, but standard input is
       // no terminal.
-      {"/ishc11 /I- /tmp/no-such-dir/prog.m68", "korval: standard input and output must be a terminal\n", 2},
+      {"/ishc11 /I- /tmp/no-such-dir/prog.m68",
+       "korval: standard input and output must be a terminal\n", 2},
       {"--log /no-such-log prog", "korval: standard input and output must be a terminal\n", 2},
   };
   for (const auto& c : cases) {

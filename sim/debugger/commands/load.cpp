@@ -44,9 +44,10 @@ static void load_elf_program(const std::string& name, const std::string& bytes, 
       write_memory(at, uint8_t(segment.bytes[i]));
     }
   if (on_pia)
-    plat::print("WARNING: bytes at %04X-%04X went to the PIA\r\n"
-                " (link elsewhere, or move the PIA with P)\n\r\n",
-                unsigned(PiaBase), unsigned(uint16_t(PiaBase + 3)));
+    plat::print(
+        "WARNING: bytes at %04X-%04X went to the PIA\r\n"
+        " (link elsewhere, or move the PIA with P)\n\r\n",
+        unsigned(PiaBase), unsigned(uint16_t(PiaBase + 3)));
   Machine.PC = uint16_t(program.entry + offset);
   refresh_register_field(FieldPC);
   take_program_symbols(std::move(program.symbols), name, offset);

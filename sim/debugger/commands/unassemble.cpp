@@ -19,8 +19,8 @@
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/files.h"
-#include "platform/replace_file.h"
 #include "platform/keyboard.h"
+#include "platform/replace_file.h"
 #include "platform/system.h"
 #include "platform/video.h"
 
